@@ -1,0 +1,76 @@
+/* gramcheck: a grammar and style checker for English essays.
+ *
+ * C interface. Texts are NUL-terminated single-byte Windows-1252 strings.
+ * Status results: 0 or more is success, a negative value an error.
+ * A handle that is not open (0 is what a failed open returns) makes every
+ * call a safe no-op with a negative status; GramCheck_Run then returns
+ * GRAMMAR_RUN_DONE. No C++ exception crosses this interface.
+ */
+#ifndef GRAMCHECK_H
+#define GRAMCHECK_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define GRAMCHECK_API __attribute__((visibility("default")))
+#else
+#define GRAMCHECK_API
+#endif
+
+typedef uint16_t SessionHandle;
+typedef uint32_t ProblemCode;   /* bits 24-31 category, bits 0-15 sub-code */
+typedef uint32_t ProblemHandle;
+
+#define GRAMMAR_RUN_DONE 2
+#define GRAMMAR_CATEGORY_INFO 0x7F
+#define GRAMMAR_INFO_STATISTICS 2
+#define PROBLEM_TEXT_BUFFER_SIZE 512
+#define UNDO_TEXT_BUFFER_SIZE 1024
+#define GRAMCHECK_OPEN_VALUE 0x47524D31u /* "GRM1": the one value callers pass */
+
+/* Opens a session on the lexicon p1File and the morphology m1File.
+ * Output: the session's handle, 0 when it cannot be opened. */
+GRAMCHECK_API SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File,
+                                                  uint32_t openValue);
+/* Output: 0 loaded; -1 missing or unreadable; below -1 an error inside the file. */
+GRAMCHECK_API int16_t GramCheck_LoadPatternFile(SessionHandle h, const char *patternFile);
+GRAMCHECK_API int16_t GramCheck_CloseSession(SessionHandle h);
+/* The engine keeps its own copy; a new pass starts; TextOffsetBase becomes 0. */
+GRAMCHECK_API int16_t GramCheck_SetText(SessionHandle h, const char *text);
+GRAMCHECK_API int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t textOffsetBase);
+/* Output: GRAMMAR_RUN_DONE when the pass has ended (no record), else 0 with the
+ * next record: its handle, code, absolute offset and length. */
+GRAMCHECK_API uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem,
+                                     ProblemCode *problemCode, int32_t *offset,
+                                     int32_t *length);
+GRAMCHECK_API int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words,
+                                              int32_t *sentences, int32_t *characters,
+                                              int32_t *syllables, void *reserved);
+/* Texts are cut to fit size bytes with their NUL. */
+GRAMCHECK_API int16_t GramCheck_GetProblemDescription(SessionHandle h, ProblemHandle p,
+                                                      char *buf, int32_t size);
+/* Alternatives are joined by " -OR- ". */
+GRAMCHECK_API int16_t GramCheck_GetProblemReplacement(SessionHandle h, ProblemHandle p,
+                                                      char *buf, int32_t size);
+/* ignore 1: stop reporting code (a category-only code covers the whole
+ * category) for the rest of the session; 0: report it again. */
+GRAMCHECK_API int16_t GramCheck_IgnoreProblem(SessionHandle h, ProblemCode code,
+                                              int16_t ignore);
+GRAMCHECK_API int16_t GramCheck_SubstituteText(SessionHandle h, int32_t offset,
+                                               int32_t length, const char *newText);
+GRAMCHECK_API int16_t GramCheck_Undo(SessionHandle h);
+GRAMCHECK_API int32_t GramCheck_GetUndoOffset(SessionHandle h);
+GRAMCHECK_API int16_t GramCheck_GetUndoNewText(SessionHandle h, char *buf, int32_t size);
+GRAMCHECK_API int16_t GramCheck_GetUndoOldText(SessionHandle h, char *buf, int32_t size);
+/* Output: non-zero while a substitution can be undone. */
+GRAMCHECK_API int16_t GramCheck_GetCanUndo(SessionHandle h);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* GRAMCHECK_H */
