@@ -14,7 +14,6 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   wordnet-base
   googletest libgtest-dev libbenchmark-dev
-  nodejs npm
   xvfb xauth
 )
 
@@ -24,6 +23,11 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# Node.js may come from elsewhere with its own npm, which Debian's npm
+# package conflicts with: ask for them only when there is no npm at all.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(nodejs npm)
+fi
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
