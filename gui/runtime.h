@@ -73,6 +73,15 @@ struct ProgramExit {
 };
 void set_exit_handler(std::function<void(int)> handler);  // must not return
 
+// The folder of the running program file (/proc/self/exe), with its
+// trailing "/"; empty when it cannot be found. It never changes.
+const std::string &ProgramFolder();
+
+// The lessons' rule: when set, every load_picture first makes ProgramFolder
+// the current directory. Off by default (the main menu leaves the current
+// directory alone); end_program turns it off again.
+void set_load_picture_enters_program_folder(bool enters);
+
 // ---- Windows ----------------------------------------------------------------
 
 Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
@@ -87,6 +96,11 @@ void enable_window(Handle window, bool enable);
 // The platform's SetCursor with the standard wait cursor: the pointer keeps
 // the wait shape until the mouse next moves.
 void set_wait_cursor();
+bool wait_cursor_shown();  // until the mouse next moves
+// Keeps the window in front of every window that is not kept on top.
+void set_window_topmost(int window);
+// The icon every window of the program shows (an .ico, .png or .bmp file).
+bool set_program_icon(const std::string &file);
 
 // ---- Events -------------------------------------------------------------------
 
@@ -94,6 +108,8 @@ int wait_window_event();
 int event_control();
 int event_menu();
 int event_window();
+// Drops every event not yet handed out.
+void discard_pending_events();
 
 // ---- Controls -----------------------------------------------------------------
 
@@ -144,10 +160,17 @@ void resize_picture(int picture, int w, int h);  // exact stretch, smooth
 Handle load_font(int font, const std::string &face, int points, std::uint32_t flags = 0);
 Handle current_font_handle();
 
+// Pixel height of a font of this many points on the primary screen:
+// points * DPI / 72, rounded.
+int font_pixel_height(int points);
+
 // ---- Files --------------------------------------------------------------------
 
-int open_file_for_reading(int file, const std::string &name);
-std::string read_line();  // from the file opened last
+int open_file_for_reading(int file, const std::string &name);  // 0: missing, folder, no access
+// From the file opened last. A line ends at CR LF, CR, LF or NUL (not part
+// of it); "" at the end of the file. At most 63,999 bytes are kept of a
+// longer line, whose rest is skipped.
+std::string read_line();
 bool end_of_file(int file);
 void close_file(int file);
 
@@ -158,12 +181,23 @@ int init_music();
 int load_music(int music, const std::string &file);
 int play_music(int music, Handle window);
 void stop_music();
+bool music_playing(int music);
+int current_music();  // the number stop_music acts on, -1 before init_music
+// Starts the program without a shell and without waiting: the running
+// program's folder first, then the current directory, then PATH; "x.exe"
+// not found is tried as "x"; last, xdg-open on a file of the current
+// directory. True when something was started.
 bool run_program(const std::string &file);
+// Shows the topic in a viewer window beside the program's windows; a
+// missing file or topic shows the viewer's own "not found" page.
 void open_help_topic(const std::string &file, const std::string &topic);
+bool help_available();        // whether help can be shown at all
+int open_help_viewer_count();  // viewer windows now open
 int display_width(int display);
 int display_height(int display);
 std::string get_environment_variable(const std::string &name);
 bool set_current_directory(const std::string &path);
+std::string current_directory();  // absolute, no trailing "/" but at the root
 int random_number(int max);  // 0 to max inclusive
 
 }  // namespace gui

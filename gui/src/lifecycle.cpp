@@ -1,0 +1,84 @@
+// Start and end of a program on the runtime.
+#include "state.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace gui {
+using namespace detail;
+
+namespace detail {
+void install_input_watch();  // events.cpp
+}
+
+namespace {
+
+std::function<void(int)> &exit_handler() {
+    static std::function<void(int)> handler = [](int code) { std::exit(code); };
+    return handler;
+}
+
+bool has_display() {
+    const auto set = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+void runtime_init(int argc, char **argv) {
+    if (!qApp) {
+        if (!has_display()) {
+            std::fprintf(stderr,
+                         "%s: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                         "Run it on a desktop, or under a virtual X server:\n"
+                         "    xvfb-run -a %s\n"
+                         "or without any display: QT_QPA_PLATFORM=offscreen %s\n",
+                         argc > 0 ? argv[0] : "program", argc > 0 ? argv[0] : "program",
+                         argc > 0 ? argv[0] : "program");
+            std::exit(1);
+        }
+        // Chromium's sandbox refuses to run as root.
+        if (geteuid() == 0) {
+            QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+            if (!flags.contains("--no-sandbox"))
+                qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+        }
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        static int storedArgc = argc;
+        static char **storedArgv = argv;
+        new QApplication(storedArgc, storedArgv);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    install_input_watch();
+}
+
+void set_exit_handler(std::function<void(int)> handler) {
+    exit_handler() = handler ? std::move(handler) : [](int code) { std::exit(code); };
+}
+
+void end_program(int exitCode) {
+    stop_and_free_music();
+    state().pictures.clear();
+    close_all_help_viewers();
+    free_all_windows();
+    state().currentFont = nullptr;
+    state().fonts.clear();
+    state().defaultControlFont.reset();
+    state().currentFile = nullptr;
+    state().files.clear();
+    state().events.clear();
+    state().lastEvent = {};
+    state().menuBar = nullptr;
+    state().menuTitle = nullptr;
+    state().loadPictureEntersProgramFolder = false;
+    exit_handler()(exitCode);
+    std::abort();  // an exit handler must not return
+}
+
+}  // namespace gui

@@ -1,0 +1,64 @@
+// Modal message boxes: the foreground window owns the box, and every other
+// visible, enabled window of the program is disabled while it is open.
+#include "runtime_window.h"
+#include "state.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
+
+namespace gui {
+using namespace detail;
+
+namespace {
+
+// The platform breaks message lines at CR LF and at a lone CR or LF.
+QString message_text(const std::string &bytes) {
+    QString text = to_qt(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+}  // namespace
+
+int message_box(const std::string &title, const std::string &text, int /*flags*/) {
+    if (!qApp)
+        return 0;
+    QWidget *owner = QApplication::activeWindow();
+    if (owner && !qobject_cast<RuntimeWindow *>(owner))
+        owner = nullptr;
+
+    QMessageBox box;
+    box.setWindowTitle(to_qt(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message_text(text));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setObjectName(QStringLiteral("gui_message_box"));
+    if (owner) {
+        // A transient parent keeps the box in front of its owner without
+        // making it a child that disabling the owner would disable too.
+        box.winId();
+        owner->winId();
+        box.windowHandle()->setTransientParent(owner->windowHandle());
+    }
+
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != &box && w->isVisible() && w->isEnabled() && !w->inherits("QMenu")) {
+            w->setEnabled(false);
+            disabled.emplace_back(w);
+        }
+    box.exec();
+    for (auto &w : disabled)
+        if (w)
+            w->setEnabled(true);
+    if (owner)
+        owner->activateWindow();
+    return 1;
+}
+
+}  // namespace gui

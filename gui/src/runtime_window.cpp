@@ -1,0 +1,75 @@
+#include "runtime_window.h"
+
+#include "state.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace gui::detail {
+
+// Raw message numbers for the window events that the programs drop.
+constexpr int kEventMove = 3;
+constexpr int kEventSize = 5;
+constexpr int kEventActivate = 6;
+
+RuntimeWindow::RuntimeWindow(int number, int innerWidth, int innerHeight)
+    : number_(number), client_(new QWidget(this)) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_->setObjectName(QStringLiteral("client"));
+    resize(innerWidth, innerHeight);
+    layout_inside();
+}
+
+void RuntimeWindow::attach_menu_bar(QMenuBar *bar) {
+    delete menuBar_;
+    menuBar_ = bar;
+    bar->setParent(this);
+    bar->show();
+    layout_inside();
+}
+
+void RuntimeWindow::layout_inside() {
+    int top = 0;
+    if (menuBar_) {
+        top = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, width(), top);
+    }
+    client_->setGeometry(0, top, width(), qMax(0, height() - top));
+}
+
+void RuntimeWindow::destroy_now() {
+    closing_ = true;
+    close();
+    delete this;
+}
+
+void RuntimeWindow::closeEvent(QCloseEvent *event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    // The program decides: the window stays open.
+    event->ignore();
+    post_event({EVENT_CLOSE_WINDOW, -1, -1, number_});
+}
+
+void RuntimeWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    layout_inside();
+    if (isVisible())
+        post_event({kEventSize, -1, -1, number_});
+}
+
+void RuntimeWindow::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    if (isVisible())
+        post_event({kEventMove, -1, -1, number_});
+}
+
+void RuntimeWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible())
+        post_event({kEventActivate, -1, -1, number_});
+}
+
+}  // namespace gui::detail

@@ -1,0 +1,161 @@
+// Windows: opening, closing, activation, sizes, enabling, topmost placement.
+#include "runtime_window.h"
+#include "state.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QWindow>
+
+namespace gui {
+using namespace detail;
+
+namespace {
+
+Qt::WindowFlags qt_flags_for(std::uint32_t flags) {
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+    if ((flags & WINDOW_TITLE_BAR) == WINDOW_TITLE_BAR)
+        f |= Qt::WindowTitleHint;
+    else
+        f |= Qt::FramelessWindowHint;
+    if (flags & WINDOW_SYSTEM_MENU) {
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (flags & WINDOW_MINIMIZE_BOX)
+            f |= Qt::WindowMinimizeButtonHint;
+        if (flags & WINDOW_MAXIMIZE_BOX)
+            f |= Qt::WindowMaximizeButtonHint;
+    }
+    return f;
+}
+
+// The offscreen platform has no stacking order and warns about raise().
+void bring_to_front(QWidget *w) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
+    w->activateWindow();
+}
+
+RuntimeWindow *window_of(int window) {
+    auto &windows = state().windows;
+    auto it = windows.find(window);
+    if (it == windows.end())
+        return nullptr;
+    if (it->second.isNull()) {
+        windows.erase(it);
+        return nullptr;
+    }
+    return it->second.data();
+}
+
+void centre_on_screen(QWidget *w) {
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QRect frame = w->frameGeometry();
+    w->move(area.x() + (area.width() - frame.width()) / 2,
+            area.y() + (area.height() - frame.height()) / 2);
+}
+
+}  // namespace
+
+Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
+                   const std::string &title, std::uint32_t flags, Handle owner) {
+    close_window(window);
+    if (!qApp || innerWidth < 0 || innerHeight < 0)
+        return 0;
+    RuntimeWindow *ownerWindow = find_window_by_handle(owner);
+
+    auto *w = new RuntimeWindow(window, innerWidth, innerHeight);
+    w->setWindowFlags(qt_flags_for(flags));
+    w->setWindowTitle(to_qt(title));
+    if (!(flags & WINDOW_SIZE_BORDER))
+        w->setFixedSize(innerWidth, innerHeight);
+    w->move(x, y);
+    // The owner is a transient parent, not a QWidget parent: disabling the
+    // owner must not disable the owned window.
+    w->winId();
+    if (ownerWindow && w->windowHandle()) {
+        ownerWindow->winId();
+        w->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+    }
+    state().windows[window] = w;
+
+    if (flags & WINDOW_MAXIMIZED)
+        w->showMaximized();
+    else
+        w->show();
+    if ((flags & WINDOW_SCREEN_CENTERED) && !(flags & WINDOW_MAXIMIZED))
+        centre_on_screen(w);
+    bring_to_front(w);
+    QCoreApplication::processEvents();
+    return reinterpret_cast<Handle>(w);
+}
+
+Handle window_handle(int window) { return reinterpret_cast<Handle>(window_of(window)); }
+
+void close_window(int window) {
+    RuntimeWindow *w = window_of(window);
+    state().windows.erase(window);
+    if (!w)
+        return;
+    // The owner becomes the active window before the owned one goes.
+    if (QWindow *handle = w->windowHandle())
+        if (QWindow *owner = handle->transientParent())
+            owner->requestActivate();
+    w->destroy_now();
+}
+
+void activate_window(int window) {
+    if (RuntimeWindow *w = window_of(window))
+        bring_to_front(w);
+}
+
+int window_inner_width(int window) {
+    RuntimeWindow *w = window_of(window);
+    return w ? w->width() : 0;
+}
+
+int window_inner_height(int window) {
+    RuntimeWindow *w = window_of(window);
+    return w ? w->height() : 0;
+}
+
+void enable_window(Handle window, bool enable) {
+    if (RuntimeWindow *w = find_window_by_handle(window))
+        w->setEnabled(enable);
+}
+
+void set_window_topmost(int window) {
+    RuntimeWindow *w = window_of(window);
+    if (!w)
+        return;
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (visible)
+        w->show();  // changing the flags hides the window
+}
+
+bool set_program_icon(const std::string &file) {
+    QIcon icon(QString::fromLocal8Bit(file.c_str()));
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        return false;
+    QApplication::setWindowIcon(icon);
+    return true;
+}
+
+namespace detail {
+
+void free_all_windows() {
+    auto &windows = state().windows;
+    while (!windows.empty()) {
+        const int highest = windows.rbegin()->first;
+        close_window(highest);
+    }
+    state().controls.clear();
+    reset_control_lists();
+}
+
+}  // namespace detail
+}  // namespace gui

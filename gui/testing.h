@@ -1,0 +1,78 @@
+// Helpers for in-process tests of programs built on the GUI runtime: run a
+// program's main routine until it ends, act on the real widgets while it
+// waits for events, answer its message boxes and grab its windows.
+//
+// Typical use, with a program whose main routine is `void app_main()`:
+//
+//     gui::testing::after(50, [] { gui::testing::click_control(5); });
+//     gui::testing::when_modal_box_opens([](QMessageBox *box) {
+//         EXPECT_EQ(box->windowTitle(), "Grade");
+//         gui::testing::click_message_box_ok();
+//     });
+//     EXPECT_EQ(gui::testing::run_main(app_main), 0);
+//
+// Actions scheduled with after() and when_modal_box_opens() run from Qt's
+// event loop, that is while the program waits in wait_window_event or in
+// a message box. They must not call end_program themselves.
+#pragma once
+
+#include "runtime.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace gui::testing {
+
+// Runs a program's main routine with an exit handler that throws
+// gui::ProgramExit; returns its exit code, or -1 when the routine returned
+// without calling end_program. Pending scheduled actions are cancelled.
+int run_main(const std::function<void()> &programMain);
+
+// Makes end_program throw gui::ProgramExit (run_main does this itself).
+void throw_on_exit();
+
+// Runs `action` once, `ms` milliseconds from now, from the event loop.
+void after(int ms, std::function<void()> action);
+
+// Runs `action` once, as soon as a modal window (a message box) is open.
+// Gives up silently after timeoutMs.
+void when_modal_box_opens(std::function<void(QMessageBox *box)> action, int timeoutMs = 10000);
+
+// The open modal message box, or nullptr.
+QMessageBox *active_message_box();
+// Presses OK (or the only button) of the open message box; false when none.
+bool click_message_box_ok();
+
+// Processes events until `done` is true; false on timeout.
+bool wait_until(const std::function<bool()> &done, int timeoutMs = 5000);
+// Processes pending events for about `ms` milliseconds.
+void process_events(int ms = 0);
+
+// The widgets behind numbers (nullptr when none).
+QWidget *window_widget(int window);
+QWidget *control_widget(int control);
+
+// Mouse actions through the real widgets (the event is sent to the widget
+// under `pos`, in `widget`'s coordinates; default: its centre).
+void press(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
+void release(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
+void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
+void double_click(QWidget *widget, QPoint pos = QPoint(-1, -1));
+void move_mouse(QWidget *widget, QPoint pos = QPoint(-1, -1));
+// The pointer enters / leaves the widget.
+void enter(QWidget *widget);
+void leave(QWidget *widget);
+void click_control(int control, Qt::MouseButton button = Qt::LeftButton);
+// Sends the window a close request (its close box).
+void request_close(int window);
+// Triggers menu item `item` of the window's menu bar.
+bool trigger_menu_item(int window, int item);
+
+// Saves a grab of the window (inside and menu bar) as a PNG file.
+bool grab_window(int window, const QString &path);
+
+}  // namespace gui::testing

@@ -1,0 +1,12 @@
+#include "runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char **argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    gui::runtime_init(argc, argv);
+    return RUN_ALL_TESTS();
+}
