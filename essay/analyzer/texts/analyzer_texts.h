@@ -8,6 +8,8 @@ namespace analyzer_texts {
 extern const char *const DirectionsText;  // one paragraph
 extern const char *const EssayQuestion;
 extern const char *const TooLongText;
+// The seven keywords of the question, separated by single blanks.
+extern const char *const EssayKeywords;
 
 // score 1 to 4. Score 1 has two forms: form A (formB false) begins the
 // line of criterion I with a blank, form B does not.
