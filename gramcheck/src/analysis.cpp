@@ -1,0 +1,118 @@
+#include "analysis.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "matcher.h"
+
+namespace gramcheck {
+namespace {
+
+void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &ctx,
+                       const PatternMatch &m, std::vector<Finding> *out)
+{
+    auto charBegin = [&](const Capture &c) { return ctx.token(c.begin).begin; };
+    auto charEnd = [&](const Capture &c) { return ctx.token(c.end - 1).end; };
+    Finding f;
+    f.rule = ruleIndex;
+    int from = rule.markFrom ? rule.markFrom : 1;
+    int to = rule.markTo ? rule.markTo : rule.pattern.positions;
+    int b = -1, e = -1;
+    for (int p = from; p <= to && p <= static_cast<int>(m.captures.size()); ++p) {
+        const Capture &c = m.captures[p - 1];
+        if (c.begin < 0 || c.end <= c.begin) continue;
+        if (b < 0) b = charBegin(c);
+        e = charEnd(c);
+    }
+    if (b < 0) {
+        if (m.endToken <= m.beginToken) return;
+        b = ctx.token(m.beginToken).begin;
+        e = ctx.token(m.endToken - 1).end;
+    }
+    f.begin = b;
+    f.end = e;
+    f.values.reserve(m.captures.size());
+    for (const Capture &c : m.captures) {
+        if (c.begin < 0 || c.end <= c.begin)
+            f.values.emplace_back();
+        else
+            f.values.emplace_back(ctx.text().substr(charBegin(c), charEnd(c) - charBegin(c)));
+    }
+    out->push_back(std::move(f));
+}
+
+}  // namespace
+
+void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
+                     const std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out)
+{
+    std::unordered_map<int, int> lastEnd;  // rule -> end token of its last match
+    std::vector<int> candidates;
+    PatternMatch m, u;
+    for (int i = ctx.first(); i < ctx.end(); ++i) {
+        candidates.clear();
+        auto it = rules.byFirstWord.find(ctx.token(i).key);
+        const std::vector<int> *indexed = it == rules.byFirstWord.end() ? nullptr : &it->second;
+        if (indexed) candidates = *indexed;
+        candidates.insert(candidates.end(), rules.everywhere.begin(), rules.everywhere.end());
+        if (indexed && !rules.everywhere.empty()) std::sort(candidates.begin(), candidates.end());
+        for (int r : candidates) {
+            auto le = lastEnd.find(r);
+            if (le != lastEnd.end() && le->second > i) continue;  // no overlap with itself
+            const Rule &rule = rules.rules[r];
+            if (!matchAt(rule.pattern, ctx, i, &m)) continue;
+            if (m.endToken <= i) continue;
+            bool excepted = false;
+            for (const Pattern &p : rule.unless)
+                if (matchAt(p, ctx, i, &u)) {
+                    excepted = true;
+                    break;
+                }
+            if (excepted) continue;
+            lastEnd[r] = m.endToken;
+            addPatternFinding(rule, r, ctx, m, out);
+        }
+    }
+    std::vector<BuiltinFinding> found;
+    runSentenceChecks(rules, ctx, &found);
+    int sb = ctx.first() < ctx.end() ? ctx.token(ctx.first()).begin : 0;
+    int se = ctx.first() < ctx.end() ? ctx.token(ctx.end() - 1).end : 0;
+    for (const BuiltinFinding &p : paragraphFindings)
+        if (p.begin >= sb && p.begin < se) found.push_back(p);
+    for (BuiltinFinding &b : found) {
+        for (int r : rules.checks) {
+            if (rules.rules[r].builtin != b.check) continue;
+            out->push_back({r, b.begin, b.end, std::move(b.values)});
+            break;
+        }
+    }
+}
+
+void orderFindings(std::vector<Finding> *findings, const RuleSet &rules)
+{
+    auto &v = *findings;
+    std::sort(v.begin(), v.end(), [](const Finding &a, const Finding &b) {
+        if (a.begin != b.begin) return a.begin < b.begin;
+        if (a.end != b.end) return a.end > b.end;
+        return a.rule < b.rule;
+    });
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        bool dup = false;
+        for (std::size_t j = w; j-- > 0;) {
+            if (v[j].begin != v[i].begin) break;
+            if (v[j].end == v[i].end &&
+                rules.rules[v[j].rule].category == rules.rules[v[i].rule].category) {
+                dup = true;
+                break;
+            }
+        }
+        if (!dup) {
+            if (w != i) v[w] = std::move(v[i]);
+            ++w;
+        }
+    }
+    v.resize(w);
+}
+
+}  // namespace gramcheck

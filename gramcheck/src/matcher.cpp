@@ -1,0 +1,180 @@
+#include "matcher.h"
+
+#include "charset.h"
+
+namespace gramcheck {
+namespace {
+
+bool isOpeningPunct(const SentenceContext &ctx, int i)
+{
+    const Token &t = ctx.token(i);
+    if (t.kind != Token::Punct || t.length() != 1) return false;
+    char c = straightened(ctx.text()[t.begin]);
+    return c == '"' || c == '\'' || c == '(' || c == '[';
+}
+
+bool isClosingPunct(const SentenceContext &ctx, int i)
+{
+    const Token &t = ctx.token(i);
+    if (t.kind != Token::Punct) return false;
+    char c = straightened(ctx.text()[t.begin]);
+    return c == '"' || c == '\'' || c == ')' || c == ']' || c == '.' || c == '!' || c == '?';
+}
+
+bool classTermMatches(const ClassTerm &term, const SentenceContext &ctx, int i)
+{
+    const Token &t = ctx.token(i);
+    auto has = [&](std::uint8_t cls) {
+        switch (cls) {
+        case CLS_ANY: return true;
+        case CLS_WORD: return t.isWord();
+        case CLS_PUNCT: return !t.isWord();
+        case CLS_NUM: return t.kind == Token::Number || (t.isWord() && (ctx.info(i).tags & NUM));
+        case CLS_CAP: return t.isWord() && isUpperLetter(ctx.text()[t.begin]);
+        case CLS_LOWER: {
+            if (!t.isWord()) return false;
+            for (char c : ctx.tokenText(i))
+                if (isUpperLetter(c)) return false;
+            return true;
+        }
+        case CLS_UPPER: {
+            if (!t.isWord()) return false;
+            bool letter = false;
+            for (char c : ctx.tokenText(i)) {
+                if (isLowerLetter(c)) return false;
+                letter = letter || isLetter(c);
+            }
+            return letter;
+        }
+        }
+        return false;
+    };
+    for (std::uint8_t bit = 1; bit && bit <= CLS_ANY; bit <<= 1) {
+        if ((term.requireClasses & bit) && !has(bit)) return false;
+        if ((term.forbidClasses & bit) && has(bit)) return false;
+    }
+    if (term.requireTags || term.forbidTags) {
+        if (!t.isWord()) return false;
+        std::uint32_t tags = ctx.info(i).tags;
+        if ((tags & term.requireTags) != term.requireTags) return false;
+        if (tags & term.forbidTags) return false;
+    }
+    return true;
+}
+
+struct Frame {
+    const std::vector<Element> *seq;
+    std::size_t index;
+    const Frame *parent;
+};
+
+class Matcher {
+public:
+    Matcher(const SentenceContext &ctx, std::vector<Capture> &caps) : ctx_(ctx), caps_(caps) {}
+    int endToken = 0;
+
+    bool run(const Frame &f, int tok)
+    {
+        if (++steps_ > 20000) return false;  // pathological nesting of skips
+        if (f.index == f.seq->size()) {
+            if (!f.parent) {
+                endToken = tok;
+                return true;
+            }
+            return run(*f.parent, tok);
+        }
+        const Element &e = (*f.seq)[f.index];
+        Frame next{f.seq, f.index + 1, f.parent};
+        switch (e.kind) {
+        case Element::Start: {
+            for (int i = ctx_.first(); i < tok; ++i)
+                if (!isOpeningPunct(ctx_, i)) return false;
+            return withCapture(e.position, tok, tok, next);
+        }
+        case Element::End: {
+            for (int i = tok; i < ctx_.end(); ++i)
+                if (!isClosingPunct(ctx_, i)) return false;
+            return withCapture(e.position, tok, tok, next);
+        }
+        case Element::Skip:
+            for (int k = 0; k <= e.skipMax && tok + k <= ctx_.end(); ++k)
+                if (withCapture(e.position, tok, tok + k, next)) return true;
+            return false;
+        case Element::Group: {
+            Frame inner{&e.children, 0, &next};
+            if (run(inner, tok)) return true;
+            return e.optional && run(next, tok);
+        }
+        case Element::Atoms:
+            if (tok < ctx_.end() && atomsMatch(e, tok) && withCapture(e.position, tok, tok + 1, next))
+                return true;
+            return e.optional && withCapture(e.position, tok, tok, next);
+        }
+        return false;
+    }
+
+private:
+    bool withCapture(int position, int b, int e, const Frame &next)
+    {
+        Capture saved = caps_[position - 1];
+        caps_[position - 1] = {b, e};
+        if (run(next, e)) return true;
+        caps_[position - 1] = saved;
+        return false;
+    }
+
+    bool atomsMatch(const Element &e, int tok) const
+    {
+        bool any = false;
+        for (const Atom &a : e.alternatives)
+            if (atomMatches(a, tok)) {
+                any = true;
+                break;
+            }
+        return any != e.negated;
+    }
+
+    bool atomMatches(const Atom &a, int tok) const
+    {
+        const Token &t = ctx_.token(tok);
+        switch (a.type) {
+        case Atom::Word: return t.key == a.text;
+        case Atom::Exact: {
+            std::string_view s = ctx_.tokenText(tok);
+            if (s.size() != a.text.size()) return false;
+            for (std::size_t i = 0; i < s.size(); ++i)
+                if (straightened(s[i]) != a.text[i]) return false;
+            return true;
+        }
+        case Atom::Class:
+            for (const ClassTerm &term : a.terms)
+                if (classTermMatches(term, ctx_, tok)) return true;
+            return false;
+        case Atom::Backref: {
+            const Capture &c = caps_[a.ref - 1];
+            if (c.begin < 0 || c.end != c.begin + 1) return false;
+            return ctx_.token(c.begin).key == t.key;
+        }
+        }
+        return false;
+    }
+
+    const SentenceContext &ctx_;
+    std::vector<Capture> &caps_;
+    int steps_ = 0;
+};
+
+}  // namespace
+
+bool matchAt(const Pattern &pattern, const SentenceContext &ctx, int start, PatternMatch *out)
+{
+    out->captures.assign(pattern.positions, Capture{});
+    Matcher m(ctx, out->captures);
+    Frame top{&pattern.elements, 0, nullptr};
+    if (!m.run(top, start)) return false;
+    out->beginToken = start;
+    out->endToken = m.endToken;
+    return true;
+}
+
+}  // namespace gramcheck

@@ -1,0 +1,259 @@
+#include "pattern_parser.h"
+
+#include <vector>
+
+#include "charset.h"
+#include "lexicon.h"
+
+namespace gramcheck {
+namespace {
+
+std::vector<std::string_view> splitBlanks(std::string_view s)
+{
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+        if (j > i) out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// Splits at | outside <...>.
+std::vector<std::string_view> splitBars(std::string_view s)
+{
+    std::vector<std::string_view> out;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '<') ++depth;
+        else if (s[i] == '>' && depth > 0) --depth;
+        else if (s[i] == '|' && depth == 0 && i > start) {
+            out.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    out.push_back(s.substr(start));
+    return out;
+}
+
+bool specialClass(std::string_view name, std::uint8_t *bit)
+{
+    static const struct { const char *name; std::uint8_t bit; } table[] = {
+        {"cap", CLS_CAP}, {"lower", CLS_LOWER}, {"upper", CLS_UPPER}, {"num", CLS_NUM},
+        {"word", CLS_WORD}, {"punct", CLS_PUNCT}, {"any", CLS_ANY}};
+    for (const auto &e : table)
+        if (name == e.name) {
+            *bit = e.bit;
+            return true;
+        }
+    return false;
+}
+
+bool parseClass(std::string_view body, Atom *atom, std::string *error)
+{
+    atom->type = Atom::Class;
+    for (std::string_view alt : splitBars(body)) {
+        ClassTerm term;
+        std::size_t i = 0;
+        if (alt.empty()) {
+            *error = "empty class in <" + std::string(body) + ">";
+            return false;
+        }
+        while (i <= alt.size()) {
+            std::size_t j = alt.find('.', i);
+            if (j == std::string_view::npos) j = alt.size();
+            std::string_view name = alt.substr(i, j - i);
+            bool negate = !name.empty() && name[0] == '!';
+            if (negate) name.remove_prefix(1);
+            std::uint8_t bit = 0;
+            std::uint32_t tag = 0;
+            if (specialClass(name, &bit)) {
+                (negate ? term.forbidClasses : term.requireClasses) |= bit;
+            } else if ((tag = tagFromName(name)) != 0) {
+                (negate ? term.forbidTags : term.requireTags) |= tag;
+            } else {
+                *error = "unknown tag \"" + std::string(name) + "\" in <" + std::string(body) + ">";
+                return false;
+            }
+            i = j + 1;
+        }
+        atom->terms.push_back(term);
+    }
+    return true;
+}
+
+bool parseAtom(std::string_view s, Atom *atom, std::string *error)
+{
+    if (s.empty()) {
+        *error = "empty word in an alternative";
+        return false;
+    }
+    if (s.size() >= 3 && s.front() == '<' && s.back() == '>')
+        return parseClass(s.substr(1, s.size() - 2), atom, error);
+    if (s[0] == '@' && s.size() > 1) {
+        int n = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            if (!isDigit(s[i]) || n > 99) {
+                *error = "bad back reference \"" + std::string(s) + "\"";
+                return false;
+            }
+            n = n * 10 + (s[i] - '0');
+        }
+        atom->type = Atom::Backref;
+        atom->ref = n;
+        return true;
+    }
+    if (s[0] == '=' && s.size() > 1) {
+        std::string_view w = s.substr(1);
+        if (w.size() >= 2 && w.front() == '"' && w.back() == '"') w = w.substr(1, w.size() - 2);
+        if (w.empty()) {
+            *error = "empty exact word";
+            return false;
+        }
+        atom->type = Atom::Exact;
+        atom->text = std::string(w);
+        for (char &c : atom->text) c = straightened(c);
+        return true;
+    }
+    if (s.find('<') != std::string_view::npos || s.find('>') != std::string_view::npos) {
+        if (s.size() > 1) {
+            *error = "malformed class \"" + std::string(s) + "\"";
+            return false;
+        }
+    }
+    atom->type = Atom::Word;
+    atom->text = foldKey(s);
+    return true;
+}
+
+struct Parser {
+    std::vector<std::string_view> words;
+    std::size_t next = 0;
+    int position = 0;
+    std::string *error;
+
+    bool parseSequence(std::vector<Element> *out, bool inGroup)
+    {
+        while (next < words.size()) {
+            std::string_view w = words[next];
+            // "(x" opens a group; a lone "(" is the mark itself.
+            if (w.size() > 1 && w[0] == '(') {
+                words[next] = w.substr(1);
+                Element g;
+                g.kind = Element::Group;
+                if (!parseSequence(&g.children, true)) return false;
+                if (g.children.empty()) {
+                    *error = "empty group";
+                    return false;
+                }
+                // The closing word told us whether the group is optional.
+                g.optional = groupOptional;
+                groupOptional = false;
+                out->push_back(std::move(g));
+                continue;
+            }
+            bool closes = false;
+            bool closeOptional = false;
+            if (inGroup && w.size() > 1) {
+                if (w.size() > 2 && w.substr(w.size() - 2) == ")?") {
+                    closes = closeOptional = true;
+                    w.remove_suffix(2);
+                } else if (w.back() == ')') {
+                    closes = true;
+                    w.remove_suffix(1);
+                }
+            }
+            ++next;
+            if (!w.empty()) {
+                Element e;
+                if (!parseElement(w, &e)) return false;
+                out->push_back(std::move(e));
+            }
+            if (closes) {
+                groupOptional = closeOptional;
+                return true;
+            }
+        }
+        if (inGroup) {
+            *error = "group not closed with )";
+            return false;
+        }
+        return true;
+    }
+
+    bool groupOptional = false;
+
+    bool parseElement(std::string_view w, Element *e)
+    {
+        if (w == "<start>" || w == "<end>") {
+            e->kind = w == "<start>" ? Element::Start : Element::End;
+            e->position = ++position;
+            return true;
+        }
+        if (w.size() >= 2 && w[0] == '*') {
+            if (w.size() != 2 || w[1] < '1' || w[1] > '9') {
+                *error = "skip must be *1 to *9: \"" + std::string(w) + "\"";
+                return false;
+            }
+            e->kind = Element::Skip;
+            e->skipMax = w[1] - '0';
+            e->position = ++position;
+            return true;
+        }
+        if (w.size() > 1 && w.back() == '?') {
+            e->optional = true;
+            w.remove_suffix(1);
+        }
+        if (w.size() > 1 && w[0] == '!') {
+            e->negated = true;
+            w.remove_prefix(1);
+        }
+        e->kind = Element::Atoms;
+        for (std::string_view alt : splitBars(w)) {
+            Atom a;
+            if (!parseAtom(alt, &a, error)) return false;
+            if (a.type == Atom::Backref && (a.ref < 1 || a.ref > position)) {
+                *error = "back reference @" + std::to_string(a.ref) + " names no earlier token";
+                return false;
+            }
+            e->alternatives.push_back(std::move(a));
+        }
+        e->position = ++position;
+        return true;
+    }
+};
+
+}  // namespace
+
+bool parsePattern(std::string_view text, Pattern *out, std::string *error)
+{
+    Parser p;
+    p.words = splitBlanks(text);
+    p.error = error;
+    if (p.words.empty()) {
+        *error = "empty pattern";
+        return false;
+    }
+    if (p.words.size() > 60) {
+        *error = "pattern longer than 60 tokens";
+        return false;
+    }
+    Pattern pat;
+    if (!p.parseSequence(&pat.elements, false)) return false;
+    pat.positions = p.position;
+    bool any = false;
+    for (const Element &e : pat.elements)
+        if (e.kind != Element::Start && e.kind != Element::End) any = true;
+    if (!any) {
+        *error = "pattern matches no token";
+        return false;
+    }
+    *out = std::move(pat);
+    return true;
+}
+
+}  // namespace gramcheck

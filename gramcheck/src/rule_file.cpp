@@ -1,0 +1,354 @@
+#include "rule_file.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "builtin_checks.h"
+#include "charset.h"
+#include "pattern_parser.h"
+
+namespace gramcheck {
+namespace {
+
+constexpr std::size_t kMaxFileSize = 32u << 20;
+constexpr std::size_t kMaxLineLength = 4000;
+
+std::string trim(const std::string &s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    return s.substr(b, e - b);
+}
+
+std::uint32_t fnv1a(const std::string &s)
+{
+    std::uint32_t h = 2166136261u;
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+bool parseInt(const std::string &s, long lo, long hi, long *out)
+{
+    if (s.empty() || s.size() > 9) return false;
+    long v = 0;
+    for (char c : s) {
+        if (!isDigit(c)) return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < lo || v > hi) return false;
+    *out = v;
+    return true;
+}
+
+struct Reader {
+    RuleFile result;
+    std::string name;
+    int lineNo = 0;
+    std::string lineText;
+    bool sawFormat = false;
+
+    void error(const char *code, const std::string &message)
+    {
+        Diagnostic d;
+        d.code = code;
+        d.file = name;
+        d.line = lineNo;
+        d.lineText = lineText.size() > 200 ? lineText.substr(0, 200) + "..." : lineText;
+        d.message = message;
+        result.diagnostics.push_back(std::move(d));
+        if (result.status == LOAD_OK) result.status = LOAD_BAD_CONTENT;
+    }
+
+    // The block being read.
+    enum class Block { None, Rule, List, Check } block = Block::None;
+    bool inEntries = false;
+    Rule current;
+    std::vector<std::pair<int, std::string>> entries;  // line, text
+    std::set<std::string> ids;
+
+    void startBlock(Block b, const std::string &id)
+    {
+        if (block != Block::None) {
+            error("E004", "block \"" + current.id + "\" is not closed with end");
+        }
+        block = b;
+        inEntries = false;
+        entries.clear();
+        current = Rule();
+        current.id = id;
+        current.file = name;
+        current.line = lineNo;
+        if (id.empty()) {
+            error("E005", "a block needs an id");
+            return;
+        }
+        for (char c : id)
+            if (!(isLetter(c) || isDigit(c) || c == '_') || byteOf(c) >= 0x80) {
+                error("E005", "id \"" + id + "\" may hold only letters, digits and _");
+                return;
+            }
+        if (!ids.insert(id).second) error("E006", "id \"" + id + "\" is used twice in this file");
+        if (b == Block::Check) {
+            current.kind = Rule::Check;
+            current.builtin = builtinCheckFromName(id);
+            if (current.builtin == BuiltinCheck::None)
+                error("E007", "no built-in check is called \"" + id + "\"");
+        }
+    }
+
+    void statement(const std::string &keyword, const std::string &rest)
+    {
+        if (keyword == "category") {
+            long v;
+            if (!parseInt(rest, 1, 126, &v)) return error("E010", "category must be a number 1-126");
+            current.category = static_cast<int>(v);
+        } else if (keyword == "sub") {
+            long v;
+            if (!parseInt(rest, 1, 65535, &v)) return error("E011", "sub must be a number 1-65535");
+            current.sub = static_cast<std::uint16_t>(v);
+            current.explicitSub = true;
+        } else if (keyword == "pattern") {
+            if (block != Block::Rule) return error("E012", "only a rule has a pattern");
+            std::string why;
+            if (!current.pattern.elements.empty()) return error("E013", "a rule has one pattern");
+            if (!parsePattern(rest, &current.pattern, &why)) return error("E014", "bad pattern: " + why);
+        } else if (keyword == "unless") {
+            Pattern p;
+            std::string why;
+            if (!parsePattern(rest, &p, &why)) return error("E015", "bad unless pattern: " + why);
+            current.unless.push_back(std::move(p));
+        } else if (keyword == "mark") {
+            std::size_t dash = rest.find('-');
+            long a, b;
+            if (dash == std::string::npos) {
+                if (!parseInt(rest, 1, 60, &a)) return error("E016", "mark must be N or N-M");
+                b = a;
+            } else if (!parseInt(rest.substr(0, dash), 1, 60, &a) ||
+                       !parseInt(rest.substr(dash + 1), 1, 60, &b) || b < a) {
+                return error("E016", "mark must be N or N-M");
+            }
+            current.markFrom = static_cast<int>(a);
+            current.markTo = static_cast<int>(b);
+        } else if (keyword == "message") {
+            if (rest.empty()) return error("E017", "empty message");
+            current.message = rest;
+        } else if (keyword == "replace") {
+            current.replace = rest;
+        } else if (keyword == "example") {
+            MarkedExample m = unmarkExample(rest);
+            if (m.begin < 0 && block != Block::List)
+                return error("E018", "an example marks the flagged span with < and >");
+            current.examples.push_back(rest);
+        } else if (keyword == "counter") {
+            if (rest.empty()) return error("E019", "empty counter example");
+            current.counters.push_back(rest);
+        } else if (keyword == "entries") {
+            if (block != Block::List) return error("E020", "only a list has entries");
+            inEntries = true;
+        } else {
+            error("E003", "unknown statement \"" + keyword + "\"");
+        }
+    }
+
+    void finishBlock()
+    {
+        if (current.category == 0) error("E021", "block \"" + current.id + "\" has no category");
+        if (current.message.empty()) error("E022", "block \"" + current.id + "\" has no message");
+        if (block == Block::Rule) {
+            if (current.pattern.elements.empty())
+                error("E023", "rule \"" + current.id + "\" has no pattern");
+            else if (current.markTo > current.pattern.positions)
+                error("E024", "mark goes beyond the pattern's " +
+                                  std::to_string(current.pattern.positions) + " tokens");
+            if (!current.explicitSub) current.sub = derivedSub(current.id);
+            result.rules.push_back(current);
+        } else if (block == Block::Check) {
+            if (!current.explicitSub) current.sub = derivedSub(current.id);
+            // Without a replace line a check offers its natural fix ($1);
+            // an unbalanced mark has none.
+            if (current.replace.empty() && current.builtin != BuiltinCheck::UnbalancedParens &&
+                current.builtin != BuiltinCheck::UnbalancedQuotes)
+                current.replace = "$1";
+            result.rules.push_back(current);
+        } else if (block == Block::List) {
+            if (entries.empty()) error("E025", "list \"" + current.id + "\" has no entries");
+            int savedLine = lineNo;
+            for (const auto &[line, text] : entries) {
+                lineNo = line;
+                lineText = text;
+                addEntry(text);
+            }
+            lineNo = savedLine;
+        }
+        block = Block::None;
+        inEntries = false;
+    }
+
+    void addEntry(const std::string &text)
+    {
+        std::string phrase = text, replacement, message;
+        std::size_t tab = text.find('\t');
+        if (tab != std::string::npos) {
+            phrase = text.substr(0, tab);
+            replacement = text.substr(tab + 1);
+            std::size_t tab2 = replacement.find('\t');
+            if (tab2 != std::string::npos) {
+                message = trim(replacement.substr(tab2 + 1));
+                replacement = replacement.substr(0, tab2);
+            }
+        }
+        phrase = trim(phrase);
+        replacement = trim(replacement);
+        if (replacement == "-") replacement.clear();
+        Rule r = current;
+        r.kind = Rule::ListEntry;
+        r.phrase = phrase;
+        r.entryLine = lineNo;
+        r.replace = replacement;
+        if (!message.empty()) r.message = message;
+        std::string why;
+        if (!parsePattern(phrase, &r.pattern, &why)) return error("E026", "bad entry: " + why);
+        if (!current.explicitSub) r.sub = derivedSub(current.id + "\t" + phrase);
+        result.rules.push_back(std::move(r));
+    }
+
+    // A rule without its own sub-code gets one derived from its id: stable
+    // across edits of other rules, and never 0, which would stand for the
+    // whole category when the rule's problems are ignored.
+    static std::uint16_t derivedSub(const std::string &key)
+    {
+        return static_cast<std::uint16_t>(1 + fnv1a(key) % 65535u);
+    }
+
+    void line(const std::string &raw)
+    {
+        ++lineNo;
+        lineText = raw;
+        if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
+        if (lineText.size() > kMaxLineLength) return error("E002", "line longer than 4000 bytes");
+        for (char c : lineText)
+            if (c == '\0' || (byteOf(c) < 0x20 && c != '\t'))
+                return error("E002", "control characters: not a text file");
+        std::string t = trim(lineText);
+        if (t.empty() || t[0] == '#') return;
+        if (t.rfind("@format", 0) == 0) {
+            // A repeated header is allowed: pattern files may be joined.
+            sawFormat = true;
+            std::string rest = trim(t.substr(7));
+            if (rest != "gramcheck-patterns 1") {
+                result.status = LOAD_BAD_HEADER;
+                return error("E001", "unsupported format \"" + rest + "\" (expected gramcheck-patterns 1)");
+            }
+            return;
+        }
+        if (!sawFormat) {
+            result.status = LOAD_BAD_HEADER;
+            return error("E001", "the first statement must be \"@format gramcheck-patterns 1\"");
+        }
+        if (inEntries) {
+            if (t == "end") return finishBlock();
+            entries.emplace_back(lineNo, lineText);
+            return;
+        }
+        std::size_t sp = t.find_first_of(" \t");
+        std::string keyword = t.substr(0, sp);
+        std::string rest = sp == std::string::npos ? std::string() : trim(t.substr(sp + 1));
+        if (keyword == "rule") return startBlock(Block::Rule, rest);
+        if (keyword == "list") return startBlock(Block::List, rest);
+        if (keyword == "check") return startBlock(Block::Check, rest);
+        if (block == Block::None) return error("E003", "statement \"" + keyword + "\" outside a block");
+        if (keyword == "end") return finishBlock();
+        statement(keyword, rest);
+    }
+
+    void finish()
+    {
+        if (!sawFormat && result.status == LOAD_OK) {
+            result.status = LOAD_BAD_HEADER;
+            lineText.clear();
+            error("E001", "no \"@format gramcheck-patterns 1\" statement");
+        }
+        if (block != Block::None) error("E004", "block \"" + current.id + "\" is not closed with end");
+        if (result.status != LOAD_OK) result.rules.clear();
+    }
+};
+
+}  // namespace
+
+std::string Diagnostic::format() const
+{
+    std::ostringstream s;
+    s << file << ':' << line << ": error " << code << ": " << message;
+    if (!lineText.empty()) s << "\n    " << lineText;
+    return s.str();
+}
+
+RuleFile parseRuleText(const std::string &bytes, const std::string &name)
+{
+    Reader r;
+    r.name = name;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t nl = bytes.find('\n', start);
+        if (nl == std::string::npos) nl = bytes.size();
+        r.line(bytes.substr(start, nl - start));
+        start = nl + 1;
+        if (r.result.diagnostics.size() > 200) break;  // garbage: enough said
+        if (r.result.status == LOAD_BAD_HEADER) break;
+    }
+    r.finish();
+    return std::move(r.result);
+}
+
+RuleFile readRuleFile(const std::string &path)
+{
+    RuleFile bad;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        bad.status = LOAD_UNREADABLE;
+        bad.diagnostics.push_back({"E000", path, 0, "", "cannot open the file"});
+        return bad;
+    }
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0) {
+        bad.status = LOAD_UNREADABLE;
+        bad.diagnostics.push_back({"E000", path, 0, "", "cannot read the file"});
+        return bad;
+    }
+    if (static_cast<std::size_t>(size) > kMaxFileSize) {
+        bad.status = LOAD_TOO_LARGE;
+        bad.diagnostics.push_back({"E009", path, 0, "", "larger than 32 MB"});
+        return bad;
+    }
+    in.seekg(0);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && !in.read(&bytes[0], size)) {
+        bad.status = LOAD_UNREADABLE;
+        bad.diagnostics.push_back({"E000", path, 0, "", "cannot read the file"});
+        return bad;
+    }
+    return parseRuleText(bytes, path);
+}
+
+MarkedExample unmarkExample(const std::string &example)
+{
+    MarkedExample m;
+    std::size_t lt = example.find('<');
+    std::size_t gt = lt == std::string::npos ? std::string::npos : example.find('>', lt);
+    if (lt == std::string::npos || gt == std::string::npos) {
+        m.sentence = example;
+        return m;
+    }
+    m.sentence = example.substr(0, lt) + example.substr(lt + 1, gt - lt - 1) + example.substr(gt + 1);
+    m.begin = static_cast<int>(lt);
+    m.end = static_cast<int>(gt - 1);
+    return m;
+}
+
+}  // namespace gramcheck

@@ -1,0 +1,119 @@
+// The rules of a session as loaded from pattern files: compiled patterns,
+// their messages and replacement templates, their examples, and the index
+// that finds the rules worth trying at a token.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace gramcheck {
+
+// Special word classes that are not lexicon tags.
+enum SpecialClass : std::uint8_t {
+    CLS_CAP = 1 << 0,
+    CLS_LOWER = 1 << 1,
+    CLS_UPPER = 1 << 2,
+    CLS_NUM = 1 << 3,
+    CLS_WORD = 1 << 4,
+    CLS_PUNCT = 1 << 5,
+    CLS_ANY = 1 << 6,
+};
+
+// One conjunction inside <...>: every required tag and class, none of the
+// forbidden ones.
+struct ClassTerm {
+    std::uint32_t requireTags = 0;
+    std::uint32_t forbidTags = 0;
+    std::uint8_t requireClasses = 0;
+    std::uint8_t forbidClasses = 0;
+};
+
+struct Atom {
+    enum Type : std::uint8_t { Word, Exact, Class, Backref };
+    Type type = Word;
+    std::string text;               // Word: folded key; Exact: as written
+    std::vector<ClassTerm> terms;   // Class: any one of them
+    int ref = 0;                    // Backref: position (1-based)
+};
+
+struct Element {
+    enum Kind : std::uint8_t { Atoms, Skip, Start, End, Group };
+    Kind kind = Atoms;
+    std::vector<Atom> alternatives;  // Atoms: any one of them
+    bool negated = false;            // !x: one token that does not match
+    bool optional = false;
+    int skipMax = 0;
+    std::vector<Element> children;   // Group
+    int position = 0;                // 1-based; 0 for a group
+};
+
+struct Pattern {
+    std::vector<Element> elements;
+    int positions = 0;
+};
+
+enum class BuiltinCheck : std::uint8_t {
+    None,
+    DoubledWord,
+    SentenceStartCapital,
+    LowercaseI,
+    UnbalancedParens,
+    UnbalancedQuotes,
+    PunctInsideQuotes,
+    PunctOutsideQuotes,
+    ProperAdjective,
+};
+
+struct Rule {
+    enum Kind : std::uint8_t { Plain, ListEntry, Check };
+    Kind kind = Plain;
+    std::string id;      // the block's id; a list entry shares its list's
+    std::string phrase;  // a list entry's phrase as written
+    int category = 0;
+    std::uint16_t sub = 0;
+    bool explicitSub = false;
+    Pattern pattern;
+    std::vector<Pattern> unless;
+    int markFrom = 0;  // 0: the whole match
+    int markTo = 0;
+    std::string message;
+    std::string replace;  // template; empty: no replacement
+    std::vector<std::string> examples;
+    std::vector<std::string> counters;
+    BuiltinCheck builtin = BuiltinCheck::None;
+    std::string file;
+    int line = 0;       // the block's first line (an entry's own line)
+    int entryLine = 0;  // a list entry's line
+    std::uint32_t code() const { return (static_cast<std::uint32_t>(category) << 24) | sub; }
+};
+
+struct Diagnostic {
+    std::string code;  // "E012"
+    std::string file;
+    int line = 0;
+    std::string lineText;
+    std::string message;
+    std::string format() const;  // file:line: error CODE: message\n    line text
+};
+
+class RuleSet {
+public:
+    std::vector<Rule> rules;
+    // Rules whose pattern begins with a fixed word or mark, by its key.
+    std::unordered_map<std::string, std::vector<int>> byFirstWord;
+    // Rules that must be tried at every token.
+    std::vector<int> everywhere;
+    std::vector<int> checks;  // built-in checks switched on
+
+    // Adds the rules of another file and indexes them.
+    void append(std::vector<Rule> more);
+    bool hasCheck(BuiltinCheck c) const;
+    const Rule *check(BuiltinCheck c) const;
+
+private:
+    void index(int ruleIndex);
+};
+
+}  // namespace gramcheck

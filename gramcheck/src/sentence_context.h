@@ -1,0 +1,50 @@
+// What a check sees of one sentence: the text, its tokens and the lexicon's
+// word information, looked up once per token when first needed.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "lexicon.h"
+#include "tokenizer.h"
+#include "word_info_cache.h"
+
+namespace gramcheck {
+
+class SentenceContext {
+public:
+    SentenceContext(std::string_view text, const std::vector<Token> &tokens, int first, int end,
+                    WordInfoCache &infos)
+        : text_(text), tokens_(tokens), first_(first), end_(end), infos_(infos)
+    {
+    }
+    std::string_view text() const { return text_; }
+    const Token &token(int i) const { return tokens_[i]; }
+    std::string_view tokenText(int i) const
+    {
+        return text_.substr(tokens_[i].begin, tokens_[i].end - tokens_[i].begin);
+    }
+    int first() const { return first_; }
+    int end() const { return end_; }
+    int tokenCount() const { return static_cast<int>(tokens_.size()); }
+    WordInfo info(int i) const;
+    const Lexicon *lexicon() const;
+
+private:
+    std::string_view text_;
+    const std::vector<Token> &tokens_;
+    int first_;
+    int end_;
+    WordInfoCache &infos_;
+};
+
+inline WordInfo SentenceContext::info(int i) const
+{
+    const Token &t = tokens_[i];
+    if (!t.isWord()) return WordInfo{};
+    return infos_.lookup(t.key);
+}
+
+inline const Lexicon *SentenceContext::lexicon() const { return infos_.lexicon(); }
+
+}  // namespace gramcheck

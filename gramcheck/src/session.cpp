@@ -1,0 +1,266 @@
+#include "session.h"
+
+#include <cstring>
+
+#include "render.h"
+#include "rule_file.h"
+
+namespace gramcheck {
+
+namespace {
+constexpr std::size_t kMaxUndo = 1000;
+constexpr std::uint32_t kStatisticsCode = (0x7Fu << 24) | 2u;
+}  // namespace
+
+Session::Session(std::shared_ptr<const Lexicon> lexicon) : lexicon_(lexicon), infos_(lexicon) {}
+
+int Session::loadPatternFile(const std::string &path)
+{
+    RuleFile f = readRuleFile(path);
+    if (f.status != LOAD_OK) return f.status;
+    rules_.append(std::move(f.rules));
+    // New rules take effect with the next text; the paragraph checks of
+    // the current one are refreshed now.
+    paragraphFindings_.clear();
+    runParagraphChecks(rules_, text_, tokens_.tokens, &paragraphFindings_);
+    return 0;
+}
+
+void Session::retokenize()
+{
+    tokens_ = tokenize(text_);
+    paragraphFindings_.clear();
+    runParagraphChecks(rules_, text_, tokens_.tokens, &paragraphFindings_);
+    statsValid_ = false;
+}
+
+int Session::setText(const char *text)
+{
+    if (!text) return -2;
+    std::size_t n = strnlen(text, kMaxText + 1);
+    if (n > kMaxText) return -3;
+    text_.assign(text, n);
+    base_ = 0;
+    retokenize();
+    queue_.clear();
+    queueNext_ = 0;
+    nextSentence_ = 0;
+    statsReported_ = false;
+    done_ = false;
+    last_ = Reported();
+    undoStack_.clear();
+    hasUndone_ = false;
+    undone_ = Edit();
+    return 0;
+}
+
+int Session::setTextOffset(std::int32_t base)
+{
+    if (base < 0 || static_cast<std::int64_t>(base) + static_cast<std::int64_t>(text_.size()) > INT32_MAX)
+        return -2;
+    base_ = base;
+    return 0;
+}
+
+bool Session::ignored(std::uint32_t code) const
+{
+    return ignoredCategories_.count(code >> 24) != 0 || ignoredCodes_.count(code & 0xFF00FFFFu) != 0;
+}
+
+void Session::ignore(std::uint32_t code, bool on)
+{
+    std::uint32_t category = code >> 24;
+    std::uint32_t sub = code & 0xFFFFu;
+    if (sub == 0) {
+        if (on) ignoredCategories_.insert(category);
+        else ignoredCategories_.erase(category);
+        // Reporting a category again covers its single codes too.
+        if (!on)
+            for (auto it = ignoredCodes_.begin(); it != ignoredCodes_.end();)
+                it = (*it >> 24) == category ? ignoredCodes_.erase(it) : std::next(it);
+        return;
+    }
+    if (on) ignoredCodes_.insert(code & 0xFF00FFFFu);
+    else ignoredCodes_.erase(code & 0xFF00FFFFu);
+}
+
+void Session::analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t mustEndAfter)
+{
+    const Sentence &sen = tokens_.sentences[s];
+    SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_);
+    std::vector<Finding> found;
+    collectFindings(rules_, ctx, paragraphFindings_, &found);
+    orderFindings(&found, rules_);
+    queue_.clear();
+    queueNext_ = 0;
+    for (Finding &f : found) {
+        if (f.begin < minBegin) continue;
+        if (f.begin < mustEndAfter && f.end <= mustEndAfter) continue;
+        queue_.push_back(std::move(f));
+    }
+}
+
+bool Session::run(RunRecord *out)
+{
+    last_ = Reported();
+    if (done_) return false;
+    for (;;) {
+        while (queueNext_ < queue_.size()) {
+            Finding &f = queue_[queueNext_++];
+            std::uint32_t code = rules_.rules[f.rule].code();
+            if (ignored(code)) continue;
+            last_.valid = true;
+            last_.handle = ++handleCounter_ == 0 ? ++handleCounter_ : handleCounter_;
+            last_.finding = std::move(f);
+            out->handle = last_.handle;
+            out->code = code;
+            out->offset = base_ + last_.finding.begin;
+            out->length = last_.finding.end - last_.finding.begin;
+            return true;
+        }
+        if (nextSentence_ < tokens_.sentences.size()) {
+            analyzeSentence(nextSentence_++, 0, 0);
+            continue;
+        }
+        if (!statsReported_) {
+            statsReported_ = true;
+            last_.valid = true;
+            last_.info = true;
+            last_.handle = ++handleCounter_ == 0 ? ++handleCounter_ : handleCounter_;
+            out->handle = last_.handle;
+            out->code = kStatisticsCode;
+            out->offset = base_;
+            out->length = static_cast<std::int32_t>(text_.size());
+            return true;
+        }
+        done_ = true;
+        return false;
+    }
+}
+
+TextStatistics Session::statistics()
+{
+    if (!statsValid_) {
+        stats_ = countStatistics(text_, tokens_, infos_);
+        statsValid_ = true;
+    }
+    return stats_;
+}
+
+std::vector<std::string> Session::alternatives(const Finding &f)
+{
+    const Rule &rule = rules_.rules[f.rule];
+    return renderReplacements(rule, f.values, std::string_view(text_).substr(f.begin, f.end - f.begin),
+                              lexicon_.get());
+}
+
+std::string Session::describe(const Finding &f)
+{
+    const Rule &rule = rules_.rules[f.rule];
+    return renderMessage(rule, std::string_view(text_).substr(f.begin, f.end - f.begin), alternatives(f),
+                         f.values, lexicon_.get());
+}
+
+bool Session::description(std::uint32_t handle, std::string *out)
+{
+    if (!last_.valid || handle != last_.handle) return false;
+    if (last_.info) {
+        TextStatistics s = statistics();
+        *out = "Statistics: " + std::to_string(s.words) + " words, " + std::to_string(s.sentences) +
+               " sentences, " + std::to_string(s.characters) + " characters, " +
+               std::to_string(s.syllables) + " syllables.";
+        return true;
+    }
+    // The text may have changed under a shown problem: describe it only
+    // while its span is still inside the text.
+    if (last_.finding.end > static_cast<int>(text_.size())) return false;
+    *out = describe(last_.finding);
+    return true;
+}
+
+bool Session::replacement(std::uint32_t handle, std::string *out)
+{
+    if (!last_.valid || handle != last_.handle) return false;
+    if (last_.info) {
+        out->clear();
+        return true;
+    }
+    if (last_.finding.end > static_cast<int>(text_.size())) return false;
+    *out = joinAlternatives(alternatives(last_.finding));
+    return true;
+}
+
+int Session::replaceText(std::int32_t index, std::int32_t length, const std::string &with)
+{
+    text_.replace(static_cast<std::size_t>(index), static_cast<std::size_t>(length), with);
+    retokenize();
+    return 0;
+}
+
+// The pass goes on in the sentence that holds `index`, checked afresh:
+// findings from minBegin on, and none that lies wholly before mustEndAfter.
+void Session::resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter)
+{
+    if (done_ || statsReported_) return;  // a finished pass stays finished
+    std::size_t s = sentenceAt(tokens_, index);
+    if (s < tokens_.sentences.size() && tokens_.sentences[s].begin > index && s > 0 &&
+        tokens_.sentences[s - 1].end >= index)
+        --s;
+    // A change after the sentence in hand leaves the pass where it is.
+    if (s >= nextSentence_) return;
+    queue_.clear();
+    queueNext_ = 0;
+    if (s < tokens_.sentences.size()) {
+        analyzeSentence(s, minBegin, mustEndAfter);
+        nextSentence_ = s + 1;
+    } else {
+        nextSentence_ = tokens_.sentences.size();
+    }
+}
+
+int Session::substitute(std::int32_t offset, std::int32_t length, const char *newText)
+{
+    if (!newText) return -2;
+    std::int64_t index = static_cast<std::int64_t>(offset) - base_;
+    if (index < 0 || index > static_cast<std::int64_t>(text_.size()) || length < 0 ||
+        index + length > static_cast<std::int64_t>(text_.size()))
+        return -3;
+    std::size_t n = strnlen(newText, kMaxText + 1);
+    if (text_.size() - static_cast<std::size_t>(length) + n > kMaxText) return -4;
+    Edit e;
+    e.index = static_cast<std::int32_t>(index);
+    e.oldText = text_.substr(static_cast<std::size_t>(index), static_cast<std::size_t>(length));
+    e.newText.assign(newText, n);
+    if (static_cast<std::int64_t>(base_) + text_.size() - length + n > INT32_MAX) return -4;
+    replaceText(e.index, length, e.newText);
+    std::int32_t newEnd = e.index + static_cast<std::int32_t>(n);
+    undoStack_.push_back(std::move(e));
+    if (undoStack_.size() > kMaxUndo) undoStack_.erase(undoStack_.begin());
+    resumeAt(undoStack_.back().index, undoStack_.back().index, newEnd);
+    return 0;
+}
+
+int Session::undo()
+{
+    if (undoStack_.empty()) return -2;
+    Edit e = std::move(undoStack_.back());
+    undoStack_.pop_back();
+    if (static_cast<std::size_t>(e.index) + e.newText.size() > text_.size()) return -3;
+    replaceText(e.index, static_cast<std::int32_t>(e.newText.size()), e.oldText);
+    undone_ = std::move(e);
+    hasUndone_ = true;
+    resumeAt(undone_.index, undone_.index, 0);
+    return 0;
+}
+
+std::vector<Finding> Session::allFindings()
+{
+    std::vector<Finding> all;
+    for (const Sentence &sen : tokens_.sentences) {
+        SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_);
+        collectFindings(rules_, ctx, paragraphFindings_, &all);
+    }
+    return all;
+}
+
+}  // namespace gramcheck

@@ -1,0 +1,107 @@
+// One engine session: its rules, its copy of the text, the pass over it,
+// the undo stack of substitutions and the codes the caller ignores.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis.h"
+#include "lexicon.h"
+#include "rules.h"
+#include "statistics.h"
+#include "tokenizer.h"
+#include "word_info_cache.h"
+
+namespace gramcheck {
+
+// What GramCheck_Run hands out.
+struct RunRecord {
+    std::uint32_t handle = 0;
+    std::uint32_t code = 0;
+    std::int32_t offset = 0;
+    std::int32_t length = 0;
+};
+
+class Session {
+public:
+    static constexpr std::size_t kMaxText = 64u << 20;
+
+    explicit Session(std::shared_ptr<const Lexicon> lexicon);
+
+    // 0 loaded; -1 missing or unreadable; below -1 an error inside.
+    int loadPatternFile(const std::string &path);
+    int setText(const char *text);
+    int setTextOffset(std::int32_t base);
+    // False at the end of the pass (and ever after, until the next text).
+    bool run(RunRecord *out);
+    TextStatistics statistics();
+    // Texts of the last record; false when the handle is not the last one.
+    bool description(std::uint32_t handle, std::string *out);
+    bool replacement(std::uint32_t handle, std::string *out);
+    void ignore(std::uint32_t code, bool on);
+    int substitute(std::int32_t offset, std::int32_t length, const char *newText);
+    int undo();
+    bool canUndo() const { return !undoStack_.empty(); }
+    bool hasUndone() const { return hasUndone_; }
+    std::int32_t undoOffset() const { return base_ + undone_.index; }
+    const std::string &undoNewText() const { return undone_.newText; }
+    const std::string &undoOldText() const { return undone_.oldText; }
+
+    const RuleSet &rules() const { return rules_; }
+    const std::string &text() const { return text_; }
+    // Every finding of every rule in the text (examples harness, tools).
+    std::vector<Finding> allFindings();
+    // Description and replacement of any finding.
+    std::string describe(const Finding &f);
+    std::vector<std::string> alternatives(const Finding &f);
+
+private:
+    struct Edit {
+        std::int32_t index = 0;
+        std::string oldText;
+        std::string newText;
+    };
+    struct Reported {
+        bool valid = false;
+        bool info = false;
+        std::uint32_t handle = 0;
+        Finding finding;
+    };
+
+    void retokenize();
+    void analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t mustEndAfter);
+    void resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter);
+    bool ignored(std::uint32_t code) const;
+    int replaceText(std::int32_t index, std::int32_t length, const std::string &with);
+
+    std::shared_ptr<const Lexicon> lexicon_;
+    WordInfoCache infos_;
+    RuleSet rules_;
+    std::string text_;
+    std::int32_t base_ = 0;
+    TokenizedText tokens_;
+    std::vector<BuiltinFinding> paragraphFindings_;
+    bool statsValid_ = false;
+    TextStatistics stats_;
+
+    // The pass.
+    std::vector<Finding> queue_;
+    std::size_t queueNext_ = 0;
+    std::size_t nextSentence_ = 0;
+    bool statsReported_ = false;
+    bool done_ = true;
+    std::uint32_t handleCounter_ = 0;
+    Reported last_;
+
+    std::vector<Edit> undoStack_;
+    Edit undone_;
+    bool hasUndone_ = false;
+
+    std::set<std::uint32_t> ignoredCodes_;
+    std::set<std::uint32_t> ignoredCategories_;
+};
+
+}  // namespace gramcheck

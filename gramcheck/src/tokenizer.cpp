@@ -1,0 +1,226 @@
+#include "tokenizer.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "charset.h"
+
+namespace gramcheck {
+namespace {
+
+bool isWordChar(char c) { return isLetter(c) || isDigit(c); }
+
+// Abbreviations after which a full stop never ends a sentence: titles and
+// words that always have something after them.
+const std::unordered_set<std::string> &titleAbbreviations()
+{
+    static const std::unordered_set<std::string> set = {
+        "mr", "mrs", "ms", "dr", "prof", "st", "jr", "sr", "rev", "gen", "col", "capt", "lt",
+        "sgt", "hon", "mt", "ft", "vs", "cf", "approx", "fig", "vol", "dept", "messrs",
+        "e.g", "i.e", "e.g.", "i.e.", "ca", "pp", "op", "cit", "viz", "gov", "sen", "rep",
+        "pres", "supt", "maj", "cmdr", "adm", "brig", "esp", "incl"};
+    return set;
+}
+
+// Abbreviations that may close a sentence: a full stop after them ends one
+// only when the next word starts with a capital.
+const std::unordered_set<std::string> &otherAbbreviations()
+{
+    static const std::unordered_set<std::string> set = {
+        "etc", "inc", "ltd", "co", "corp", "jan", "feb", "mar", "apr", "jun", "jul", "aug",
+        "sep", "sept", "oct", "nov", "dec", "mon", "tue", "tues", "wed", "thu", "thur",
+        "thurs", "fri", "sat", "sun", "min", "max", "hr", "hrs", "yr", "yrs", "no", "nos",
+        "ave", "blvd", "rd", "oz", "lb", "lbs", "in", "sq", "dist", "univ", "assn",
+        "bros", "est", "govt", "intl", "natl", "pt", "pts"};
+    return set;
+}
+
+struct Scanner {
+    std::string_view text;
+    TokenizedText out;
+
+    std::int32_t size() const { return static_cast<std::int32_t>(text.size()); }
+    char at(std::int32_t i) const { return i >= 0 && i < size() ? text[i] : '\0'; }
+
+    std::int32_t scanWord(std::int32_t p, bool &dotted, Token::Kind &kind)
+    {
+        std::int32_t start = p;
+        bool allDigits = true;
+        while (p < size()) {
+            char c = text[p];
+            if (isWordChar(c)) {
+                if (!isDigit(c)) allDigits = false;
+                ++p;
+            } else if (isApostrophe(c) && isLetter(at(p + 1)) && p > start) {
+                allDigits = false;
+                ++p;
+            } else if ((c == '-' ) && isWordChar(at(p + 1)) && p > start) {
+                ++p;
+            } else if ((c == '.' || c == ',') && allDigits && isDigit(at(p - 1)) &&
+                       isDigit(at(p + 1))) {
+                ++p;  // 3.14, 1,000
+            } else {
+                break;
+            }
+        }
+        kind = allDigits ? Token::Number : Token::Word;
+        // Dotted abbreviations: short letter groups joined by full stops
+        // ("e.g.", "U.S.A.", "Ph.D.").
+        if (!allDigits && p - start <= 2 && at(p) == '.' && isLetter(at(p + 1))) {
+            std::int32_t q = p;
+            bool ok = false;
+            while (at(q) == '.' && isLetter(at(q + 1))) {
+                std::int32_t r = q + 1;
+                while (isLetter(at(r))) ++r;
+                if (r - (q + 1) > 2) break;
+                q = r;
+                ok = true;
+            }
+            if (ok) {
+                if (at(q) == '.') ++q;
+                p = q;
+                dotted = true;
+            }
+        }
+        return p;
+    }
+
+    void scanTokens()
+    {
+        std::int32_t p = 0;
+        int newlines = 2;  // the text start counts as a paragraph start
+        bool space = false;
+        while (p < size()) {
+            char c = text[p];
+            if (isSpace(c)) {
+                if (c == '\n') ++newlines;
+                space = true;
+                ++p;
+                continue;
+            }
+            Token t;
+            t.begin = p;
+            t.paragraphStart = newlines >= 2;
+            t.lineStart = newlines >= 1;
+            t.spaceBefore = space;
+            newlines = 0;
+            space = false;
+            if (isWordChar(c)) {
+                Token::Kind kind;
+                p = scanWord(p, t.dotted, kind);
+                t.kind = kind;
+            } else if (c == '.' && at(p + 1) == '.' && at(p + 2) == '.') {
+                p += 3;
+                while (at(p) == '.') ++p;
+            } else {
+                ++p;
+            }
+            t.end = p;
+            t.key = foldKey(text.substr(t.begin, t.end - t.begin));
+            out.tokens.push_back(std::move(t));
+        }
+    }
+
+    bool isClosing(const Token &t) const
+    {
+        if (t.kind != Token::Punct || t.length() != 1) return false;
+        char c = straightened(text[t.begin]);
+        return c == '"' || c == '\'' || c == ')' || c == ']' || c == '}';
+    }
+
+    // Does the full stop of token i (or the final dot of a dotted word) end
+    // the sentence?
+    bool fullStopEnds(std::size_t i, std::size_t dotIndex) const
+    {
+        const auto &toks = out.tokens;
+        std::size_t next = dotIndex + 1;
+        while (next < toks.size() && isClosing(toks[next])) ++next;
+        if (next >= toks.size()) return true;
+        const Token &n = toks[next];
+        if (!n.spaceBefore && next == dotIndex + 1 && n.isWord()) return false;  // "a.b"
+        char first = text[n.begin];
+        if (isLowerLetter(first)) return false;  // "etc. and so on"
+        if (i == dotIndex) {  // a plain full stop after word i - 1
+            if (i == 0) return true;
+            const Token &w = toks[i - 1];
+            if (!w.isWord() || toks[i].begin != w.end) return true;
+            if (titleAbbreviations().count(w.key)) return false;
+            if (w.kind == Token::Word && w.length() == 1 && w.key != "i" && isUpperLetter(text[w.begin]))
+                return false;  // an initial: "J. K. Rowling"
+            if (w.key == "no" && n.kind == Token::Number) return false;
+            if (otherAbbreviations().count(w.key)) return !isDigit(first);
+            return true;
+        }
+        // A dotted abbreviation: titles never end, others before a capital.
+        if (titleAbbreviations().count(toks[i].key)) return false;
+        return isUpperLetter(first);
+    }
+
+    void splitSentences()
+    {
+        auto &toks = out.tokens;
+        std::size_t start = 0;
+        auto close = [&](std::size_t endTok) {
+            if (endTok <= start) return;
+            Sentence s;
+            s.firstToken = static_cast<std::int32_t>(start);
+            s.endToken = static_cast<std::int32_t>(endTok);
+            s.begin = toks[start].begin;
+            s.end = toks[endTok - 1].end;
+            out.sentences.push_back(s);
+            start = endTok;
+        };
+        for (std::size_t i = 0; i < toks.size(); ++i) {
+            const Token &t = toks[i];
+            if (i > start && t.lineStart) {
+                // A line break ends a sentence before a blank line, a capital,
+                // a digit or a quote: a new paragraph or heading.
+                char c = text[t.begin];
+                if (t.paragraphStart || isUpperLetter(c) || isDigit(c) || isDoubleQuote(c) ||
+                    c == '-' || byteOf(c) == 0x95)
+                    close(i);
+            }
+            bool ends = false;
+            if (t.kind == Token::Punct && t.length() == 1) {
+                char c = text[t.begin];
+                if (c == '!' || c == '?') ends = true;
+                else if (c == '.') ends = fullStopEnds(i, i);
+            } else if (t.dotted && text[t.end - 1] == '.') {
+                ends = fullStopEnds(i, i);
+            }
+            if (!ends) continue;
+            std::size_t j = i + 1;
+            while (j < toks.size() && toks[j].kind == Token::Punct && toks[j].length() == 1 &&
+                   !toks[j].spaceBefore) {
+                char c = straightened(text[toks[j].begin]);
+                if (c == '!' || c == '?' || c == '"' || c == '\'' || c == ')' || c == ']')
+                    ++j;
+                else
+                    break;
+            }
+            close(j);
+            i = j - 1;
+        }
+        close(toks.size());
+    }
+};
+
+}  // namespace
+
+TokenizedText tokenize(std::string_view text)
+{
+    Scanner s;
+    s.text = text;
+    s.scanTokens();
+    s.splitSentences();
+    return std::move(s.out);
+}
+
+std::size_t sentenceAt(const TokenizedText &t, std::int32_t pos)
+{
+    auto it = std::lower_bound(t.sentences.begin(), t.sentences.end(), pos,
+                               [](const Sentence &s, std::int32_t p) { return s.end <= p; });
+    return static_cast<std::size_t>(it - t.sentences.begin());
+}
+
+}  // namespace gramcheck
