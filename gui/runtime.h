@@ -110,6 +110,7 @@ int event_menu();
 int event_window();
 // Drops every event not yet handed out.
 void discard_pending_events();
+bool has_pending_event();  // whether wait_window_event would return at once
 
 // ---- Controls -----------------------------------------------------------------
 

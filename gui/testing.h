@@ -62,7 +62,8 @@ void press(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos 
 void release(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
 void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
 void double_click(QWidget *widget, QPoint pos = QPoint(-1, -1));
-void move_mouse(QWidget *widget, QPoint pos = QPoint(-1, -1));
+// `held`: the buttons held down while moving (a drag).
+void move_mouse(QWidget *widget, QPoint pos = QPoint(-1, -1), Qt::MouseButtons held = Qt::NoButton);
 // The pointer enters / leaves the widget.
 void enter(QWidget *widget);
 void leave(QWidget *widget);

@@ -110,5 +110,6 @@ bool wait_cursor_shown() {
 }
 
 void discard_pending_events() { state().events.clear(); }
+bool has_pending_event() { return !state().events.empty(); }
 
 }  // namespace gui

@@ -75,25 +75,8 @@ bool is_executable_file(const std::string &path) {
            access(path.c_str(), X_OK) == 0;
 }
 
-std::string own_folder() {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return {};
-    std::string folder(path, std::size_t(n));
-    const auto slash = folder.rfind('/');
-    return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-}
-
-// The file to start for a name, or "" when none is found.
-std::string find_program(const std::string &name) {
-    if (name.empty())
-        return {};
-    if (name.find('/') != std::string::npos)
-        return is_executable_file(name) ? name : std::string();
+std::vector<std::string> path_folders() {
     std::vector<std::string> folders;
-    folders.push_back(own_folder());
-    folders.push_back("./");
     if (const char *path = std::getenv("PATH")) {
         std::string rest = path;
         std::size_t start = 0;
@@ -107,6 +90,29 @@ std::string find_program(const std::string &name) {
             start = end + 1;
         }
     }
+    return folders;
+}
+
+std::string find_on_path(const std::string &name) {
+    for (const auto &folder : path_folders())
+        if (is_executable_file(folder + name))
+            return folder + name;
+    return {};
+}
+
+// The file to start for a name, or "" when none is found.
+std::string find_program(const std::string &name) {
+    if (name.empty())
+        return {};
+    if (name.find('/') != std::string::npos)
+        return is_executable_file(name) ? name : std::string();
+    std::vector<std::string> folders;
+    folders.push_back(ProgramFolder());
+    const std::string here = current_directory();
+    if (!here.empty())
+        folders.push_back(here == "/" ? here : here + "/");
+    for (const auto &folder : path_folders())
+        folders.push_back(folder);
     for (const auto &folder : folders)
         if (!folder.empty() && is_executable_file(folder + name))
             return folder + name;
@@ -157,7 +163,7 @@ bool run_program(const std::string &file) {
     struct stat info {};
     if (stat(name.c_str(), &info) != 0)
         return false;
-    const std::string opener = find_program("xdg-open");
+    const std::string opener = find_on_path("xdg-open");
     return !opener.empty() && spawn(opener, {"xdg-open", name});
 }
 

@@ -25,6 +25,8 @@ void add_menu_title(const std::string &text) {
     if (!state().menuBar)
         return;
     state().menuTitle = state().menuBar->addMenu(to_qt(text));
+    if (auto *window = qobject_cast<RuntimeWindow *>(state().menuBar->window()))
+        window->layout_inside();
 }
 
 void add_menu_item(int item, const std::string &text) {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -28,6 +29,44 @@ bool starts_with(const std::string &bytes, const char *magic, std::size_t n) {
     return bytes.size() >= n && bytes.compare(0, n, magic, n) == 0;
 }
 
+std::uint32_t le32(const std::string &b, std::size_t at) {
+    return std::uint32_t((unsigned char)b[at]) | std::uint32_t((unsigned char)b[at + 1]) << 8 |
+           std::uint32_t((unsigned char)b[at + 2]) << 16 | std::uint32_t((unsigned char)b[at + 3]) << 24;
+}
+std::uint16_t le16(const std::string &b, std::size_t at) {
+    return std::uint16_t((unsigned char)b[at] | (unsigned char)b[at + 1] << 8);
+}
+
+// Qt's readers fill a file that ends early with black; such a file is
+// refused here instead. Uncompressed bitmaps must hold all their rows;
+// every image of an icon must lie inside the file.
+bool holds_all_its_data(const std::string &bytes, const QByteArray &format) {
+    if (format == "bmp") {
+        if (bytes.size() < 54)
+            return false;
+        const std::uint32_t dataOffset = le32(bytes, 10);
+        const auto width = std::int32_t(le32(bytes, 18));
+        const auto height = std::int32_t(le32(bytes, 22));
+        const std::uint16_t bitsPerPixel = le16(bytes, 28);
+        const std::uint32_t compression = le32(bytes, 30);
+        if (compression != 0 && compression != 3)
+            return true;  // run-length data: the reader checks it as it goes
+        const long long rowBytes = ((long long)std::abs(width) * bitsPerPixel + 31) / 32 * 4;
+        return (long long)dataOffset + rowBytes * std::abs((long long)height) <= (long long)bytes.size();
+    }
+    if (bytes.size() < 6)
+        return false;
+    const std::uint16_t count = le16(bytes, 4);
+    if (count == 0 || bytes.size() < 6 + 16u * count)
+        return false;
+    for (std::uint16_t i = 0; i < count; ++i) {
+        const std::size_t entry = 6 + 16u * i;
+        if ((long long)le32(bytes, entry + 12) + le32(bytes, entry + 8) > (long long)bytes.size())
+            return false;
+    }
+    return true;
+}
+
 QImage decode_bmp_or_icon(const std::string &bytes) {
     QByteArray data(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
@@ -35,6 +74,8 @@ QImage decode_bmp_or_icon(const std::string &bytes) {
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     if (format != "bmp" && format != "ico" && format != "cur")
+        return {};
+    if (!holds_all_its_data(bytes, format))
         return {};
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||

@@ -22,6 +22,8 @@ public:
 
     // close_window: really closes (a close request only queues an event).
     void destroy_now();
+    // Places the menu bar and the inside again (after the bar changed).
+    void layout_inside();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -30,7 +32,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void layout_inside();
 
     int number_;
     QWidget *client_;

@@ -19,12 +19,10 @@ StepScrollArea::StepScrollArea(int innerWidth, int innerHeight, int step) : step
 }
 
 void StepScrollArea::apply_steps() {
-    // QScrollArea resets the page steps when its size changes; the arrow
-    // step is the program's, the page step the visible size.
+    // The arrow step is the program's; QScrollArea itself keeps the page
+    // step at the visible size.
     horizontalScrollBar()->setSingleStep(step_);
     verticalScrollBar()->setSingleStep(step_);
-    horizontalScrollBar()->setPageStep(viewport()->width());
-    verticalScrollBar()->setPageStep(viewport()->height());
 }
 
 void StepScrollArea::resizeEvent(QResizeEvent *event) {

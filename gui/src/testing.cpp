@@ -36,7 +36,8 @@ QPoint centre_or(QWidget *widget, QPoint pos) {
     return pos == QPoint(-1, -1) ? widget->rect().center() : pos;
 }
 
-void send_mouse(QEvent::Type type, QWidget *widget, Qt::MouseButton button, QPoint pos) {
+void send_mouse(QEvent::Type type, QWidget *widget, Qt::MouseButton button, QPoint pos,
+                Qt::MouseButtons held = Qt::NoButton) {
     if (!widget)
         return;
     pos = centre_or(widget, pos);
@@ -45,9 +46,10 @@ void send_mouse(QEvent::Type type, QWidget *widget, Qt::MouseButton button, QPoi
         target = widget;
     const QPoint local = target->mapFrom(widget, pos);
     const QPoint global = target->mapToGlobal(local);
-    Qt::MouseButtons buttons = (type == QEvent::MouseButtonRelease || type == QEvent::MouseMove)
-                                   ? Qt::NoButton
-                                   : Qt::MouseButtons(button);
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton
+        : type == QEvent::MouseMove        ? held
+                                           : Qt::MouseButtons(button);
     QMouseEvent event(type, QPointF(local), QPointF(global),
                       type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
     event.setTimestamp(next_timestamp());
@@ -158,8 +160,8 @@ void double_click(QWidget *widget, QPoint pos) {
     send_mouse(QEvent::MouseButtonDblClick, widget, Qt::LeftButton, pos);
     release(widget, Qt::LeftButton, pos);
 }
-void move_mouse(QWidget *widget, QPoint pos) {
-    send_mouse(QEvent::MouseMove, widget, Qt::NoButton, pos);
+void move_mouse(QWidget *widget, QPoint pos, Qt::MouseButtons held) {
+    send_mouse(QEvent::MouseMove, widget, Qt::NoButton, pos, held);
 }
 void enter(QWidget *widget) {
     if (!widget)

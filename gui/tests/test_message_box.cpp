@@ -1,0 +1,73 @@
+// Message boxes are modal to the whole program.
+#include "fixture.h"
+
+#include <QLabel>
+#include <QWindow>
+
+using namespace gui;
+using namespace gui::testing;
+
+class MessageBoxes : public RuntimeTest {};
+
+TEST_F(MessageBoxes, OtherWindowsAreDisabledWhileOpenAndEnabledAfter) {
+    open_test_window(0, 795, 600);
+    open_test_window(1, 400, 220);
+    const Handle disabledBefore = open_test_window(5, 100, 100);
+    enable_window(disabledBefore, false);
+    activate_window(0);
+    process_events(10);
+
+    bool sawBox = false;
+    when_modal_box_opens([&](QMessageBox *box) {
+        sawBox = true;
+        EXPECT_EQ(box->windowTitle(), "Quillmark the Corvane");
+        EXPECT_EQ(box->text(), "line one\nline two\n\nafter an empty line");
+        EXPECT_FALSE(window_widget(0)->isEnabled());
+        EXPECT_FALSE(window_widget(1)->isEnabled());
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->buttons().size(), 1);
+        EXPECT_TRUE(box->grab().save(QString::fromStdString(grab_path("message-box"))));
+        // Clicks on the disabled windows do nothing.
+        click(window_widget(0));
+        click_message_box_ok();
+    });
+    EXPECT_EQ(message_box("Quillmark the Corvane",
+                          "line one\rline two\r\rafter an empty line", MESSAGE_BOX_OK),
+              1);
+    EXPECT_TRUE(sawBox);
+    EXPECT_TRUE(window_widget(0)->isEnabled());
+    EXPECT_TRUE(window_widget(1)->isEnabled());
+    EXPECT_FALSE(window_widget(5)->isEnabled());  // stays as the program left it
+    process_events(5);
+    while (has_pending_event()) {  // window events only: the click went nowhere
+        const int code = wait_window_event();
+        EXPECT_NE(code, EVENT_LEFT_BUTTON_UP);
+        EXPECT_NE(code, EVENT_CONTROL);
+    }
+}
+
+TEST_F(MessageBoxes, ForegroundWindowOwnsTheBox) {
+    open_test_window(0, 795, 600);
+    activate_window(0);
+    process_events(10);
+    if (QApplication::activeWindow() != window_widget(0))
+        GTEST_SKIP() << "this platform does not activate windows";
+    QWindow *owner = nullptr;
+    when_modal_box_opens([&](QMessageBox *box) {
+        owner = box->windowHandle()->transientParent();
+        click_message_box_ok();
+    });
+    message_box("Error", "File for Reading cannot be opened.", MESSAGE_BOX_OK);
+    EXPECT_EQ(owner, window_widget(0)->windowHandle());
+}
+
+TEST_F(MessageBoxes, CrLfTextsShowOneBreakPerPair) {
+    open_test_window();
+    QString shown;
+    when_modal_box_opens([&](QMessageBox *box) {
+        shown = box->text();
+        click_message_box_ok();
+    });
+    message_box("Grade", "You missed 5\r\nYour score is 55%\r\nTry again.", MESSAGE_BOX_OK);
+    EXPECT_EQ(shown, "You missed 5\nYour score is 55%\nTry again.");
+}
