@@ -79,6 +79,15 @@ public:
     // SUPER): inflect("go", PRES3) == "goes", inflect("children", SING) ==
     // "child". Empty when it cannot be formed. Lower case.
     virtual std::string inflect(std::string_view word, std::uint32_t wanted) const = 0;
+
+    // True for an abbreviation that is written with a full stop which does
+    // not end a sentence ("Dr", "etc", "e.g"): the word without its last
+    // full stop, any case.
+    virtual bool isAbbreviation(std::string_view word) const = 0;
+
+    // The syllables the rule-based counter gives a word, whether the
+    // lexicon knows it or not (what unknown words get).
+    virtual int ruleSyllables(std::string_view word) const = 0;
 };
 
 }  // namespace gramcheck

@@ -1,0 +1,216 @@
+// Broken lexicon and morphology files: every one gives a null lexicon and
+// a message naming the file, never a crash or a read outside the data.
+#include "lexicon.h"
+#include "lexicon_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace gramcheck::test {
+namespace {
+
+const char *const kGoodMorphology =
+    "@format gramcheck-morphology 1\n"
+    "inflect noun plur * - s\n"
+    "guess ness noun.sing\n"
+    "syl |a| 1.0\n";
+
+std::string readAll(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class BrokenFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/gramcheck-lexicon-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        std::vector<lex::FormEntry> entries(3);
+        entries[0].text = "cat";
+        entries[0].tags = NOUN | SING;
+        entries[0].syllables = 1;
+        entries[0].lemmas = {{0, NOUN | SING}};
+        entries[0].paradigm = {{1, NOUN | PLUR}};
+        entries[1].text = "cats";
+        entries[1].tags = NOUN | PLUR;
+        entries[1].syllables = 1;
+        entries[1].lemmas = {{0, NOUN | PLUR}};
+        entries[2].text = "the";
+        entries[2].tags = DET;
+        entries[2].syllables = 1;
+        std::string error;
+        ASSERT_TRUE(lex::writeLexiconFile(p1(), entries, true, &error)) << error;
+        good_ = readAll(p1());
+        writeAll(m1(), kGoodMorphology);
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    std::string p1() const { return dir_ + "/pos.p1"; }
+    std::string m1() const { return dir_ + "/pos.m1"; }
+
+    // Opens the pair and expects a clean failure naming `blamed`.
+    void expectRefused(const std::string &blamed, const std::string &what)
+    {
+        std::string error;
+        auto lexicon = Lexicon::open(p1(), m1(), &error);
+        EXPECT_EQ(lexicon, nullptr) << what;
+        EXPECT_NE(error.find(blamed), std::string::npos) << what << ": " << error;
+    }
+
+    // The good file with a 32-bit field overwritten.
+    std::string patched(std::size_t offset, std::uint32_t value) const
+    {
+        std::string bytes = good_;
+        std::memcpy(&bytes[offset], &value, sizeof value);
+        return bytes;
+    }
+
+    std::string dir_;
+    std::string good_;
+};
+
+TEST_F(BrokenFiles, GoodFilesOpen)
+{
+    std::string error;
+    auto lexicon = Lexicon::open(p1(), m1(), &error);
+    ASSERT_TRUE(lexicon) << error;
+    EXPECT_EQ(lexicon->lookup("CATS").tags, NOUN | PLUR);
+    EXPECT_EQ(lexicon->inflect("cat", PLUR), "cats");
+}
+
+TEST_F(BrokenFiles, LexiconFilesAreRefused)
+{
+    constexpr std::size_t header = sizeof(lex::FileHeader);
+    constexpr std::size_t formsAt = header, record = sizeof(lex::FormRecord);
+    const std::size_t size = good_.size();
+    const struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"one byte", good_.substr(0, 1)},
+        {"inside the magic", good_.substr(0, 7)},
+        {"inside the header", good_.substr(0, header - 4)},
+        {"after the header", good_.substr(0, header)},
+        {"inside the forms", good_.substr(0, formsAt + record + 7)},
+        {"inside the links", good_.substr(0, formsAt + 4 * record + 4)},
+        {"one byte short", good_.substr(0, size - 1)},
+        {"trailing data", good_ + "x"},
+        {"wrong magic", "XX" + good_.substr(2)},
+        {"a text file", "@format gramcheck-morphology 1\nhello\n"},
+        {"wrong version", patched(12, 2)},
+        {"wrong header size", patched(16, 48)},
+        {"absurd form count", patched(24, 0xFFFFFFFFu)},
+        {"absurd link count", patched(28, 0x40000000u)},
+        {"absurd string size", patched(36, 0xFFFFFFF0u)},
+        {"text outside the pool", patched(formsAt, 0x7FFFFFFFu)},
+        {"links out of order", patched(formsAt + record + 8, 5)},
+        {"paradigm beyond its table", patched(formsAt + 2 * record + 12, 9)},
+        {"forms not sorted", [&] {
+             std::string b = good_;  // the pool ends "catcatsthe": make it "tatcatsche"
+             std::swap(b[size - 10], b[size - 3]);
+             return b;
+         }()},
+        {"link to a missing form", patched(formsAt + 4 * record, 77)},
+    };
+    for (const auto &c : cases) {
+        writeAll(p1(), c.bytes);
+        expectRefused(p1(), c.what);
+    }
+}
+
+TEST_F(BrokenFiles, MissingOrUnreadableFiles)
+{
+    std::string error;
+    EXPECT_EQ(Lexicon::open(dir_ + "/none.p1", m1(), &error), nullptr);
+    EXPECT_NE(error.find("none.p1"), std::string::npos) << error;
+    EXPECT_EQ(Lexicon::open(p1(), dir_ + "/none.m1", &error), nullptr);
+    EXPECT_NE(error.find("none.m1"), std::string::npos) << error;
+    EXPECT_EQ(Lexicon::open(dir_, m1(), &error), nullptr);  // a folder
+    EXPECT_EQ(Lexicon::open("", "", nullptr), nullptr);      // no place for the message
+}
+
+TEST_F(BrokenFiles, MorphologyFilesAreRefusedWithTheirLine)
+{
+    const struct {
+        const char *what;
+        std::string text;
+        const char *where;
+    } cases[] = {
+        {"empty", "", ":1:"},
+        {"no format line", "inflect noun plur * - s\n", ":1:"},
+        {"wrong kind", "@format gramcheck-patterns 1\n", ":1:"},
+        {"wrong version", "@format gramcheck-morphology 2\n", ":1:"},
+        {"unknown statement", "@format gramcheck-morphology 1\n# fine\nreplace a b\n", ":3:"},
+        {"short rule", "@format gramcheck-morphology 1\ninflect noun plur\n", ":2:"},
+        {"unknown class", "@format gramcheck-morphology 1\ninflect pron plur * - s\n", ":2:"},
+        {"unknown form", "@format gramcheck-morphology 1\ninflect noun dual * - s\n", ":2:"},
+        {"bad pattern", "@format gramcheck-morphology 1\ninflect noun plur [sx - es\n", ":2:"},
+        {"empty set", "@format gramcheck-morphology 1\ninflect noun plur [] - es\n", ":2:"},
+        {"bad letters", "@format gramcheck-morphology 1\ninflect noun plur * - e5\n", ":2:"},
+        {"unknown tag", "@format gramcheck-morphology 1\nguess ness noun.thing\n", ":2:"},
+        {"weight not a number", "@format gramcheck-morphology 1\nsyl |a| one\n", ":2:"},
+        {"weight not finite", "@format gramcheck-morphology 1\nsyl |a| nan\n", ":2:"},
+        {"absurd weight", "@format gramcheck-morphology 1\nsyl |a| 1e30\n", ":2:"},
+        {"binary data", std::string("@format gramcheck-morphology 1\n\0\0\0", 34), ":1:"},
+        {"truncated", std::string(kGoodMorphology).substr(0, 40), ":2:"},
+    };
+    for (const auto &c : cases) {
+        writeAll(m1(), c.text);
+        std::string error;
+        EXPECT_EQ(Lexicon::open(p1(), m1(), &error), nullptr) << c.what;
+        EXPECT_NE(error.find(m1() + c.where), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// The real lexicon cut short anywhere, or with random bytes changed, is
+// refused or, where the change keeps it consistent, still answers safely.
+TEST_F(BrokenFiles, RealLexiconCutAndScrambled)
+{
+    const std::string real = readAll(std::string(GRAMCHECK_SUITE_DIR) + "/pos.p1");
+    ASSERT_GT(real.size(), 100000u);
+    for (double share : {0.0001, 0.1, 0.5, 0.9, 0.99999}) {
+        writeAll(p1(), real.substr(0, static_cast<std::size_t>(real.size() * share)));
+        expectRefused(p1(), "cut at " + std::to_string(share));
+    }
+    std::mt19937 random(7);
+    const std::string small = good_;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = small;
+        const int flips = 1 + round % 4;
+        for (int i = 0; i < flips; ++i)
+            bytes[random() % bytes.size()] = static_cast<char>(random());
+        writeAll(p1(), bytes);
+        std::string error;
+        auto lexicon = Lexicon::open(p1(), m1(), &error);
+        if (!lexicon) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        for (const char *word : {"cat", "cats", "the", "dogs"}) {
+            lexicon->lookup(word);
+            for (std::uint32_t wanted : {PLUR, SING, PAST, COMP}) lexicon->inflect(word, wanted);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gramcheck::test

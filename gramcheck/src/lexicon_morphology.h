@@ -1,0 +1,88 @@
+// The morphology: regular inflection rules (with their spelling changes),
+// suffix rules that guess the part of speech of an unknown word, and the
+// syllable counter's table for words the lexicon lacks. Read from a text
+// file ("pos.m1") that starts with "@format gramcheck-morphology 1".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace gramcheck::lex {
+
+enum class WordClass : std::uint8_t { Noun, Verb, Adj };
+
+// The inflected forms the rules produce.
+enum class Form : std::uint8_t { Plural, Pres3, Past, PresPart, Comp, Super };
+
+struct InflectionRule {
+    WordClass wordClass;
+    Form form;
+    std::vector<std::uint32_t> pattern;  // letter sets matched at the word's end, left to right
+    bool doubleFinal = false;            // double the final consonant (stressed CVC)
+    std::string remove;                  // letters removed from the end before adding
+    std::string add;
+    int line = 0;
+};
+
+struct SuffixGuess {
+    std::string suffix;
+    std::uint32_t tags = 0;
+};
+
+// One analysis of a form by the inflection rules: base + wordClass/form.
+struct Analysis {
+    std::string base;
+    WordClass wordClass;
+    Form form;
+};
+
+class Morphology {
+public:
+    // Parses the text of a morphology file. On error returns false and sets
+    // *error to "name:line: reason".
+    bool parse(std::string_view text, const std::string &name, std::string *error);
+
+    // The regular form of a base word; empty when no rule applies.
+    // finalStress: the base's last syllable is stressed (allows doubling).
+    std::string inflect(std::string_view base, WordClass wordClass, Form form,
+                        bool finalStress) const;
+    // Every way the rules can derive `word` from a base.
+    std::vector<Analysis> analyse(std::string_view word) const;
+    // Tags guessed from the longest matching suffix rule, 0 when none.
+    std::uint32_t guessTags(std::string_view word) const;
+    // Syllables of a word of lower-case letters by the rule table.
+    int countSyllables(std::string_view letters) const;
+
+    // Syllable table entries, for the generator that writes them.
+    void setSyllableWeight(const std::string &key, float weight) { syllableWeights_[key] = weight; }
+    bool hasSyllableTable() const { return !syllableWeights_.empty(); }
+
+    std::size_t ruleCount() const { return rules_.size(); }
+
+private:
+    std::vector<InflectionRule> rules_;
+    std::vector<SuffixGuess> guesses_;  // longest suffix first
+    std::unordered_map<std::string, float> syllableWeights_;
+};
+
+// Vowel groups of a word and the context keys the syllable table is made
+// of, from the most specific to the most general. Shared by the generator
+// that learns the table and the counter that uses it.
+struct VowelGroup {
+    static constexpr int kKeyCount = 5;
+    std::string keys[kKeyCount];
+    float defaultWeight = 1.0f;  // used when the table knows none of the keys
+};
+std::vector<VowelGroup> vowelGroups(std::string_view letters);
+
+// The syllables an inflection adds to its base: "places" +1, "makes" 0,
+// "wanted" +1, "walked" 0, "making" +1, "simpler" 0.
+int inflectionSyllableDelta(std::string_view base, std::string_view inflected, Form form);
+
+const char *wordClassName(WordClass c);
+const char *formName(Form f);
+
+}  // namespace gramcheck::lex

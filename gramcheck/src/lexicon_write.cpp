@@ -1,0 +1,72 @@
+#include "lexicon_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace gramcheck::lex {
+
+bool writeLexiconFile(const std::string &path, const std::vector<FormEntry> &entries,
+                      bool withLinks, std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error) *error = path + ": " + reason;
+        return false;
+    };
+    std::vector<FormRecord> forms;
+    std::vector<LinkRecord> lemmaLinks, paradigmLinks;
+    std::string pool;
+    forms.reserve(entries.size() + 1);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const FormEntry &e = entries[i];
+        if (e.text.empty() || e.text.size() > kMaxWordLength) return fail("bad form length: " + e.text);
+        if (i > 0 && !(entries[i - 1].text < e.text)) return fail("forms not sorted at " + e.text);
+        FormRecord r{};
+        r.text = static_cast<std::uint32_t>(pool.size());
+        r.tags = e.tags;
+        r.firstLemmaLink = static_cast<std::uint32_t>(lemmaLinks.size());
+        r.firstParadigmLink = static_cast<std::uint32_t>(paradigmLinks.size());
+        r.length = static_cast<std::uint8_t>(e.text.size());
+        r.syllables = static_cast<std::uint8_t>(e.syllables < 0 ? 0 : e.syllables > 255 ? 255 : e.syllables);
+        r.flags = e.flags;
+        pool += e.text;
+        if (withLinks) {
+            for (const LinkRecord &l : e.lemmas) lemmaLinks.push_back(l);
+            for (const LinkRecord &l : e.paradigm) paradigmLinks.push_back(l);
+        }
+        forms.push_back(r);
+    }
+    FormRecord sentinel{};
+    sentinel.text = static_cast<std::uint32_t>(pool.size());
+    sentinel.firstLemmaLink = static_cast<std::uint32_t>(lemmaLinks.size());
+    sentinel.firstParadigmLink = static_cast<std::uint32_t>(paradigmLinks.size());
+    forms.push_back(sentinel);
+
+    FileHeader h{};
+    std::memcpy(h.magic, kLexiconMagic, sizeof h.magic);
+    h.version = kLexiconVersion;
+    h.headerSize = sizeof(FileHeader);
+    h.flags = withLinks ? 1 : 0;
+    h.formCount = static_cast<std::uint32_t>(entries.size());
+    h.lemmaLinkCount = static_cast<std::uint32_t>(lemmaLinks.size());
+    h.paradigmLinkCount = static_cast<std::uint32_t>(paradigmLinks.size());
+    h.stringBytes = static_cast<std::uint32_t>(pool.size());
+
+    const std::string temp = path + ".tmp";
+    std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(temp.c_str(), "wb"), std::fclose);
+    if (!f) return fail("cannot write");
+    bool ok = std::fwrite(&h, sizeof h, 1, f.get()) == 1 &&
+              std::fwrite(forms.data(), sizeof(FormRecord), forms.size(), f.get()) == forms.size() &&
+              std::fwrite(lemmaLinks.data(), sizeof(LinkRecord), lemmaLinks.size(), f.get()) == lemmaLinks.size() &&
+              std::fwrite(paradigmLinks.data(), sizeof(LinkRecord), paradigmLinks.size(), f.get()) ==
+                  paradigmLinks.size() &&
+              std::fwrite(pool.data(), 1, pool.size(), f.get()) == pool.size();
+    ok = std::fclose(f.release()) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return fail("write failed");
+    }
+    return true;
+}
+
+}  // namespace gramcheck::lex
