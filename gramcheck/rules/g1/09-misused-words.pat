@@ -1,0 +1,223 @@
+@format gramcheck-patterns 1
+# Misused words: nonstandard forms and words used where another is meant.
+
+list MISUSED_WORDS
+category 9
+message "%s" is nonstandard or misused; write "%r".
+example The teacher had <alot> of patience with the new students.
+counter The teacher had a lot of patience with the new students.
+example <Irregardless> of the weather, recess was held outside.
+counter Regardless of the weather, recess was held outside.
+entries
+alot	a lot
+irregardless	regardless
+could of	could have
+should of	should have
+would of	would have
+must of	must have
+might of	might have
+may of	may have
+couldn't of	couldn't have
+shouldn't of	shouldn't have
+wouldn't of	wouldn't have
+supposably	supposedly
+for all intensive purposes	for all intents and purposes
+nip it in the butt	nip it in the bud
+could care less	couldn't care less
+couldn't care less than	couldn't care less
+on accident	by accident
+most everyone	almost everyone
+most everybody	almost everybody
+most everything	almost everything
+most all	almost all
+in regards to	in regard to -OR- regarding
+with regards to	with regard to -OR- regarding
+anyways	anyway
+anywheres	anywhere
+nowheres	nowhere
+somewheres	somewhere
+everywheres	everywhere
+undoubtably	undoubtedly
+unthaw	thaw
+heighth	height
+excetera	et cetera
+expresso	espresso
+pacifically	specifically
+mute point	moot point
+was suppose to	was supposed to
+were suppose to	were supposed to
+is suppose to	is supposed to
+are suppose to	are supposed to
+am suppose to	am supposed to
+self-steem	self-esteem
+conversate	converse
+alright	all right
+irregardlessly	regardless
+doggy-dog world	dog-eat-dog world
+upmost	utmost
+statue of limitations	statute of limitations
+case and point	case in point
+escape goat	scapegoat
+tow the line	toe the line
+free reign	free rein
+baited breath	bated breath
+deep-seeded	deep-seated
+deep seeded	deep-seated
+sneak peak	sneak peek
+peaked my interest	piqued my interest
+peaked their interest	piqued their interest
+peaked his interest	piqued his interest
+peaked her interest	piqued her interest
+peaks my interest	piques my interest
+wet your appetite	whet your appetite
+wet their appetite	whet their appetite
+one in the same	one and the same
+by in large	by and large
+hone in on	home in on
+extract revenge	exact revenge
+make due	make do
+do diligence	due diligence
+slight of hand	sleight of hand
+shoe-in	shoo-in
+shoe in	shoo-in
+tongue and cheek	tongue in cheek
+hunger pains	hunger pangs
+old timer's disease	Alzheimer's disease
+biting my time	biding my time
+pre-Madonna	prima donna
+damp squid	damp squib
+advices	advice
+informations	information
+furnitures	furniture
+equipments	equipment
+homeworks	homework
+luggages	luggage
+knowledges	knowledge
+childrens	children -OR- children's
+womens	women -OR- women's
+mens	men -OR- men's
+is comprised of	consists of -OR- comprises
+are comprised of	consist of -OR- comprise
+was comprised of	consisted of -OR- comprised
+were comprised of	consisted of -OR- comprised
+comprises of	comprises -OR- consists of
+comprise of	comprise -OR- consist of
+based off of?	based on
+center around	center on
+centers around	centers on
+centered around	centered on
+centering around	centering on
+revolve on	revolve around
+off of	off
+between you and I	between you and me
+between he and	between him and
+between she and	between her and
+between them and I	between them and me
+for you and I	for you and me
+to you and I	to you and me
+with you and I	with you and me
+seeing as how	because -OR- since
+the reason is because	the reason is that
+the reason was because	the reason was that
+the reason why is because	the reason is that
+inspite of	in spite of
+despite of	despite -OR- in spite of
+regardless to	regardless of
+equally as	equally -OR- as
+hisself	himself
+theirselves	themselves
+themself	themselves
+ourself	ourselves
+their selves	themselves
+each others	each other's -OR- each other
+who's book	whose book
+had went	had gone
+has went	has gone
+have went	have gone
+had took	had taken
+has took	has taken
+have took	have taken
+had wrote	had written
+has wrote	has written
+have wrote	have written
+had ate	had eaten
+had began	had begun
+has began	has begun
+have began	have begun
+had drank	had drunk
+had swam	had swum
+had ran	had run
+has ran	has run
+have ran	have run
+had came	had come
+has came	has come
+have came	have come
+had did	had done
+has did	has done
+have did	have done
+had saw	had seen
+has saw	has seen
+have saw	have seen
+had gave	had given
+has gave	has given
+have gave	have given
+had chose	had chosen
+have chose	have chosen
+has chose	has chosen
+had spoke	had spoken
+had broke	had broken
+has broke	has broken
+have broke	have broken
+had forgot	had forgotten
+had stole	had stolen
+had rode	had ridden
+had rang	had rung
+had sang	had sung
+had sank	had sunk
+brung	brought
+brang	brought
+drownded	drowned
+attackted	attacked
+losted	lost
+throwed	threw -OR- thrown
+growed	grew -OR- grown
+knowed	knew -OR- known
+drawed	drew -OR- drawn
+bringed	brought
+thinked	thought
+teached	taught
+catched	caught
+buyed	bought
+end
+
+rule MISUSED_BEING_THAT
+category 9
+pattern <start> being that
+mark 2-3
+message "Being that" is nonstandard; write "because" or "since".
+replace because -OR- since
+example <Being that> the room was cold, the children wore coats.
+counter Because the room was cold, the children wore coats.
+counter A human being that cannot rest will not learn well.
+end
+
+rule MISUSED_LESS_COUNT
+category 9
+pattern less people|students|children|kids|teachers|parents|books|words|mistakes|errors|items|cars|things|questions|problems|lessons|classes|schools|jobs|friends|toys|pages|chances|options|choices|ideas|tests|activities|hours|days|years|members|families|adults|workers|computers
+unless less students|children|people|kids than
+message Use "fewer" with things that are counted: "fewer $2".
+replace fewer $2
+example This year there were <less students> in each class.
+counter This year there were fewer students in each class.
+counter The plan used less money and less time.
+end
+
+rule MISUSED_AMOUNT_COUNT
+category 9
+pattern amount of people|students|children|kids|teachers|parents|books|words|mistakes|errors|items|cars|things|questions|problems|lessons|classes|schools|jobs|friends|toys|pages|ideas|tests|activities|members|families|adults|workers|computers|times|calories
+message Use "number" with things that are counted: "number of $3".
+replace number of $3
+example A large <amount of students> failed the test.
+counter A large number of students failed the test.
+counter A large amount of money was spent on the test.
+end

@@ -1,0 +1,181 @@
+@format gramcheck-patterns 1
+# Capitalization: sentence starts, the pronoun "I", days, months,
+# nationalities, languages, religions and other proper names.
+
+check SENTENCE_START_CAPITAL
+category 21
+message A sentence should begin with a capital letter.
+replace $1
+example The lesson ended early. <many> students stayed behind to ask questions.
+counter The lesson ended early. Many students stayed behind to ask questions.
+end
+
+check LOWERCASE_I
+category 21
+message The pronoun "I" is always written as a capital letter.
+replace I
+example After the lesson <i> asked the class to summarize the story.
+counter After the lesson I asked the class to summarize the story.
+end
+
+check PROPER_ADJECTIVE
+category 21
+message "%s" names a day, month, nationality or language and should be capitalized.
+replace $1
+example Our class visits the library every <monday>.
+counter Our class visits the library every Monday.
+example Many of my students speak <spanish> at home.
+counter Many of my students speak Spanish at home.
+end
+
+rule CAP_I_CONTRACTION
+category 21
+pattern =i'm|=i've|=i'd|=i'll
+message The pronoun "I" is always capitalized, also in a contraction.
+replace $1
+example Tomorrow <i'm> going to observe a kindergarten class.
+counter Tomorrow I'm going to observe a kindergarten class.
+end
+
+list CAP_PROPER_NAMES
+category 21
+message "%s" is a proper name or proper adjective; write "%r".
+example The school held a festival every <january> before the exams.
+counter The school held a festival every January before the exams.
+example Students compared <european> and Asian traditions.
+counter Students compared European and Asian traditions.
+entries
+=monday	Monday
+=tuesday	Tuesday
+=wednesday	Wednesday
+=thursday	Thursday
+=friday	Friday
+=saturday	Saturday
+=sunday	Sunday
+=mondays	Mondays
+=tuesdays	Tuesdays
+=wednesdays	Wednesdays
+=thursdays	Thursdays
+=fridays	Fridays
+=saturdays	Saturdays
+=sundays	Sundays
+=january	January
+=february	February
+=april	April
+=june	June
+=july	July
+=september	September
+=october	October
+=november	November
+=december	December
+=in =march	in March
+=in =may	in May
+=in =august	in August
+=of =march	of March
+=of =may	of May
+=of =august	of August
+=english	English
+=french	French
+=spanish	Spanish
+=german	German
+=italian	Italian
+=portuguese	Portuguese
+=dutch	Dutch
+=greek	Greek
+=latin	Latin
+=russian	Russian
+=chinese	Chinese
+=japanese	Japanese
+=korean	Korean
+=vietnamese	Vietnamese
+=arabic	Arabic
+=hebrew	Hebrew
+=hindi	Hindi
+=swahili	Swahili
+=cantonese	Cantonese
+=american	American
+=americans	Americans
+=african	African
+=africans	Africans
+=european	European
+=europeans	Europeans
+=asian	Asian
+=asians	Asians
+=canadian	Canadian
+=mexican	Mexican
+=british	British
+=irish	Irish
+=scottish	Scottish
+=welsh	Welsh
+=egyptian	Egyptian
+=roman	Roman
+=romans	Romans
+=athenian	Athenian
+=persian	Persian
+=indian	Indian
+=australian	Australian
+=brazilian	Brazilian
+=norwegian	Norwegian
+=swedish	Swedish
+=finnish	Finnish
+=danish	Danish
+=polynesian	Polynesian
+=hispanic	Hispanic
+=latino	Latino
+=latina	Latina
+=christian	Christian
+=christians	Christians
+=christianity	Christianity
+=muslim	Muslim
+=muslims	Muslims
+=islam	Islam
+=islamic	Islamic
+=jewish	Jewish
+=judaism	Judaism
+=buddhist	Buddhist
+=buddhism	Buddhism
+=hindu	Hindu
+=hinduism	Hinduism
+=catholic	Catholic
+=protestant	Protestant
+=bible	Bible
+=koran	Koran
+=quran	Quran
+=christmas	Christmas
+=easter	Easter
+=thanksgiving	Thanksgiving
+=halloween	Halloween
+=hanukkah	Hanukkah
+=ramadan	Ramadan
+=america	America
+=africa	Africa
+=europe	Europe
+=asia	Asia
+=australia	Australia
+=antarctica	Antarctica
+=canada	Canada
+=mexico	Mexico
+=england	England
+=france	France
+=spain	Spain
+=germany	Germany
+=italy	Italy
+=japan	Japan
+=india	India
+=russia	Russia
+=egypt	Egypt
+=greece	Greece
+=rome	Rome
+=athens	Athens
+=sparta	Sparta
+=london	London
+=paris	Paris
+=texas	Texas
+=california	California
+=florida	Florida
+=united =states	United States
+=world =war	World War
+=great =depression	Great Depression
+=civil =rights =movement	Civil Rights Movement
+=martin =luther =king	Martin Luther King
+end

@@ -1,0 +1,13 @@
+@format gramcheck-patterns 1
+# Doubled words: the same word twice in a row.
+
+check DOUBLED_WORD
+category 29
+message The word "%s" is doubled; delete one of them.
+replace $1
+example We went to <the the> museum with the third grade.
+counter We went to the museum with the third grade.
+example The students <were were> eager to begin.
+counter She had had enough practice by then.
+counter He said that that answer was correct.
+end

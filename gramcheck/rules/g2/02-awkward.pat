@@ -1,0 +1,112 @@
+@format gramcheck-patterns 1
+# Awkward or unusual usage: constructions that are understood but read
+# clumsily in a formal essay.
+
+list AWKWARD_PHRASES
+category 2
+message "%s" is awkward; consider "%r".
+example Each child should bring <his / her> own lunch.
+counter Each child should bring his or her own lunch.
+example We will <try and> finish the unit this week.
+counter We will try to finish the unit this week.
+entries
+his / her	his or her -OR- their
+him / her	him or her -OR- them
+he / she	he or she -OR- they
+she / he	she or he -OR- they
+s / he	she or he -OR- they
+her / his	her or his -OR- their
+himself / herself	himself or herself -OR- themselves
+try and	try to
+seeing as	because -OR- since
+seeing that	because -OR- since
+being as how	because -OR- since
+as per	according to -OR- as
+the above	this -OR- the preceding
+above-mentioned	this -OR- these
+the said	this -OR- that
+said document	this document
+the both	both
+both of them two	both of them
+at about	about -OR- at
+at around	around -OR- at
+at approximately	at -OR- approximately
+bored of	bored with -OR- bored by
+where is it at	where is it
+where are they at	where are they
+this here	this
+these here	these
+that there book	that book
+them ones	those
+all's	all is
+the thing is	-	"%s" is a wordy, spoken opening; state the point directly.
+what it is is	-	"%s" is awkward; state the point directly.
+the way how	the way -OR- how
+the place where at	the place where
+the reason for why	the reason why -OR- why
+reason being	because
+on account of	because of
+so therefore	therefore -OR- so
+but however	but -OR- however
+but yet	but -OR- yet
+and also	and -OR- also
+and plus	and -OR- plus
+plus also	also
+like for example	for example
+such as for example	such as -OR- for example
+like such as	such as
+for example such as	such as
+and so forth and so on	and so on
+kind of a	kind of
+sort of a	sort of
+type of a	type of
+all of a sudden	suddenly
+in and of itself	itself -OR- in itself
+each and every one	each one -OR- every one
+first off	first
+first of all	first
+second of all	second
+as of yet	yet -OR- so far
+as of now	now -OR- so far
+as of today	today
+up until	until
+up till	until
+off from	from
+outside of	outside
+inside of	inside
+from whence	whence -OR- from where
+irregardless of	regardless of
+not that big a deal	not very important
+a whole nother	another
+at this juncture	now
+that being said	nevertheless -OR- still
+having said that	nevertheless -OR- still
+in lieu of the fact that	because
+in actual fact	in fact
+as well as also	as well as
+towards the end of the day	late in the day
+end
+
+rule AWKWARD_ADJ_OF_A
+category 2
+pattern too|that|so|how|as <adj> of a|an
+mark 2-4
+unless too|that|so|how|as much|little|many|few|part|kind|sort|type|one|short|full|proud|fond|aware|afraid|capable|certain|sure|free|tired|sick|ashamed|careful|critical|supportive|independent|typical|characteristic|representative|indicative|reminiscent|worthy|deserving|jealous|wary|suspicious|conscious|respectful|tolerant|mindful|ignorant|envious|protective|guilty|innocent|devoid|bereft|true|fearful|scared|frightened|terrified|weary|clear|clean|empty|rid of
+message "$2 of $3" is awkward; write "$2 $3".
+replace $2 $3
+example It was not that <big of a> problem for the class.
+example The test was too <long of a> wait for the younger children.
+counter It was not that big a problem for the class.
+counter The girl was too proud of an older sister to say so.
+end
+
+rule AWKWARD_AND_MYSELF
+category 2
+pattern <noun|pron> and myself
+mark 2-3
+message "Myself" refers back to "I"; as a subject or object write "and I" or "and me".
+replace and I -OR- and me
+example My partner <and myself> planned the lesson together.
+counter My partner and I planned the lesson together.
+counter I taught myself and my brother to read.
+end

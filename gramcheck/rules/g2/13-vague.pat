@@ -1,0 +1,158 @@
+@format gramcheck-patterns 1
+# Vague words and phrases: weak intensifiers and all-purpose words where a
+# precise word would say more.
+
+list VAGUE_INTENSIFIED
+category 13
+message "%s" is vague; a more precise word such as "%r" says more.
+example The puppet show was <very good> for the toddlers.
+counter The puppet show was excellent for the toddlers.
+example The children were <really tired> after recess.
+counter The children were exhausted after recess.
+entries
+very|really|extremely good	excellent -OR- outstanding
+very|really|extremely bad	terrible -OR- awful
+very|really|extremely big	huge -OR- enormous
+very|really|extremely small	tiny -OR- minute
+very|really|extremely tired	exhausted
+very|really|extremely happy	delighted -OR- overjoyed
+very|really|extremely sad	miserable -OR- heartbroken
+very|really|extremely angry	furious -OR- enraged
+very|really|extremely cold	freezing -OR- icy
+very|really|extremely hot	scorching -OR- sweltering
+very|really|extremely hungry	starving -OR- ravenous
+very|really|extremely scared	terrified
+very|really|extremely afraid	terrified
+very|really|extremely smart	brilliant
+very|really|extremely pretty	beautiful -OR- lovely
+very|really|extremely old	ancient -OR- elderly
+very|really|extremely fast	rapid -OR- swift
+very|really|extremely quick	rapid -OR- swift
+very|really|extremely slow	sluggish
+very|really|extremely important	crucial -OR- essential
+very|really|extremely interesting	fascinating -OR- compelling
+very|really|extremely difficult	arduous -OR- demanding
+very|really|extremely hard	arduous -OR- demanding
+very|really|extremely easy	effortless -OR- simple
+very|really|extremely clean	spotless
+very|really|extremely dirty	filthy
+very|really|extremely loud	deafening -OR- thunderous
+very|really|extremely quiet	silent -OR- hushed
+very|really|extremely rich	wealthy -OR- affluent
+very|really|extremely poor	destitute -OR- impoverished
+very|really|extremely strong	powerful
+very|really|extremely weak	feeble -OR- frail
+very|really|extremely tall	towering
+very|really|extremely short	brief
+very|really|extremely long	lengthy -OR- extensive
+very|really|extremely large	enormous -OR- vast
+very|really|extremely bright	brilliant -OR- dazzling
+very|really|extremely dark	pitch-black -OR- gloomy
+very|really|extremely funny	hilarious
+very|really|extremely serious	grave -OR- solemn
+very|really|extremely excited	thrilled -OR- eager
+very|really|extremely boring	tedious -OR- dull
+very|really|extremely different	distinct -OR- dissimilar
+very|really|extremely clear	obvious -OR- evident
+very|really|extremely necessary	essential
+very|really|extremely wet	soaked -OR- drenched
+very|really|extremely dry	parched -OR- arid
+very|really|extremely careful	meticulous -OR- cautious
+very|really|extremely worried	anxious -OR- distressed
+very|really|extremely upset	distraught
+very|really|extremely surprised	astonished -OR- amazed
+very|really|extremely calm	serene -OR- tranquil
+very|really|extremely busy	swamped -OR- occupied
+very|really|extremely noisy	raucous -OR- deafening
+very|really|extremely wise	sage -OR- shrewd
+very|really|extremely shy	timid -OR- reserved
+very|really|extremely lazy	idle -OR- sluggish
+very|really|extremely kind	compassionate -OR- generous
+very|really|extremely mean	cruel -OR- spiteful
+very|really|extremely sure	certain -OR- confident
+very|really|extremely helpful	invaluable -OR- constructive
+very|really|extremely useful	valuable -OR- practical
+very|really|extremely beautiful	gorgeous -OR- stunning
+very|really|extremely ugly	hideous
+very|really|extremely full	packed -OR- crammed
+very|really|extremely simple	basic -OR- plain
+very|really|extremely fun	enjoyable -OR- entertaining
+very|really|extremely great	outstanding -OR- remarkable
+very|really|extremely creative	inventive -OR- original
+very|really|extremely successful	thriving -OR- prosperous
+very|really|extremely effective	powerful -OR- productive
+very|really|extremely bored	uninterested -OR- restless
+very|really|extremely confused	bewildered -OR- puzzled
+very|really|extremely eager	keen -OR- avid
+very|really|extremely frightened	terrified -OR- petrified
+end
+
+list VAGUE_WORDS
+category 13
+message "%s" is vague; be specific (for example, "%r").
+example The children learned <a lot of> new words this year.
+counter The children learned forty new words this year.
+example Parents worried about <stuff> like homework and sleep.
+counter Parents worried about matters such as homework and sleep.
+entries
+a lot of	many -OR- much
+lots of	many -OR- much
+a bunch of	many -OR- several
+bunches of	many
+tons of	many -OR- much
+a ton of	many -OR- much
+loads of	many -OR- much
+a load of	many -OR- much
+a whole lot of	many -OR- much
+a great many	many
+stuff	things -OR- materials
+and things like that	and similar things
+and so on and so forth	and so on
+and whatnot	and so on
+or something	or something similar
+something like that	something similar
+kind of like	like -OR- similar to
+pretty much	almost -OR- nearly
+more or less	roughly -OR- about
+to some extent	partly
+to a certain extent	partly
+to a certain degree	partly
+in some ways	partly
+some sort of	a -OR- some
+some kind of	a -OR- some
+sort of like	like
+thingy	thing
+thingamajig	thing
+whatchamacallit	thing
+basically	-	"%s" is filler; cut it or say exactly what you mean.
+literally	-	"%s" is filler; cut it or say exactly what you mean.
+actually	-	"%s" is filler; cut it or say exactly what you mean.
+totally	completely -OR- entirely
+somehow	in some way
+various things	several matters
+many things	many matters
+certain things	certain matters
+a certain amount of	some
+a number of things	several matters
+in many respects	often
+all sorts of	many kinds of
+all kinds of	many kinds of
+nice	pleasant -OR- kind
+cute	charming -OR- endearing
+awesome	impressive
+amazing	impressive -OR- remarkable
+incredible	remarkable
+fantastic	excellent
+terrific	excellent
+end
+
+rule VAGUE_KIND_OF
+category 13
+pattern is|are|was|were|am|be|been|being|felt|feel|feels|seemed|seems|seem|looked|looks|look|got|get|gets|getting|became|become|becomes|it's|that's|i'm|he's|she's|they're|we're|you're kind|sort of <adj|adv|verb>
+mark 2-3
+message "$2 of" is vague and informal here; say how far: "somewhat", "rather", "slightly", or drop it.
+replace somewhat -OR- rather -OR- slightly
+example The first week of school was <kind of> stressful for the children.
+counter The first week of school was somewhat stressful for the children.
+counter It was a kind of game that every child knew.
+end
