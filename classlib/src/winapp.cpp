@@ -1,0 +1,115 @@
+#include <QApplication>
+#include <QSettings>
+#include <memory>
+#include <unistd.h>
+
+#include "afxpriv.h"
+
+namespace {
+CWinApp *g_app = nullptr;
+}
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWinApp *AfxGetApp() { return g_app; }
+
+CWnd *AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
+LPCTSTR AfxGetAppName() { return g_app ? g_app->GetAppTitle() : ""; }
+
+CString AfxProgramFileName() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return CString();
+    path[n] = '\0';
+    CString full(path);
+    return full.Mid(full.ReverseFind('/') + 1);
+}
+
+CWinApp::CWinApp(LPCTSTR appName) {
+    if (appName) {
+        m_strAppName = appName;
+        m_bNameGiven = true;
+    }
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+LPCTSTR CWinApp::GetAppTitle() {
+    if (!m_bNameGiven) {
+        const char *title = afx_resources::FindString(AFX_IDS_APP_TITLE);
+        m_strAppName = title ? CString(title) : AfxProgramFileName();
+    }
+    return m_strAppName;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+int CWinApp::ExitInstance() { return 0; }
+
+int CWinApp::Run() {
+    if (m_pMainWnd) {
+        m_bRunning = true;
+        QApplication::exec();
+        m_bRunning = false;
+    }
+    return ExitInstance();
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR key) { m_strRegistryKey = key ? key : ""; }
+
+namespace {
+
+std::unique_ptr<QSettings> openProfile(CWinApp *app) {
+    const QString title = afx_detail::toQt(app->GetAppTitle());
+    // Without a registry key the program keeps a settings file of its own.
+    const QString organization = app->GetRegistryKey().IsEmpty() ? title : afx_detail::toQt(app->GetRegistryKey());
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, title);
+}
+
+}  // namespace
+
+UINT CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) {
+    auto settings = openProfile(this);
+    settings->beginGroup(afx_detail::toQt(section));
+    const QVariant stored = settings->value(afx_detail::toQt(entry));
+    bool ok = false;
+    const int value = stored.isValid() ? stored.toString().trimmed().toInt(&ok) : 0;
+    return UINT(ok ? value : defaultValue);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value) {
+    auto settings = openProfile(this);
+    settings->beginGroup(afx_detail::toQt(section));
+    settings->setValue(afx_detail::toQt(entry), value);
+    settings->endGroup();
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
+HICON CWinApp::LoadIcon(UINT id) const { return afx_resources::FindIcon(id); }
+
+// The programs ship no help file of the old help format; the command is
+// accepted and does nothing.
+void CWinApp::OnHelp() {}
+
+int AfxWinMain(int argc, char **argv) {
+    static std::unique_ptr<QApplication> ownApplication;
+    static int argcKeep = 0;
+    if (!QApplication::instance()) {
+        argcKeep = argc;
+        ownApplication = std::make_unique<QApplication>(argcKeep, argv);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    CWinApp *app = AfxGetApp();
+    if (!app) return 1;
+    app->GetAppTitle();
+    if (!app->InitInstance()) {
+        if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
+        return app->ExitInstance();
+    }
+    return app->Run();
+}

@@ -1,0 +1,510 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
+
+#include "afxpriv.h"
+#include "cp1252.h"
+
+namespace {
+constexpr const char *kWndProperty = "afx_cwnd";
+constexpr const char *kIdProperty = "afx_id";
+}  // namespace
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0) return -1;
+    const long long product = (long long)number * numerator;
+    const long long half = std::llabs((long long)denominator) / 2;
+    const bool negative = (product < 0) != (denominator < 0);
+    const long long magnitude = (std::llabs(product) + half) / std::llabs((long long)denominator);
+    return int(negative ? -magnitude : magnitude);
+}
+
+int GetSystemMetrics(int index) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    switch (index) {
+    case SM_CXSCREEN: return screen ? screen->geometry().width() : 0;
+    case SM_CYSCREEN: return screen ? screen->geometry().height() : 0;
+    case SM_CXICON:
+    case SM_CYICON: return 32;
+    default: return 0;
+    }
+}
+
+namespace afx_detail {
+
+QString toQt(LPCTSTR bytes) { return cp1252::decode(bytes ? bytes : ""); }
+CString fromQt(const QString &text) { return CString(cp1252::encode(text)); }
+
+static QString plainText(const QPlainTextEdit *edit) {
+    QString raw = edit->document()->toRawText();
+    raw.replace(QChar(0x2029), QChar('\n'));
+    raw.replace(QChar(0x2028), QChar('\n'));
+    return raw;
+}
+
+CString widgetText(const QWidget *widget) {
+    if (!widget) return CString();
+    if (auto *line = qobject_cast<const QLineEdit *>(widget)) return fromQt(line->text());
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(widget)) {
+        QString text = plainText(edit);
+        if (edit->property("afx_crlf").toBool()) text.replace(QChar('\n'), QStringLiteral("\r\n"));
+        return fromQt(text);
+    }
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return fromQt(label->property("afx_text").isValid() ? label->property("afx_text").toString()
+                                                            : label->text());
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget)) return fromQt(button->text());
+    if (widget->isWindow()) return fromQt(widget->windowTitle());
+    return CString();
+}
+
+// A static shows "&x" as x and "&&" as "&" unless it has no prefix.
+static QString staticCaption(const QString &text, bool noPrefix) {
+    if (noPrefix) return text;
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            out += text[++i];
+            continue;
+        }
+        if (text[i] != '&') out += text[i];
+    }
+    return out;
+}
+
+void setWidgetText(QWidget *widget, LPCTSTR text) {
+    if (!widget) return;
+    QString q = toQt(text);
+    if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        line->setText(q);
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
+        if (edit->property("afx_richedit").toBool()) {
+            // The editor's text is replaced like any edit: it can be undone
+            // and it counts as a change of the document.
+            q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            q.replace(QChar('\r'), QChar('\n'));
+            if (q == plainText(edit)) return;
+            QTextCursor all(edit->document());
+            all.select(QTextCursor::Document);
+            all.insertText(q);
+            edit->document()->setModified(true);
+            return;
+        }
+        if (edit->property("afx_crlf").toBool()) q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        edit->setPlainText(q);
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setProperty("afx_text", q);
+        label->setText(staticCaption(q, label->property("afx_noprefix").toBool()));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        button->setText(q);
+    } else if (widget->isWindow()) {
+        widget->setWindowTitle(q);
+    }
+}
+
+}  // namespace afx_detail
+
+using namespace afx_detail;
+
+CString AfxStringFromQt(const QString &text) { return fromQt(text); }
+QString AfxStringToQt(LPCTSTR text) { return toQt(text); }
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+    m_controls.clear();
+    if (m_widget) {
+        QWidget *w = m_widget;
+        DetachWidget();
+        // A window object that goes away takes its top-level window along;
+        // child controls belong to their parent widget.
+        if (w->isWindow()) w->deleteLater();
+    }
+}
+
+CWnd *CWnd::FromWidget(const QWidget *widget) {
+    if (!widget) return nullptr;
+    return reinterpret_cast<CWnd *>(widget->property(kWndProperty).value<quintptr>());
+}
+
+void CWnd::AttachWidget(QWidget *widget, int id) {
+    m_widget = widget;
+    m_nID = id;
+    widget->setProperty(kWndProperty, QVariant::fromValue(quintptr(this)));
+    widget->setProperty(kIdProperty, id);
+    // A window destroyed from outside (its owner closed) still ends the
+    // object's life cycle.
+    QObject::connect(widget, &QObject::destroyed, widget, [this, widget]() {
+        // Still attached means this object is alive and lost its window.
+        if (FromWidget(widget) == this) {
+            m_widget = nullptr;
+            m_controls.clear();
+            PostNcDestroy();
+        }
+    });
+}
+
+void CWnd::DetachWidget() {
+    if (m_widget) m_widget->setProperty(kWndProperty, QVariant());
+    m_widget = nullptr;
+}
+
+CWnd *CWnd::AddControl(int id, QWidget *widget, std::unique_ptr<CWnd> control) {
+    control->AttachWidget(widget, id);
+    CWnd *raw = control.get();
+    m_controls[id] = std::move(control);
+    return raw;
+}
+
+CWnd *CWnd::GetDlgItem(int id) const {
+    auto it = m_controls.find(id);
+    if (it != m_controls.end() && it->second->IsWindow()) return it->second.get();
+    if (!m_widget) return nullptr;
+    for (QWidget *child : m_widget->findChildren<QWidget *>()) {
+        if (child->isWindow() || child->property(kIdProperty).toInt() != id || id == 0) continue;
+        if (CWnd *existing = FromWidget(child)) return existing;
+        auto control = controlObjectFor(child);
+        return const_cast<CWnd *>(this)->AddControl(id, child, std::move(control));
+    }
+    return nullptr;
+}
+
+CWnd *CWnd::GetParent() const {
+    if (!m_widget) return nullptr;
+    for (QWidget *p = m_widget->parentWidget(); p; p = p->parentWidget())
+        if (CWnd *w = FromWidget(p)) return w;
+    return nullptr;
+}
+
+BOOL CWnd::ShowWindow(int cmdShow) {
+    if (!m_widget) return FALSE;
+    const BOOL wasVisible = !m_widget->isHidden();
+    switch (cmdShow) {
+    case SW_HIDE: m_widget->hide(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: m_widget->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: m_widget->showMaximized(); break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+        if (m_widget->isWindow()) m_widget->showNormal();
+        else m_widget->show();
+        break;
+    default: m_widget->show(); break;
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+    if (!m_widget) return FALSE;
+    const BOOL wasDisabled = !m_widget->isEnabled();
+    m_widget->setEnabled(enable != FALSE);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
+BOOL CWnd::IsIconic() const { return m_widget && m_widget->isMinimized(); }
+
+CWnd *CWnd::SetFocus() {
+    CWnd *old = GetFocus();
+    if (m_widget) {
+        if (m_widget->isWindow()) m_widget->activateWindow();
+        m_widget->setFocus(Qt::OtherFocusReason);
+    }
+    return old;
+}
+
+CWnd *CWnd::GetFocus() {
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (CWnd *wnd = FromWidget(w)) return wnd;
+    return nullptr;
+}
+
+void CWnd::SetWindowText(LPCTSTR text) { setWidgetText(m_widget, text); }
+void CWnd::GetWindowText(CString &text) const { text = widgetText(m_widget); }
+CString CWnd::GetWindowTextString() const { return widgetText(m_widget); }
+int CWnd::GetWindowTextLength() const { return widgetText(m_widget).GetLength(); }
+
+void CWnd::SetDlgItemText(int id, LPCTSTR text) {
+    if (CWnd *item = GetDlgItem(id)) item->SetWindowText(text);
+}
+
+int CWnd::GetDlgItemText(int id, CString &text) const {
+    CWnd *item = GetDlgItem(id);
+    text = item ? item->GetWindowTextString() : CString();
+    return text.GetLength();
+}
+
+void CWnd::GetWindowRect(CRect *rect) const {
+    if (!m_widget || !rect) return;
+    QRect r = m_widget->isWindow() ? m_widget->frameGeometry() : m_widget->geometry();
+    if (!m_widget->isWindow()) r.moveTopLeft(m_widget->mapToGlobal(QPoint(0, 0)));
+    *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
+void CWnd::GetClientRect(CRect *rect) const {
+    if (!m_widget || !rect) return;
+    *rect = CRect(0, 0, m_widget->width(), m_widget->height());
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
+    if (!m_widget) return;
+    if (m_widget->isWindow()) {
+        // The rectangle includes the frame: place the frame's corner and
+        // give the client what remains.
+        const QRect frame = m_widget->frameGeometry();
+        const QRect client = m_widget->geometry();
+        const int extraW = frame.width() - client.width();
+        const int extraH = frame.height() - client.height();
+        m_widget->move(x, y);
+        m_widget->resize(std::max(0, width - extraW), std::max(0, height - extraH));
+    } else {
+        m_widget->setGeometry(x, y, width, height);
+    }
+    if (repaint) m_widget->update();
+}
+
+void CWnd::MoveWindow(const CRect &rect, BOOL repaint) {
+    MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
+}
+
+void CWnd::ClientToScreen(CPoint *point) const {
+    if (!m_widget || !point) return;
+    const QPoint p = m_widget->mapToGlobal(QPoint(point->x, point->y));
+    *point = CPoint(p.x(), p.y());
+}
+
+void CWnd::CenterWindow() {
+    if (!m_widget) return;
+    QRect area;
+    QWidget *owner = m_widget->parentWidget() ? m_widget->parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && !owner->isMinimized()) {
+        area = owner->frameGeometry();
+    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    const QRect frame = m_widget->frameGeometry();
+    QPoint topLeft(area.center().x() - frame.width() / 2, area.center().y() - frame.height() / 2);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect work = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), work.left(), std::max(work.left(), work.right() + 1 - frame.width())));
+        topLeft.setY(std::clamp(topLeft.y(), work.top(), std::max(work.top(), work.bottom() + 1 - frame.height())));
+    }
+    m_widget->move(topLeft);
+}
+
+void CWnd::SetFont(CFont *font, BOOL redraw) {
+    if (!m_widget || !font) return;
+    m_widget->setFont(font->font());
+    if (redraw) m_widget->update();
+}
+
+void CWnd::SetIcon(HICON icon, BOOL /*bigIcon*/) {
+    if (m_widget && icon) m_widget->setWindowIcon(*icon);
+}
+
+void CWnd::Invalidate() {
+    if (m_widget) m_widget->update();
+}
+
+void CWnd::UpdateWindow() {
+    if (m_widget) m_widget->repaint();
+}
+
+CMenu *CWnd::GetSystemMenu(BOOL revert) {
+    if (revert) {
+        m_sysMenu.reset();
+        return nullptr;
+    }
+    if (!m_sysMenu) m_sysMenu = std::make_unique<CMenu>();
+    return m_sysMenu.get();
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT id, LPCTSTR text) {
+    m_items.push_back({flags, id, CString(text)});
+    return TRUE;
+}
+
+void CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_widget) return;
+    QPointer<QWidget> target = m_widget;
+    QMetaObject::invokeMethod(
+        m_widget,
+        [target, message, wParam, lParam]() {
+            if (CWnd *wnd = FromWidget(target)) wnd->SendMessage(message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    switch (message) {
+    case WM_COMMAND: return OnCommand(UINT(wParam & 0xFFFF), UINT((wParam >> 16) & 0xFFFF));
+    case WM_CLOSE: HandleWindowEvent(WM_CLOSE, 0, 0); return 0;
+    default: return 0;
+    }
+}
+
+int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
+    return messageBox(m_widget ? m_widget->window() : nullptr, text, caption, type);
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_widget) return FALSE;
+    // Owned windows go first, as the platform destroys them before their
+    // owner.
+    for (QWidget *child : m_widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            if (CWnd *owned = FromWidget(child)) owned->DestroyWindow();
+    QWidget *w = m_widget;
+    DetachWidget();
+    m_controls.clear();
+    w->hide();
+    // The widget may be in the middle of its own event handler: let Qt
+    // delete it once the handler has returned.
+    w->deleteLater();
+    if (CWinApp *app = AfxGetApp(); app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        if (app->m_bRunning) QCoreApplication::quit();
+    }
+    PostNcDestroy();
+    return TRUE;
+}
+
+void CWnd::PostNcDestroy() {}
+
+BOOL CWnd::OnCommand(UINT id, UINT code) { return DispatchCommand(id, code) ? TRUE : FALSE; }
+
+void CWnd::HandleWindowEvent(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (DispatchWindowMessage(message, wParam, lParam)) return;
+    switch (message) {
+    case WM_CLOSE: OnClose(); break;
+    default: break;
+    }
+}
+
+void CWnd::OnSysCommand(UINT, LPARAM) {}
+void CWnd::OnPaint() {}
+void CWnd::OnActivate(UINT, CWnd *, BOOL) {}
+void CWnd::OnSize(UINT, int, int) {}
+void CWnd::OnSetFocus(CWnd *) {}
+int CWnd::OnCreate(LPCREATESTRUCT) { return 0; }
+void CWnd::OnClose() { DestroyWindow(); }
+const void *CWnd::OnQueryDragIcon() { return nullptr; }
+
+// ---- Controls -----------------------------------------------------------------
+
+int CButton::GetCheck() const {
+    auto *box = qobject_cast<QCheckBox *>(m_widget.data());
+    if (!box) return BST_UNCHECKED;
+    switch (box->checkState()) {
+    case Qt::Checked: return BST_CHECKED;
+    case Qt::PartiallyChecked: return BST_INDETERMINATE;
+    default: return BST_UNCHECKED;
+    }
+}
+
+void CButton::SetCheck(int state) {
+    auto *box = qobject_cast<QCheckBox *>(m_widget.data());
+    if (!box) return;
+    if (state == BST_INDETERMINATE) box->setTristate(true);
+    box->setCheckState(state == BST_CHECKED ? Qt::Checked
+                       : state == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked);
+}
+
+BOOL CEdit::GetModify() const {
+    if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) return line->isModified();
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data())) return edit->document()->isModified();
+    return FALSE;
+}
+
+void CEdit::SetModify(BOOL modified) {
+    if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) line->setModified(modified);
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data())) edit->document()->setModified(modified);
+}
+
+BOOL CEdit::CanUndo() const {
+    if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) return line->isUndoAvailable();
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data())) return edit->document()->isUndoAvailable();
+    return FALSE;
+}
+
+BOOL CEdit::Undo() {
+    if (!CanUndo()) return FALSE;
+    if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) line->undo();
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data())) edit->undo();
+    return TRUE;
+}
+
+void CEdit::SetSel(int start, int end) {
+    if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) {
+        if (end < 0) end = line->text().size();
+        line->setSelection(start, end - start);
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data())) {
+        QTextCursor c = edit->textCursor();
+        const int last = edit->document()->characterCount() - 1;
+        c.setPosition(std::clamp(start, 0, last));
+        c.setPosition(end < 0 ? last : std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+        edit->setTextCursor(c);
+    }
+}
+
+void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
+    if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) line->insert(toQt(text));
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data())) edit->insertPlainText(toQt(text));
+}
+
+int CListBox::AddString(LPCTSTR text) {
+    auto *list = qobject_cast<QListWidget *>(m_widget.data());
+    if (!list) return LB_ERR;
+    list->addItem(toQt(text));
+    return list->count() - 1;
+}
+
+void CListBox::ResetContent() {
+    if (auto *list = qobject_cast<QListWidget *>(m_widget.data())) list->clear();
+}
+
+int CListBox::GetCount() const {
+    auto *list = qobject_cast<QListWidget *>(m_widget.data());
+    return list ? list->count() : LB_ERR;
+}
+
+int CListBox::GetCurSel() const {
+    auto *list = qobject_cast<QListWidget *>(m_widget.data());
+    if (!list) return LB_ERR;
+    const int row = list->currentRow();
+    return row >= 0 && list->item(row)->isSelected() ? row : LB_ERR;
+}
+
+int CListBox::SetCurSel(int index) {
+    auto *list = qobject_cast<QListWidget *>(m_widget.data());
+    if (!list) return LB_ERR;
+    if (index < 0 || index >= list->count()) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+        return LB_ERR;
+    }
+    list->setCurrentRow(index);
+    return index;
+}
+
+int CListBox::GetText(int index, CString &text) const {
+    auto *list = qobject_cast<QListWidget *>(m_widget.data());
+    if (!list || index < 0 || index >= list->count()) return LB_ERR;
+    text = fromQt(list->item(index)->text());
+    return text.GetLength();
+}

@@ -1,0 +1,59 @@
+// Test support for programs on the class library: a script of steps that
+// answer the modal windows (message boxes, file dialogs, dialogs) a handler
+// opens, and small helpers to find and drive controls.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QMessageBox;
+
+namespace afx_testing {
+
+// Each step waits until the program's active modal window matches, then
+// acts on it. Steps run in order; the script polls from its own timers, so
+// a step may open further modal windows.
+class ModalScript {
+public:
+    using Match = std::function<bool(QWidget *)>;
+    using Action = std::function<void(QWidget *)>;
+
+    ModalScript();
+    ~ModalScript();
+    ModalScript &on(Match match, Action action);
+    // Shortcuts: answer the next message box with the button of that role
+    // (QMessageBox::StandardButton), remembering its caption and text.
+    ModalScript &answerMessageBox(int standardButton, QString *caption = nullptr,
+                                  QString *text = nullptr, int *icon = nullptr);
+    bool done() const { return m_next >= m_steps.size(); }
+    int stepsRun() const { return int(m_next); }
+
+private:
+    void poll();
+    struct Step {
+        Match match;
+        Action action;
+    };
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    std::shared_ptr<bool> m_alive;
+};
+
+ModalScript::Match isMessageBox();
+ModalScript::Match isFileDialog();
+ModalScript::Match isWindowTitled(const QString &title);
+
+// The control of a dialog with that id.
+QWidget *control(QWidget *window, int id);
+QAbstractButton *button(QWidget *window, int id);
+// Runs posted events and deferred deletes.
+void settle();
+// Processes events until condition holds or ms pass; returns condition().
+bool waitFor(const std::function<bool()> &condition, int ms = 5000);
+
+}  // namespace afx_testing
