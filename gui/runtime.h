@@ -126,6 +126,9 @@ Handle create_scroll_area(int control, int x, int y, int w, int h, int innerWidt
                           int innerHeight, int step);
 Handle create_splitter(int control, int x, int y, int w, int h, int first, int second,
                        std::uint32_t flags);
+// Shows the local file `address` (a plain path); 0 when no web view can be
+// made here (built without Qt WebEngine, its helper process missing, or
+// QM_NO_WEB_VIEW set in the environment).
 Handle create_web_view(int control, int x, int y, int w, int h, const std::string &address);
 Handle create_tab_panel(int control, int x, int y, int w, int h);
 Handle create_container(int control, int x, int y, int w, int h, std::uint32_t flags);

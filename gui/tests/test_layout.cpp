@@ -284,3 +284,11 @@ TEST_F(TextFields, EveryKindOfControlInOneWindow) {
     EXPECT_TRUE(control_widget(11)->autoFillBackground());
     EXPECT_TRUE(grab_window(0, QString::fromStdString(grab_path("all-controls"))));
 }
+
+TEST_F(Splitter, PanesStartScrolledToTheTop) {
+    build(SPLITTER_SEPARATOR);
+    process_events(20);
+    auto *area = qobject_cast<QScrollArea *>(control_widget(6));
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 400 - area->viewport()->height());
+}
