@@ -3,6 +3,7 @@
 #include "state.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -58,6 +59,29 @@ void centre_on_screen(QWidget *w) {
             area.y() + (area.height() - frame.height()) / 2);
 }
 
+// Programs read the maximised size right after opening, so wait for the
+// window manager to apply it; where none does (a bare X server), take the
+// available area of the screen ourselves.
+void show_maximized(QWidget *w, QSize requested) {
+    w->showMaximized();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QElapsedTimer clock;
+    clock.start();
+    while (w->frameGeometry().size() != area.size() && w->size() == requested &&
+           clock.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (w->size() == requested && w->frameGeometry().size() != area.size()) {
+        const QMargins frame(w->geometry().left() - w->frameGeometry().left(),
+                             w->geometry().top() - w->frameGeometry().top(),
+                             w->frameGeometry().right() - w->geometry().right(),
+                             w->frameGeometry().bottom() - w->geometry().bottom());
+        w->setGeometry(area.marginsRemoved(frame));
+    }
+}
+
 }  // namespace
 
 Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
@@ -83,7 +107,7 @@ Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
     state().windows[window] = w;
 
     if (flags & WINDOW_MAXIMIZED)
-        w->showMaximized();
+        show_maximized(w, QSize(innerWidth, innerHeight));
     else
         w->show();
     if ((flags & WINDOW_SCREEN_CENTERED) && !(flags & WINDOW_MAXIMIZED))

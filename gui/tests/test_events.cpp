@@ -87,7 +87,12 @@ TEST_F(Events, DisabledWindowGivesNoReleases) {
     click_control(4);
     click(window_widget(0), Qt::RightButton, QPoint(300, 200));
     process_events(10);
-    EXPECT_FALSE(has_pending_event());
+    while (has_pending_event()) {  // window events (activation) may come; input may not
+        const int code = wait_window_event();
+        EXPECT_NE(code, EVENT_LEFT_BUTTON_UP);
+        EXPECT_NE(code, EVENT_RIGHT_BUTTON_UP);
+        EXPECT_NE(code, EVENT_CONTROL);
+    }
     enable_window(window, true);
     click_control(4);
     EXPECT_TRUE(next_event_is(EVENT_CONTROL));
