@@ -5,7 +5,10 @@
 #include "lexicon_numbers.h"
 #include "lexicon_text.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +58,58 @@ bool readWholeFile(const std::string &path, std::uint64_t limit, std::vector<cha
     return true;
 }
 
+// A read-only map of a whole file. The generator replaces data files by
+// renaming a new file over the old one, so a mapped file never changes
+// under a running program.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+    ~MappedFile()
+    {
+        if (data_) munmap(data_, size_);
+    }
+
+    bool open(const std::string &path, std::uint64_t limit, std::string *error)
+    {
+        auto fail = [&](const std::string &reason) {
+            if (error) *error = path + ":0: " + reason;
+            return false;
+        };
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
+        struct stat st {};
+        const bool statOk = fstat(fd, &st) == 0;
+        if (!statOk || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return fail("not a regular file");
+        }
+        if (static_cast<std::uint64_t>(st.st_size) > limit) {
+            ::close(fd);
+            return fail("file too large");
+        }
+        size_ = static_cast<std::size_t>(st.st_size);
+        if (size_ > 0) {
+            void *p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p == MAP_FAILED) {
+                ::close(fd);
+                size_ = 0;
+                return fail(std::string("cannot map: ") + std::strerror(errno));
+            }
+            data_ = p;
+        }
+        ::close(fd);
+        return true;
+    }
+    const char *data() const { return static_cast<const char *>(data_); }
+    std::size_t size() const { return size_; }
+
+private:
+    void *data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 std::uint32_t tagsOfForm(Form form, bool adverb)
 {
     switch (form) {
@@ -82,12 +137,14 @@ class LexiconImpl final : public Lexicon {
 public:
     bool load(const std::string &p1Path, const std::string &m1Path, std::string *error);
 
-    WordInfo lookup(std::string_view word) const override { return lookupKey(lex::foldWord(word), 0); }
+    WordInfo lookup(std::string_view word) const override { return lookupKey(lex::foldWord(word), 0, false); }
     std::string inflect(std::string_view word, std::uint32_t wanted) const override;
     bool isAbbreviation(std::string_view word) const override;
-    int ruleSyllables(std::string_view word) const override { return countByRule(lex::foldWord(word)); }
+    int ruleSyllables(std::string_view word) const override
+    {
+        return lookupKey(lex::foldWord(word), 0, true).syllables;
+    }
 
-    std::size_t memoryBytes() const { return bytes_.size() + sizeof(*this); }
 
 private:
     bool validate(const std::string &path, std::string *error);
@@ -96,14 +153,14 @@ private:
     {
         return {pool_ + forms_[form].text, forms_[form].length};
     }
-    WordInfo lookupKey(const std::string &key, int depth) const;
-    WordInfo lookupLetters(const std::string &key) const;
-    WordInfo lookupWithApostrophe(const std::string &key, int depth) const;
-    WordInfo lookupWithDigits(const std::string &key) const;
-    int countByRule(const std::string &key) const;
+    // byRule: as if the lexicon held no forms (the counter and guesses alone).
+    WordInfo lookupKey(const std::string &key, int depth, bool byRule) const;
+    WordInfo lookupLetters(const std::string &key, bool byRule) const;
+    WordInfo lookupWithApostrophe(const std::string &key, int depth, bool byRule) const;
+    WordInfo lookupWithDigits(const std::string &key, bool byRule) const;
     int lettersByRule(std::string_view letters) const { return morphology_.countSyllables(letters); }
 
-    std::vector<char> bytes_;
+    MappedFile file_;
     const FormRecord *forms_ = nullptr;
     const LinkRecord *lemmaLinks_ = nullptr;
     const LinkRecord *paradigmLinks_ = nullptr;
@@ -115,7 +172,7 @@ private:
 
 bool LexiconImpl::load(const std::string &p1Path, const std::string &m1Path, std::string *error)
 {
-    if (!readWholeFile(p1Path, kMaxLexiconBytes, &bytes_, error)) return false;
+    if (!file_.open(p1Path, kMaxLexiconBytes, error)) return false;
     if (!validate(p1Path, error)) return false;
     std::vector<char> text;
     if (!readWholeFile(m1Path, kMaxMorphologyBytes, &text, error)) return false;
@@ -128,9 +185,9 @@ bool LexiconImpl::validate(const std::string &path, std::string *error)
         if (error) *error = path + ":0: " + reason;
         return false;
     };
-    if (bytes_.size() < sizeof(FileHeader)) return fail("truncated header");
+    if (file_.size() < sizeof(FileHeader)) return fail(file_.size() ? "truncated header" : "empty file");
     FileHeader h;
-    std::memcpy(&h, bytes_.data(), sizeof h);
+    std::memcpy(&h, file_.data(), sizeof h);
     if (std::memcmp(h.magic, lex::kLexiconMagic, sizeof h.magic) != 0) return fail("not a lexicon file");
     if (h.version != lex::kLexiconVersion)
         return fail("unsupported lexicon version " + std::to_string(h.version));
@@ -139,11 +196,10 @@ bool LexiconImpl::validate(const std::string &path, std::string *error)
                                    (std::uint64_t(h.formCount) + 1) * sizeof(FormRecord) +
                                    std::uint64_t(h.lemmaLinkCount) * sizeof(LinkRecord) +
                                    std::uint64_t(h.paradigmLinkCount) * sizeof(LinkRecord) + h.stringBytes;
-    if (expected != bytes_.size())
-        return fail(expected > bytes_.size() ? "truncated file (counts exceed its size)" : "trailing data");
-    // The buffer of a std::vector<char> comes from operator new: aligned for
-    // the 4-byte fields of the records.
-    const char *base = bytes_.data();
+    if (expected != file_.size())
+        return fail(expected > file_.size() ? "truncated file (counts exceed its size)" : "trailing data");
+    // The map starts on a page: aligned for the records' 4-byte fields.
+    const char *base = file_.data();
     formCount_ = h.formCount;
     hasLinks_ = (h.flags & 1) != 0;
     forms_ = reinterpret_cast<const FormRecord *>(base + sizeof(FileHeader));
@@ -194,10 +250,10 @@ long LexiconImpl::find(std::string_view key) const
     return -1;
 }
 
-WordInfo LexiconImpl::lookupKey(const std::string &key, int depth) const
+WordInfo LexiconImpl::lookupKey(const std::string &key, int depth, bool byRule) const
 {
     if (key.empty() || key.size() > 4 * lex::kMaxWordLength || depth > kMaxDepth) return {};
-    if (long i = find(key); i >= 0) return {forms_[i].tags, forms_[i].syllables};
+    if (long i = byRule ? -1 : find(key); i >= 0) return {forms_[i].tags, forms_[i].syllables};
 
     // Compounds: "well-read", "mother-in-law" count as the sum of their parts
     // and take the parts of speech of the last one.
@@ -208,7 +264,7 @@ WordInfo LexiconImpl::lookupKey(const std::string &key, int depth) const
             std::size_t dash = key.find('-', start);
             if (dash == std::string::npos) dash = key.size();
             if (dash > start) {
-                WordInfo part = lookupKey(key.substr(start, dash - start), depth + 1);
+                WordInfo part = lookupKey(key.substr(start, dash - start), depth + 1, byRule);
                 sum.syllables += part.syllables;
                 sum.tags = part.tags;
             }
@@ -216,17 +272,17 @@ WordInfo LexiconImpl::lookupKey(const std::string &key, int depth) const
         }
         return sum;
     }
-    if (key.find('\'') != std::string::npos) return lookupWithApostrophe(key, depth);
+    if (key.find('\'') != std::string::npos) return lookupWithApostrophe(key, depth, byRule);
     for (char c : key)
-        if (lex::isAsciiDigit(c)) return lookupWithDigits(key);
-    if (lex::allLetters(key)) return lookupLetters(key);
+        if (lex::isAsciiDigit(c)) return lookupWithDigits(key, byRule);
+    if (lex::allLetters(key)) return lookupLetters(key, byRule);
 
     // Anything else ("u.s.a", stray symbols): the letter runs, spelled or read.
     WordInfo info;
     std::string run;
     auto flush = [&] {
         if (run.empty()) return;
-        WordInfo part = lookupKey(run, depth + 1);
+        WordInfo part = lookupKey(run, depth + 1, byRule);
         info.syllables += part.syllables;
         info.tags = part.tags;
         run.clear();
@@ -242,10 +298,10 @@ WordInfo LexiconImpl::lookupKey(const std::string &key, int depth) const
     return info;
 }
 
-WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth) const
+WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth, bool byRule) const
 {
     auto withBase = [&](std::size_t cut, std::uint32_t addTags, int addSyllables) {
-        WordInfo base = lookupKey(key.substr(0, cut), depth + 1);
+        WordInfo base = lookupKey(key.substr(0, cut), depth + 1, byRule);
         base.tags |= addTags;
         base.syllables += addSyllables;
         return base;
@@ -258,7 +314,7 @@ WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth) co
                               lex::endsWith(stem, "sh") || lex::endsWith(stem, "ce") ||
                               lex::endsWith(stem, "ge") || lex::endsWith(stem, "se") ||
                               lex::endsWith(stem, "ze");
-        WordInfo base = lookupKey(stem, depth + 1);
+        WordInfo base = lookupKey(stem, depth + 1, byRule);
         base.tags = (base.tags & (NOUN | PRON | PROPER | SING | PLUR | MASS | UNKNOWN)) | POSS;
         if (!(base.tags & (NOUN | PRON))) base.tags |= NOUN;
         base.syllables += sibilant ? 1 : 0;
@@ -266,7 +322,7 @@ WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth) co
     }
     if (key.size() > 1 && key.back() == '\'') {
         // Plural possessive: "students'".
-        WordInfo base = lookupKey(key.substr(0, key.size() - 1), depth + 1);
+        WordInfo base = lookupKey(key.substr(0, key.size() - 1), depth + 1, byRule);
         base.tags = (base.tags & (NOUN | PROPER | PLUR | SING | UNKNOWN)) | POSS;
         if (!(base.tags & NOUN)) base.tags |= NOUN;
         return base;
@@ -279,14 +335,14 @@ WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth) co
         const std::size_t n = std::strlen(clitic);
         if (lex::endsWith(key, clitic) && key.size() > n) return withBase(key.size() - n, 0, 0);
     }
-    if (key[0] == '\'') return lookupKey(key.substr(1), depth + 1);  // "'tis", "'em"
+    if (key[0] == '\'') return lookupKey(key.substr(1), depth + 1, byRule);  // "'tis", "'em"
     std::string plain;
     for (char c : key)
         if (c != '\'') plain += c;
-    return lookupKey(plain, depth + 1);  // "o'clock" and the like
+    return lookupKey(plain, depth + 1, byRule);  // "o'clock" and the like
 }
 
-WordInfo LexiconImpl::lookupWithDigits(const std::string &key) const
+WordInfo LexiconImpl::lookupWithDigits(const std::string &key, bool byRule) const
 {
     std::size_t digits = 0;
     while (digits < key.size() && (lex::isAsciiDigit(key[digits]) || key[digits] == ',')) ++digits;
@@ -307,7 +363,7 @@ WordInfo LexiconImpl::lookupWithDigits(const std::string &key) const
         } else if (lex::isAsciiLower(key[i])) {
             while (j < key.size() && lex::isAsciiLower(key[j])) ++j;
             const std::string letters = key.substr(i, j - i);
-            long f = find(letters);
+            long f = byRule ? -1 : find(letters);
             info.syllables += f >= 0 && letters.size() > 1 ? forms_[f].syllables : lettersByRule(letters);
         } else {
             j = i + 1;
@@ -317,8 +373,12 @@ WordInfo LexiconImpl::lookupWithDigits(const std::string &key) const
     return info;
 }
 
-WordInfo LexiconImpl::lookupLetters(const std::string &key) const
+WordInfo LexiconImpl::lookupLetters(const std::string &key, bool byRule) const
 {
+    if (byRule) {
+        const std::uint32_t guessed = morphology_.guessTags(key);
+        return {(guessed ? guessed : NOUN | SING) | UNKNOWN, lettersByRule(key)};
+    }
     // A regular form of a known word the lexicon does not list.
     WordInfo info;
     for (const Analysis &a : morphology_.analyse(key)) {
@@ -334,26 +394,6 @@ WordInfo LexiconImpl::lookupLetters(const std::string &key) const
     std::uint32_t guessed = morphology_.guessTags(key);
     if (!guessed) guessed = NOUN | SING;
     return {guessed | UNKNOWN, lettersByRule(key)};
-}
-
-int LexiconImpl::countByRule(const std::string &key) const
-{
-    int count = 0;
-    std::size_t i = 0;
-    while (i < key.size()) {
-        std::size_t j = i;
-        if (lex::isAsciiDigit(key[i])) {
-            while (j < key.size() && (lex::isAsciiDigit(key[j]) || key[j] == ',')) ++j;
-            count += lex::numberSyllables(key.substr(i, j - i), false);
-        } else if (lex::isAsciiLower(key[i])) {
-            while (j < key.size() && lex::isAsciiLower(key[j])) ++j;
-            count += lettersByRule(std::string_view(key).substr(i, j - i));
-        } else {
-            j = i + 1;
-        }
-        i = j;
-    }
-    return count;
 }
 
 bool LexiconImpl::isAbbreviation(std::string_view word) const

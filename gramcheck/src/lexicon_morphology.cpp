@@ -4,6 +4,7 @@
 #include "lexicon_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,15 +18,26 @@ constexpr std::uint32_t kVowels = (1u << ('a' - 'a')) | (1u << ('e' - 'a')) | (1
 
 std::uint32_t letterBit(char c) { return isAsciiLower(c) ? 1u << (c - 'a') : 0; }
 
-std::vector<std::string_view> splitFields(std::string_view line)
+// The blank-separated fields of a line; more than kMaxFields make size()
+// kMaxFields + 1 (always wrong for any statement).
+struct Fields {
+    static constexpr std::size_t kMaxFields = 8;
+    std::string_view items[kMaxFields + 1];
+    std::size_t count = 0;
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    std::string_view operator[](std::size_t i) const { return items[i]; }
+};
+
+Fields splitFields(std::string_view line)
 {
-    std::vector<std::string_view> fields;
+    Fields fields;
     std::size_t i = 0;
-    while (i < line.size()) {
+    while (i < line.size() && fields.count <= Fields::kMaxFields) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         std::size_t start = i;
         while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) fields.push_back(line.substr(start, i - start));
+        if (i > start) fields.items[fields.count++] = line.substr(start, i - start);
     }
     return fields;
 }
@@ -171,7 +183,8 @@ bool Morphology::parse(std::string_view text, const std::string &name, std::stri
 {
     rules_.clear();
     guesses_.clear();
-    syllableWeights_.clear();
+    syllableKeys_.clear();
+    syllableEntries_.clear();
     auto fail = [&](int line, const std::string &reason) {
         if (error) *error = name + ":" + std::to_string(line) + ": " + reason;
         return false;
@@ -222,17 +235,25 @@ bool Morphology::parse(std::string_view text, const std::string &name, std::stri
             guesses_.push_back(std::move(guess));
         } else if (what == "syl") {
             if (fields.size() != 3) return fail(lineNo, "syl needs KEY WEIGHT");
-            std::string number(fields[2]);
-            char *end = nullptr;
-            float weight = std::strtof(number.c_str(), &end);
-            if (end != number.c_str() + number.size() || !std::isfinite(weight) || weight < -4 || weight > 4)
-                return fail(lineNo, "bad weight " + number);
-            syllableWeights_[std::string(fields[1])] = weight;
+            const std::string_view number = fields[2];
+            float weight = 0;
+            const auto [end, status] = std::from_chars(number.data(), number.data() + number.size(), weight);
+            if (status != std::errc() || end != number.data() + number.size() || !std::isfinite(weight) ||
+                weight < -4 || weight > 4)
+                return fail(lineNo, "bad weight " + std::string(number));
+            if (fields[1].size() > 64) return fail(lineNo, "syllable key too long");
+            syllableEntries_.push_back({static_cast<std::uint32_t>(syllableKeys_.size()),
+                                        static_cast<std::uint32_t>(fields[1].size()), weight});
+            syllableKeys_ += fields[1];
         } else {
             return fail(lineNo, "unknown statement " + std::string(what));
         }
     }
     if (!sawFormat) return fail(1, "empty morphology file");
+    sortSyllableTable();
+    for (std::size_t i = 1; i < syllableEntries_.size(); ++i)
+        if (keyOf(syllableEntries_[i - 1]) == keyOf(syllableEntries_[i]))
+            return fail(lineNo, "syllable key listed twice: " + std::string(keyOf(syllableEntries_[i])));
     std::stable_sort(guesses_.begin(), guesses_.end(), [](const SuffixGuess &a, const SuffixGuess &b) {
         return a.suffix.size() > b.suffix.size();
     });
@@ -331,6 +352,44 @@ std::vector<VowelGroup> vowelGroups(std::string_view w)
     return groups;
 }
 
+void Morphology::sortSyllableTable()
+{
+    auto less = [this](const SyllableEntry &a, const SyllableEntry &b) { return keyOf(a) < keyOf(b); };
+    // The generator writes the table sorted: only check then.
+    if (!std::is_sorted(syllableEntries_.begin(), syllableEntries_.end(), less))
+        std::stable_sort(syllableEntries_.begin(), syllableEntries_.end(), less);
+}
+
+void Morphology::setSyllableTable(const std::unordered_map<std::string, float> &table)
+{
+    syllableKeys_.clear();
+    syllableEntries_.clear();
+    for (const auto &[key, weight] : table) {
+        syllableEntries_.push_back({static_cast<std::uint32_t>(syllableKeys_.size()),
+                                    static_cast<std::uint32_t>(key.size()), weight});
+        syllableKeys_ += key;
+    }
+    sortSyllableTable();
+}
+
+const float *Morphology::weightOf(std::string_view key) const
+{
+    auto it = std::lower_bound(syllableEntries_.begin(), syllableEntries_.end(), key,
+                               [this](const SyllableEntry &e, std::string_view k) { return keyOf(e) < k; });
+    return it != syllableEntries_.end() && keyOf(*it) == key ? &it->weight : nullptr;
+}
+
+std::vector<std::string> wordKeys(std::string_view w)
+{
+    std::vector<std::string> keys;
+    for (std::size_t n = 2; n <= 4; ++n)
+        if (w.size() > n) {
+            keys.push_back("<" + std::string(w.substr(0, n)));
+            keys.push_back(">" + std::string(w.substr(w.size() - n)));
+        }
+    return keys;
+}
+
 int Morphology::countSyllables(std::string_view letters) const
 {
     auto groups = vowelGroups(letters);
@@ -342,15 +401,19 @@ int Morphology::countSyllables(std::string_view letters) const
     }
     float sum = 0;
     for (const VowelGroup &g : groups) {
-        float weight = g.defaultWeight;
+        float weight = 0;
+        bool known = false;
         for (const std::string &key : g.keys) {
-            auto it = syllableWeights_.find(key);
-            if (it != syllableWeights_.end()) {
-                weight = it->second;
-                break;
+            if (const float *w = weightOf(key)) {
+                weight += *w;
+                known = true;
             }
         }
-        sum += weight;
+        sum += known ? weight : g.defaultWeight;
+    }
+    if (!syllableEntries_.empty()) {
+        for (const std::string &key : wordKeys(letters))
+            if (const float *w = weightOf(key)) sum += *w;
     }
     int count = static_cast<int>(std::lround(sum));
     return std::max(1, count);

@@ -56,27 +56,40 @@ public:
     // Syllables of a word of lower-case letters by the rule table.
     int countSyllables(std::string_view letters) const;
 
-    // Syllable table entries, for the generator that writes them.
-    void setSyllableWeight(const std::string &key, float weight) { syllableWeights_[key] = weight; }
-    bool hasSyllableTable() const { return !syllableWeights_.empty(); }
+    // Replaces the syllable table (the generator's learned one).
+    void setSyllableTable(const std::unordered_map<std::string, float> &table);
+    bool hasSyllableTable() const { return !syllableEntries_.empty(); }
 
     std::size_t ruleCount() const { return rules_.size(); }
 
 private:
     std::vector<InflectionRule> rules_;
     std::vector<SuffixGuess> guesses_;  // longest suffix first
-    std::unordered_map<std::string, float> syllableWeights_;
+    // The syllable table: keys in one string, entries sorted by key.
+    struct SyllableEntry {
+        std::uint32_t offset, length;
+        float weight;
+    };
+    std::string syllableKeys_;
+    std::vector<SyllableEntry> syllableEntries_;
+    std::string_view keyOf(const SyllableEntry &e) const { return {syllableKeys_.data() + e.offset, e.length}; }
+    const float *weightOf(std::string_view key) const;
+    void sortSyllableTable();
 };
 
-// Vowel groups of a word and the context keys the syllable table is made
-// of, from the most specific to the most general. Shared by the generator
-// that learns the table and the counter that uses it.
+// The syllable counter is additive: a word's count is the rounded sum of
+// the table's weights for the context keys of each vowel group (from the
+// group's letters alone to the group with two letters either side) and for
+// the word's beginning and ending. Shared by the generator that learns the
+// table and the counter that uses it.
 struct VowelGroup {
     static constexpr int kKeyCount = 5;
     std::string keys[kKeyCount];
     float defaultWeight = 1.0f;  // used when the table knows none of the keys
 };
 std::vector<VowelGroup> vowelGroups(std::string_view letters);
+// Keys of the word as a whole: its first and last letters.
+std::vector<std::string> wordKeys(std::string_view letters);
 
 // The syllables an inflection adds to its base: "places" +1, "makes" 0,
 // "wanted" +1, "walked" 0, "making" +1, "simpler" 0.

@@ -191,8 +191,8 @@ int main(int argc, char **argv)
     std::vector<std::pair<std::string, int>> training;
     for (const auto &[word, p] : cmu)
         if (allLetters(word)) training.emplace_back(word, p.syllables);
-    const auto table = learnSyllableTable(training, 6);
-    for (const auto &[key, weight] : table) morphology.setSyllableWeight(key, weight);
+    const auto table = learnSyllableTable(training, 8);
+    morphology.setSyllableTable(table);
     {
         int right = 0;
         for (const auto &[word, count] : training) right += morphology.countSyllables(word) == count;
