@@ -3,11 +3,12 @@
 
 rule DOUBLE_NEGATIVE_PRONOUN
 category 6
-pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? nothing|nobody|nowhere|noone|none
+pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? nothing|nobody|nowhere|noone|none
 unless not|never for nothing
 unless not|never nothing but
 message "%s" is a double negative; use one negative ("anything", "anybody", "anywhere", "any").
 example The children <didn't learn nothing> from the worksheet.
+example The new boy <won't talk to nobody> at lunch.
 example The boy <couldn't find nobody> to play with.
 example We <never went nowhere> on field trips.
 counter The children didn't learn anything from the worksheet.
@@ -18,8 +19,10 @@ end
 rule DOUBLE_NEGATIVE_NO
 category 6
 pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|never <verb>? <verb>? no <noun|adj|det|num|adv>
-unless <word> say|says|said|saying|take|takes|took|taking no
-unless <word> <verb> say|says|said|saying|take|takes|took|taking no
+unless <word> say|says|said|saying no
+unless <word> <verb> say|says|said|saying no
+unless <word> take|takes|took|taking no for|as
+unless <word> <verb> take|takes|took|taking no for|as
 unless <word> no longer
 unless <word> <verb> no longer
 message "%s" is a double negative; use "any" or drop the first negative.

@@ -33,3 +33,14 @@ example A circle drawn by hand is never <quite perfect>.
 counter The new library has a complete collection of picture books.
 counter The new library has the largest collection in the state.
 end
+
+rule QUALIFIED_ABSOLUTE_INTENSIFIED
+category 10
+pattern very|extremely|quite|rather|somewhat|fairly|slightly|incredibly|highly|awfully|terribly essential|fundamental|vital|fatal|indispensable
+message "$2" does not admit degrees; drop "$1".
+replace $2
+example The teacher's support is <very essential> to a shy child.
+example Sleep is <extremely vital> for growing children.
+counter The teacher's support is essential to a shy child.
+counter Sleep is more important than homework for growing children.
+end

@@ -17,9 +17,9 @@ end
 
 rule NUMBER_SMALL_DIGIT_2
 category 15
-pattern <word> 2 <noun.plur>
+pattern <word> 2 <adj>? <noun.plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 2
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 2
 unless <word> 2 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "two".
 replace two
@@ -31,9 +31,9 @@ end
 
 rule NUMBER_SMALL_DIGIT_3
 category 15
-pattern <word> 3 <noun.plur>
+pattern <word> 3 <adj>? <noun.plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 3
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 3
 unless <word> 3 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "three".
 replace three
@@ -45,13 +45,14 @@ end
 
 rule NUMBER_SMALL_DIGIT_4
 category 15
-pattern <word> 4 <noun.plur>
+pattern <word> 4 <adj>? <noun.plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 4
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 4
 unless <word> 4 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "four".
 replace four
 example Each table had <4> chairs for the children.
+example The library bought <4> new computers.
 counter Each table had four chairs for the children.
 counter The class read chapter 4 quickly.
 counter The children grew by 4 cm over the year.
@@ -59,9 +60,9 @@ end
 
 rule NUMBER_SMALL_DIGIT_5
 category 15
-pattern <word> 5 <noun.plur>
+pattern <word> 5 <adj>? <noun.plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 5
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 5
 unless <word> 5 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "five".
 replace five
@@ -73,9 +74,9 @@ end
 
 rule NUMBER_SMALL_DIGIT_6
 category 15
-pattern <word> 6 <noun.plur>
+pattern <word> 6 <adj>? <noun.plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 6
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 6
 unless <word> 6 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "six".
 replace six
@@ -87,9 +88,9 @@ end
 
 rule NUMBER_SMALL_DIGIT_7
 category 15
-pattern <word> 7 <noun.plur>
+pattern <word> 7 <adj>? <noun.plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 7
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 7
 unless <word> 7 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "seven".
 replace seven
@@ -101,9 +102,9 @@ end
 
 rule NUMBER_SMALL_DIGIT_8
 category 15
-pattern <word> 8 <noun.plur>
+pattern <word> 8 <adj>? <noun.plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 8
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 8
 unless <word> 8 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "eight".
 replace eight
@@ -115,9 +116,9 @@ end
 
 rule NUMBER_SMALL_DIGIT_9
 category 15
-pattern <word> 9 <noun.plur>
+pattern <word> 9 <adj>? <noun.plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 9
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 9
 unless <word> 9 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "nine".
 replace nine
@@ -129,9 +130,9 @@ end
 
 rule NUMBER_SMALL_DIGIT_1
 category 15
-pattern <word> 1 <noun.sing.!plur>
+pattern <word> 1 <adj>? <noun.sing.!plur>
 mark 2
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 1
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 1
 unless <word> 1 cm|mm|km|kg|mg|ml|lb|oz|ft|hr|min|sec|percent|degree|inch|point|am|pm|kilometer|kilogram|meter|metre|gram|liter|litre|st|nd|rd|th
 message In an essay, spell out numbers under ten: write "one".
 replace one
@@ -222,7 +223,7 @@ rule NUMBER_DIGIT_WITH_WORD
 category 15
 pattern <word> 1|2|3|4|5|6|7|8|9 hundred|thousand|dozen
 mark 2-3
-unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|class|session|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 1|2|3|4|5|6|7|8|9
+unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 1|2|3|4|5|6|7|8|9
 message Do not mix a single digit with a number word; spell out "%s".
 example The district hired <5 hundred> new teachers.
 counter The district hired five hundred new teachers.

@@ -6,7 +6,7 @@ check SENTENCE_START_CAPITAL
 category 21
 message A sentence should begin with a capital letter.
 replace $1
-example The lesson ended early. <many> students stayed behind to ask questions.
+example Did the lesson end early? <many> students stayed behind to ask questions.
 counter The lesson ended early. Many students stayed behind to ask questions.
 end
 
@@ -178,4 +178,17 @@ entries
 =great =depression	Great Depression
 =civil =rights =movement	Civil Rights Movement
 =martin =luther =king	Martin Luther King
+end
+
+rule CAP_AFTER_FULL_STOP
+category 21
+pattern <lower> . <lower>
+mark 3
+unless etc|vs|approx|cf|ca|viz|al|fig|figs|no|nos|vol|vols|pp|ch|sec|dept|est|misc|ibid|op|cit|ed|eds|p|para|st|ave|inc|co|ltd|jr|sr|yr|yrs|min|hr|hrs|oz|lb|lbs|ft|in|cm|mm|km|kg|gal|pt|qt|mt|mr|mrs|ms|dr|www . <lower>
+unless <lower> . com|org|net|edu|gov|mil|int|info|html|htm|php|pdf|txt|doc|docx|xls|ppt|jpg|jpeg|png|gif|mp3|mp4|io|uk|us|ca|au|de|fr|exe|zip
+message A sentence should begin with a capital letter.
+replace $3:cap
+example The lesson ended early. <many> students stayed behind to ask questions.
+counter The lesson ended early. Many students stayed behind to ask questions.
+counter They brought paper, glue, scissors, etc. and began to work.
 end

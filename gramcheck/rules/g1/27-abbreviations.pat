@@ -81,8 +81,9 @@ end
 
 rule ABBREVIATION_WITH_SLASH
 category 27
-pattern w /
-unless w / o
+pattern =w / <word.!num>
+mark 1-2
+unless =w / o
 message "w/" is note-taking shorthand; in an essay write "with".
 replace with
 example The teacher met <w/> each family in the fall.

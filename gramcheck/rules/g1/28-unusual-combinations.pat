@@ -32,6 +32,9 @@ do mistakes	make mistakes
 did mistakes	made mistakes
 doing mistakes	making mistakes
 make sports	play sports
+makes sports	plays sports
+made sports	played sports
+making sports	playing sports
 make sport	play sport -OR- do sport
 do a decision	make a decision
 did a decision	made a decision

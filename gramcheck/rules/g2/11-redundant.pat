@@ -309,3 +309,25 @@ blended together	blended
 blending together	blending
 end
 
+rule REDUNDANT_REASON_IS_BECAUSE
+category 11
+pattern reason *8 is|was because
+mark 3-4
+unless reason *8 is|was because of
+message "The reason ... $3 because" says "because" twice; write "$3 that".
+replace $3 that
+example The reason the bus was late <is because> the roads were icy.
+example The main reason for the change <was because> parents asked for it.
+counter The reason the bus was late is that the roads were icy.
+counter The bus was late because the roads were icy.
+end
+
+rule REDUNDANT_REASON_IS_BECAUSE_OF
+category 11
+pattern reason *8 is|was because of
+mark 3-5
+message "The reason ... $3 because of" says "because" twice; write "$3" alone.
+replace $3
+example The reason the bus was late <is because of> the snow.
+counter The reason the bus was late is the snow.
+end
