@@ -50,6 +50,10 @@ constexpr int EVENT_LEFT_BUTTON_UP = 514;
 constexpr int EVENT_RIGHT_BUTTON_UP = 517;
 constexpr int EVENT_CONTROL = 13100;
 constexpr int EVENT_MENU = 13101;
+// Window events, which the programs drop (raw message numbers).
+constexpr int EVENT_WINDOW_MOVED = 3;
+constexpr int EVENT_WINDOW_SIZED = 5;
+constexpr int EVENT_WINDOW_ACTIVATED = 6;
 
 // Colour = red + green*256 + blue*65536.
 constexpr std::uint32_t rgb(int r, int g, int b) {

@@ -47,6 +47,13 @@ QMessageBox *active_message_box();
 // Presses OK (or the only button) of the open message box; false when none.
 bool click_message_box_ok();
 
+// wait_window_event, passing over window events (moves, sizes,
+// activation), which arrive whenever the window system sends them.
+int wait_input_event();
+// The next queued event that is not a window event, without waiting; 0
+// when none is queued. Window events before it are dropped.
+int take_pending_input_event();
+
 // Processes events until `done` is true; false on timeout.
 bool wait_until(const std::function<bool()> &done, int timeoutMs = 5000);
 // Processes pending events for about `ms` milliseconds.

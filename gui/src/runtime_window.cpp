@@ -7,10 +7,6 @@
 
 namespace gui::detail {
 
-// Raw message numbers for the window events that the programs drop.
-constexpr int kEventMove = 3;
-constexpr int kEventSize = 5;
-constexpr int kEventActivate = 6;
 
 RuntimeWindow::RuntimeWindow(int number, int innerWidth, int innerHeight)
     : number_(number), client_(new QWidget(this)) {
@@ -57,19 +53,19 @@ void RuntimeWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     layout_inside();
     if (isVisible())
-        post_event({kEventSize, -1, -1, number_});
+        post_event({EVENT_WINDOW_SIZED, -1, -1, number_});
 }
 
 void RuntimeWindow::moveEvent(QMoveEvent *event) {
     QWidget::moveEvent(event);
     if (isVisible())
-        post_event({kEventMove, -1, -1, number_});
+        post_event({EVENT_WINDOW_MOVED, -1, -1, number_});
 }
 
 void RuntimeWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isVisible())
-        post_event({kEventActivate, -1, -1, number_});
+        post_event({EVENT_WINDOW_ACTIVATED, -1, -1, number_});
 }
 
 }  // namespace gui::detail

@@ -120,6 +120,25 @@ bool click_message_box_ok() {
     return true;
 }
 
+int wait_input_event() {
+    for (;;) {
+        const int code = wait_window_event();
+        if (code != EVENT_WINDOW_MOVED && code != EVENT_WINDOW_SIZED &&
+            code != EVENT_WINDOW_ACTIVATED)
+            return code;
+    }
+}
+
+int take_pending_input_event() {
+    while (has_pending_event()) {
+        const int code = wait_window_event();
+        if (code != EVENT_WINDOW_MOVED && code != EVENT_WINDOW_SIZED &&
+            code != EVENT_WINDOW_ACTIVATED)
+            return code;
+    }
+    return 0;
+}
+
 bool wait_until(const std::function<bool()> &done, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();

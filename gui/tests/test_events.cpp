@@ -15,9 +15,9 @@ TEST_F(Events, ButtonClickGivesControlEventWithItsNumber) {
     create_button(9, 10, 10, 100, 30, "Play");
     after(20, [] { click_control(9); });
     // The left release over the button comes first, then the click.
-    EXPECT_EQ(wait_window_event(), EVENT_LEFT_BUTTON_UP);
+    EXPECT_EQ(wait_input_event(), EVENT_LEFT_BUTTON_UP);
     EXPECT_EQ(event_window(), 4);
-    EXPECT_EQ(wait_window_event(), EVENT_CONTROL);
+    EXPECT_EQ(wait_input_event(), EVENT_CONTROL);
     EXPECT_EQ(event_control(), 9);
     EXPECT_EQ(event_window(), 4);
 }
@@ -29,7 +29,7 @@ TEST_F(Events, MenuItemGivesMenuEventWithItsNumber) {
     add_menu_item(4, "Help...");
     add_menu_item(5, "About...");
     after(20, [] { trigger_menu_item(0, 5); });
-    EXPECT_EQ(wait_window_event(), EVENT_MENU);
+    EXPECT_EQ(wait_input_event(), EVENT_MENU);
     EXPECT_EQ(event_menu(), 5);
     EXPECT_EQ(event_window(), 0);
     grab_window(0, QString::fromStdString(grab_path("menu-bar")));
@@ -38,7 +38,7 @@ TEST_F(Events, MenuItemGivesMenuEventWithItsNumber) {
 TEST_F(Events, CloseRequestGivesCloseEventAndTheWindowStaysOpen) {
     open_test_window(2);
     after(20, [] { request_close(2); });
-    EXPECT_EQ(wait_window_event(), EVENT_CLOSE_WINDOW);
+    EXPECT_EQ(wait_input_event(), EVENT_CLOSE_WINDOW);
     EXPECT_EQ(event_window(), 2);
     ASSERT_NE(window_handle(2), 0);
     EXPECT_TRUE(window_widget(2)->isVisible());
@@ -64,12 +64,12 @@ TEST_P(Releases, ReleaseAnywhereGivesItsRawCodeOnce) {
     // The press alone gives nothing but, over the picture, its notification.
     press(target, c.button, pos);
     process_events(10);
-    while (has_pending_event())
-        EXPECT_NE(wait_window_event(), c.code);
+    while (const int code = take_pending_input_event())
+        EXPECT_NE(code, c.code);
     release(target, c.button, pos);
-    EXPECT_EQ(wait_window_event(), c.code);
+    EXPECT_EQ(wait_input_event(), c.code);
     EXPECT_EQ(event_window(), 2);
-    EXPECT_FALSE(has_pending_event());  // handed on to parents, counted once
+    EXPECT_EQ(take_pending_input_event(), 0);  // handed on to parents, counted once
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,8 +87,7 @@ TEST_F(Events, DisabledWindowGivesNoReleases) {
     click_control(4);
     click(window_widget(0), Qt::RightButton, QPoint(300, 200));
     process_events(10);
-    while (has_pending_event()) {  // window events (activation) may come; input may not
-        const int code = wait_window_event();
+    while (const int code = take_pending_input_event()) {
         EXPECT_NE(code, EVENT_LEFT_BUTTON_UP);
         EXPECT_NE(code, EVENT_RIGHT_BUTTON_UP);
         EXPECT_NE(code, EVENT_CONTROL);
@@ -102,7 +101,7 @@ TEST_F(Events, PictureBoxNotifiesOnThePress) {
     open_test_window();
     create_picture_box(3, 0, 0, 100, 100, 0);
     press(control_widget(3));
-    EXPECT_EQ(wait_window_event(), EVENT_CONTROL);
+    EXPECT_EQ(wait_input_event(), EVENT_CONTROL);
     EXPECT_EQ(event_control(), 3);
 }
 
@@ -115,7 +114,7 @@ TEST_F(Events, ListBoxNotifiesOnUserSelectionAndDoubleClickOnly) {
     set_control_state(3, 0);  // the program's own choice: no event
     EXPECT_EQ(get_control_state(3), 0);
     process_events(5);
-    EXPECT_FALSE(has_pending_event());
+    EXPECT_EQ(take_pending_input_event(), 0);
 
     auto *list = qobject_cast<QListWidget *>(control_widget(3));
     const QPoint second = list->visualItemRect(list->item(1)).center();
@@ -138,10 +137,10 @@ TEST_F(Events, TextFieldNotifiesOnUserEditsOnly) {
     create_text_field(20, 10, 10, 70, 20, "", 0);
     set_control_text(20, "set by program");
     process_events(5);
-    EXPECT_FALSE(has_pending_event());
+    EXPECT_EQ(take_pending_input_event(), 0);
     auto *edit = qobject_cast<QLineEdit *>(control_widget(20));
     edit->insert("x");
-    EXPECT_EQ(wait_window_event(), EVENT_CONTROL);
+    EXPECT_EQ(wait_input_event(), EVENT_CONTROL);
     EXPECT_EQ(event_control(), 20);
 }
 
@@ -158,18 +157,18 @@ TEST_F(Events, HyperlinkHoverColourHandPointerAndLeftRelease) {
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::black));
 
     click(link, Qt::RightButton);
-    EXPECT_EQ(wait_window_event(), EVENT_RIGHT_BUTTON_UP);
-    EXPECT_FALSE(has_pending_event());  // the right button does not follow links
+    EXPECT_EQ(wait_input_event(), EVENT_RIGHT_BUTTON_UP);
+    EXPECT_EQ(take_pending_input_event(), 0);  // the right button does not follow links
     click(link);
-    EXPECT_EQ(wait_window_event(), EVENT_LEFT_BUTTON_UP);
-    EXPECT_EQ(wait_window_event(), EVENT_CONTROL);
+    EXPECT_EQ(wait_input_event(), EVENT_LEFT_BUTTON_UP);
+    EXPECT_EQ(wait_input_event(), EVENT_CONTROL);
     EXPECT_EQ(event_control(), 40);
     // A release outside the link (the press was on it) does not follow it.
     press(link);
     release(link, Qt::LeftButton, QPoint(-5, -5) + QPoint(0, 0));
     process_events(5);
-    while (has_pending_event())
-        EXPECT_NE(wait_window_event(), EVENT_CONTROL);
+    while (const int code = take_pending_input_event())
+        EXPECT_NE(code, EVENT_CONTROL);
 }
 
 TEST_F(Events, WaitCursorLastsUntilTheMouseMoves) {

@@ -39,8 +39,7 @@ TEST_F(MessageBoxes, OtherWindowsAreDisabledWhileOpenAndEnabledAfter) {
     EXPECT_TRUE(window_widget(1)->isEnabled());
     EXPECT_FALSE(window_widget(5)->isEnabled());  // stays as the program left it
     process_events(5);
-    while (has_pending_event()) {  // window events only: the click went nowhere
-        const int code = wait_window_event();
+    while (const int code = take_pending_input_event()) {  // the click went nowhere
         EXPECT_NE(code, EVENT_LEFT_BUTTON_UP);
         EXPECT_NE(code, EVENT_CONTROL);
     }
