@@ -87,7 +87,7 @@ public:
         Frame next{f.seq, f.index + 1, f.parent};
         switch (e.kind) {
         case Element::Start: {
-            for (int i = ctx_.first(); i < tok; ++i)
+            for (int i = tok - 1; i >= ctx_.first(); --i)
                 if (!isOpeningPunct(ctx_, i)) return false;
             return withCapture(e.position, tok, tok, next);
         }

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "render.h"
@@ -18,12 +19,15 @@ int Session::loadPatternFile(const std::string &path)
 {
     RuleFile f = readRuleFile(path);
     if (f.status != LOAD_OK) return f.status;
-    rules_.append(std::move(f.rules));
-    // New rules take effect with the next text; the paragraph checks of
-    // the current one are refreshed now.
+    addRules(std::move(f.rules));
+    return 0;
+}
+
+void Session::addRules(std::vector<Rule> rules)
+{
+    rules_.append(std::move(rules));
     paragraphFindings_.clear();
     runParagraphChecks(rules_, text_, tokens_.tokens, &paragraphFindings_);
-    return 0;
 }
 
 void Session::retokenize()
@@ -90,6 +94,11 @@ void Session::analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t
     SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_);
     std::vector<Finding> found;
     collectFindings(rules_, ctx, paragraphFindings_, &found);
+    // Ignored codes go first, so that another rule's report of the same
+    // span is not lost to one the caller ignores.
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const Finding &f) { return ignored(rules_.rules[f.rule].code()); }),
+                found.end());
     orderFindings(&found, rules_);
     queue_.clear();
     queueNext_ = 0;

@@ -33,6 +33,7 @@ public:
 
     // 0 loaded; -1 missing or unreadable; below -1 an error inside.
     int loadPatternFile(const std::string &path);
+    void addRules(std::vector<Rule> rules);
     int setText(const char *text);
     int setTextOffset(std::int32_t base);
     // False at the end of the pass (and ever after, until the next text).

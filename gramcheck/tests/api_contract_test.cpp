@@ -1,0 +1,409 @@
+// The C interface as its two callers use it: handles, the pass, statistics,
+// substitution and undo, ignoring, output buffers and bad arguments.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gramcheck.h"
+#include "test_lexicon.h"
+
+using gramcheck::testing::openTestSession;
+
+namespace {
+
+const char *kRules = R"(@format gramcheck-patterns 1
+check DOUBLED_WORD
+category 29
+message The word "%s" is doubled.
+replace $1
+example We went to <the the> store.
+counter She had had enough.
+end
+
+rule MORE_BETTER
+category 5
+pattern more <comp>
+message "%s" compares twice.
+replace $2
+example It is <more better>.
+counter It is better.
+end
+
+rule MORE_HAPPIER
+category 5
+sub 7
+pattern more happier
+message "%s" compares twice too.
+replace happier
+example She is <more happier>.
+counter She is happier.
+end
+)";
+
+struct Record {
+    uint16_t status;
+    ProblemHandle handle;
+    ProblemCode code;
+    int32_t offset;
+    int32_t length;
+};
+
+Record run(SessionHandle h)
+{
+    Record r{};
+    r.status = GramCheck_Run(h, &r.handle, &r.code, &r.offset, &r.length);
+    return r;
+}
+
+// All records of the rest of the pass, the statistics record included.
+std::vector<Record> drain(SessionHandle h)
+{
+    std::vector<Record> out;
+    for (int guard = 0; guard < 10000; ++guard) {
+        Record r = run(h);
+        if (r.status == GRAMMAR_RUN_DONE) break;
+        out.push_back(r);
+    }
+    return out;
+}
+
+bool isStatistics(const Record &r) { return r.code == ((GRAMMAR_CATEGORY_INFO << 24) | GRAMMAR_INFO_STATISTICS); }
+
+std::string description(SessionHandle h, ProblemHandle p)
+{
+    char buf[PROBLEM_TEXT_BUFFER_SIZE];
+    GramCheck_GetProblemDescription(h, p, buf, sizeof buf);
+    return buf;
+}
+
+std::string replacement(SessionHandle h, ProblemHandle p)
+{
+    char buf[PROBLEM_TEXT_BUFFER_SIZE];
+    GramCheck_GetProblemReplacement(h, p, buf, sizeof buf);
+    return buf;
+}
+
+class Api : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h = openTestSession(kRules);
+        ASSERT_NE(h, 0);
+    }
+    void TearDown() override { GramCheck_CloseSession(h); }
+    SessionHandle h = 0;
+};
+
+}  // namespace
+
+TEST(ApiHandles, EveryCallOnAHandleThatIsNotOpenIsASafeNoOp)
+{
+    SessionHandle closed = openTestSession();
+    ASSERT_EQ(GramCheck_CloseSession(closed), 0);
+    for (SessionHandle h : {SessionHandle(0), closed, SessionHandle(65535)}) {
+        SCOPED_TRACE(h);
+        char buf[8] = "xxxxxxx";
+        int32_t w = -7, s = -7, c = -7, y = -7;
+        ProblemHandle p = 99;
+        ProblemCode code = 99;
+        int32_t off = 99, len = 99;
+        EXPECT_LT(GramCheck_LoadPatternFile(h, "grammar.g1"), 0);
+        EXPECT_LT(GramCheck_SetText(h, "Some text."), 0);
+        EXPECT_LT(GramCheck_SetTextOffset(h, 5), 0);
+        EXPECT_EQ(GramCheck_Run(h, &p, &code, &off, &len), GRAMMAR_RUN_DONE);
+        EXPECT_EQ(p, 99u);
+        EXPECT_LT(GramCheck_GetStatistics(h, &w, &s, &c, &y, nullptr), 0);
+        EXPECT_EQ(w, -7);
+        EXPECT_LT(GramCheck_GetProblemDescription(h, 1, buf, sizeof buf), 0);
+        EXPECT_STREQ(buf, "");
+        std::strcpy(buf, "xxxxxxx");
+        EXPECT_LT(GramCheck_GetProblemReplacement(h, 1, buf, sizeof buf), 0);
+        EXPECT_STREQ(buf, "");
+        EXPECT_LT(GramCheck_IgnoreProblem(h, 29u << 24, 1), 0);
+        EXPECT_LT(GramCheck_SubstituteText(h, 0, 1, "x"), 0);
+        EXPECT_LT(GramCheck_Undo(h), 0);
+        EXPECT_LT(GramCheck_GetUndoOffset(h), 0);
+        std::strcpy(buf, "xxxxxxx");
+        EXPECT_LT(GramCheck_GetUndoNewText(h, buf, sizeof buf), 0);
+        EXPECT_STREQ(buf, "");
+        EXPECT_LT(GramCheck_GetUndoOldText(h, buf, sizeof buf), 0);
+        EXPECT_EQ(GramCheck_GetCanUndo(h), 0);
+        EXPECT_LT(GramCheck_CloseSession(h), 0);
+    }
+}
+
+TEST(ApiHandles, OpenRefusesAWrongOpenValueAndMissingFiles)
+{
+    EXPECT_EQ(GramCheck_OpenSession("pos.p1", "pos.m1", 0), 0);
+    EXPECT_EQ(GramCheck_OpenSession(nullptr, "pos.m1", GRAMCHECK_OPEN_VALUE), 0);
+    EXPECT_EQ(GramCheck_OpenSession("/nonexistent/pos.p1", "/nonexistent/pos.m1", GRAMCHECK_OPEN_VALUE), 0);
+}
+
+TEST(ApiHandles, SeveralSessionsAreIndependent)
+{
+    SessionHandle a = openTestSession(kRules);
+    SessionHandle b = openTestSession(kRules);
+    ASSERT_NE(a, b);
+    GramCheck_SetText(a, "We saw the the cat.");
+    GramCheck_SetText(b, "It is more better. A a cat.");
+    GramCheck_IgnoreProblem(b, 29u << 24, 1);
+    Record ra = run(a);
+    Record rb = run(b);
+    EXPECT_EQ(ra.code >> 24, 29u);
+    EXPECT_EQ(ra.offset, 7);
+    EXPECT_EQ(rb.code >> 24, 5u);
+    EXPECT_EQ(description(a, ra.handle), "The word \"the\" is doubled.");
+    EXPECT_EQ(description(b, rb.handle), "\"more better\" compares twice.");
+    // b ignores doubled words; a does not.
+    EXPECT_TRUE(isStatistics(run(b)));
+    GramCheck_CloseSession(b);
+    EXPECT_TRUE(isStatistics(run(a)));
+    EXPECT_EQ(run(a).status, GRAMMAR_RUN_DONE);
+    GramCheck_CloseSession(a);
+}
+
+TEST(ApiHandles, HandlesAreNotReusedRightAway)
+{
+    SessionHandle a = openTestSession();
+    GramCheck_CloseSession(a);
+    SessionHandle b = openTestSession();
+    EXPECT_NE(a, b);
+    GramCheck_CloseSession(b);
+}
+
+TEST_F(Api, APassReportsInTextOrderThenStatisticsOnceThenStaysDone)
+{
+    GramCheck_SetText(h, "It is more better. We saw the the cat and a a dog.");
+    std::vector<Record> recs = drain(h);
+    ASSERT_EQ(recs.size(), 4u);
+    EXPECT_EQ(recs[0].offset, 6);
+    EXPECT_EQ(recs[0].length, 11);
+    EXPECT_EQ(recs[1].offset, 26);
+    EXPECT_EQ(recs[2].offset, 42);
+    EXPECT_TRUE(isStatistics(recs[3]));
+    EXPECT_EQ(recs[3].offset + recs[3].length, 50);  // the caret goes to the end
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(run(h).status, GRAMMAR_RUN_DONE);
+    // A new text starts a new pass with its own statistics record.
+    GramCheck_SetText(h, "Clean text.");
+    std::vector<Record> again = drain(h);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_TRUE(isStatistics(again[0]));
+}
+
+TEST_F(Api, ADescriptionAndReplacementKeepTheCaseOfTheFlaggedText)
+{
+    GramCheck_SetText(h, "MORE BETTER is It. More better is it.");
+    Record a = run(h);
+    EXPECT_EQ(replacement(h, a.handle), "BETTER");
+    Record b = run(h);
+    EXPECT_EQ(replacement(h, b.handle), "Better");
+    EXPECT_EQ(description(h, b.handle), "\"More better\" compares twice.");
+}
+
+TEST_F(Api, AProblemHandleIsValidOnlyUntilTheNextRun)
+{
+    GramCheck_SetText(h, "We saw the the cat and a a dog.");
+    Record a = run(h);
+    EXPECT_FALSE(description(h, a.handle).empty());
+    Record b = run(h);
+    char buf[64] = "x";
+    EXPECT_LT(GramCheck_GetProblemDescription(h, a.handle, buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
+    EXPECT_FALSE(description(h, b.handle).empty());
+}
+
+TEST_F(Api, OutputTextsAreCutToFitTheBufferWithTheirNul)
+{
+    GramCheck_SetText(h, "We saw the the cat.");
+    Record r = run(h);
+    const std::string full = "The word \"the\" is doubled.";
+    struct Case { int32_t size; const char *expected; int16_t status; };
+    const Case cases[] = {{1, "", 1}, {2, "T", 1}, {5, "The ", 1},
+                          {static_cast<int32_t>(full.size()), "The word \"the\" is doubled", 1},
+                          {static_cast<int32_t>(full.size() + 1), full.c_str(), 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.size);
+        std::vector<char> buf(static_cast<std::size_t>(c.size) + 4, '#');
+        EXPECT_EQ(GramCheck_GetProblemDescription(h, r.handle, buf.data(), c.size), c.status);
+        EXPECT_STREQ(buf.data(), c.expected);
+        EXPECT_EQ(buf[static_cast<std::size_t>(c.size)], '#');  // nothing written past the buffer
+    }
+    char one = '#';
+    EXPECT_LT(GramCheck_GetProblemDescription(h, r.handle, &one, 0), 0);
+    EXPECT_EQ(one, '#');
+    EXPECT_LT(GramCheck_GetProblemDescription(h, r.handle, nullptr, 10), 0);
+}
+
+TEST_F(Api, OffsetsAreAbsoluteFromTheTextOffsetBase)
+{
+    GramCheck_SetText(h, "We saw the the cat.");
+    EXPECT_EQ(GramCheck_SetTextOffset(h, 1000), 0);
+    Record r = run(h);
+    EXPECT_EQ(r.offset, 1007);
+    // Substitution takes absolute offsets too.
+    EXPECT_LT(GramCheck_SubstituteText(h, 7, 7, "the"), 0);
+    EXPECT_EQ(GramCheck_SubstituteText(h, 1007, 7, "the"), 0);
+    EXPECT_EQ(GramCheck_Undo(h), 0);
+    EXPECT_EQ(GramCheck_GetUndoOffset(h), 1007);
+    EXPECT_LT(GramCheck_SetTextOffset(h, -1), 0);
+    EXPECT_LT(GramCheck_SetTextOffset(h, INT32_MAX - 5), 0);  // the text would end past 2^31
+}
+
+TEST_F(Api, SubstitutionGoesOnAfterTheNewTextAndChecksTheChangedSentenceAgain)
+{
+    GramCheck_SetText(h, "I saw the the cat. It is more better.");
+    Record r = run(h);
+    ASSERT_EQ(r.offset, 6);
+    // "the the" -> "the cat": the sentence now reads "the cat cat".
+    ASSERT_EQ(GramCheck_SubstituteText(h, r.offset, r.length, "the cat"), 0);
+    Record next = run(h);
+    EXPECT_EQ(next.offset, 10);
+    EXPECT_EQ(next.length, 7);  // "cat cat", found in the changed sentence
+    Record after = run(h);
+    EXPECT_EQ(after.offset, 25);  // "more better", moved by the change
+    EXPECT_EQ(after.code >> 24, 5u);
+}
+
+TEST_F(Api, SubstitutionDoesNotReportTheNewTextItself)
+{
+    GramCheck_SetText(h, "It is more better. Fine.");
+    Record r = run(h);
+    ASSERT_EQ(GramCheck_SubstituteText(h, r.offset, r.length, "more better"), 0);
+    EXPECT_TRUE(isStatistics(run(h)));
+}
+
+TEST_F(Api, UndoRestoresTheTextDescribesTheUndoneChangeAndThePassGoesOn)
+{
+    GramCheck_SetText(h, "We saw the the cat. It is more better.");
+    EXPECT_EQ(GramCheck_GetCanUndo(h), 0);
+    Record r = run(h);
+    ASSERT_EQ(GramCheck_SubstituteText(h, r.offset, r.length, "the"), 0);
+    EXPECT_NE(GramCheck_GetCanUndo(h), 0);
+    Record second = run(h);
+    EXPECT_EQ(second.offset, 22);  // "more better" after the shorter text
+    ASSERT_EQ(GramCheck_Undo(h), 0);
+    EXPECT_EQ(GramCheck_GetCanUndo(h), 0);
+    EXPECT_EQ(GramCheck_GetUndoOffset(h), 7);
+    char buf[UNDO_TEXT_BUFFER_SIZE];
+    GramCheck_GetUndoNewText(h, buf, sizeof buf);
+    EXPECT_STREQ(buf, "the");
+    GramCheck_GetUndoOldText(h, buf, sizeof buf);
+    EXPECT_STREQ(buf, "the the");
+    // The restored text is checked again, and the pass goes on from there.
+    Record again = run(h);
+    EXPECT_EQ(again.offset, 7);
+    EXPECT_EQ(again.length, 7);
+    Record last = run(h);
+    EXPECT_EQ(last.offset, 26);
+    EXPECT_LT(GramCheck_Undo(h), 0);  // nothing left to undo
+}
+
+TEST_F(Api, UndoTakesBackSeveralSubstitutionsInReverseOrder)
+{
+    GramCheck_SetText(h, "A a cat and the the dog.");
+    Record a = run(h);
+    GramCheck_SubstituteText(h, a.offset, a.length, "A");
+    Record b = run(h);
+    GramCheck_SubstituteText(h, b.offset, b.length, "the");
+    GramCheck_Undo(h);
+    EXPECT_EQ(GramCheck_GetUndoOffset(h), b.offset);
+    GramCheck_Undo(h);
+    EXPECT_EQ(GramCheck_GetUndoOffset(h), 0);
+    char buf[UNDO_TEXT_BUFFER_SIZE];
+    GramCheck_GetUndoOldText(h, buf, sizeof buf);
+    EXPECT_STREQ(buf, "A a");
+}
+
+TEST_F(Api, OutOfRangeSubstitutionsAreRefusedAndChangeNothing)
+{
+    GramCheck_SetText(h, "We saw the the cat.");  // 19 bytes
+    GramCheck_SetTextOffset(h, 10);
+    struct Case { int32_t offset, length; const char *text; };
+    const Case cases[] = {{9, 1, "x"},   {30, 0, "x"},  {29, 1, "x"},      {10, -1, "x"},
+                          {10, 20, "x"}, {11, 7, nullptr}, {INT32_MIN, 1, "x"}, {INT32_MAX, INT32_MAX, "x"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.offset);
+        EXPECT_LT(GramCheck_SubstituteText(h, c.offset, c.length, c.text), 0);
+    }
+    EXPECT_EQ(GramCheck_GetCanUndo(h), 0);
+    EXPECT_EQ(GramCheck_SubstituteText(h, 29, 0, "!"), 0);  // at the very end is fine
+    Record r = run(h);
+    EXPECT_EQ(r.offset, 17);
+}
+
+TEST_F(Api, IgnoringAFullCodeSkipsThatRuleAndACategoryCodeTheWholeCategory)
+{
+    const char *text = "It is more better. She is more happier. We saw the the cat.";
+    GramCheck_SetText(h, text);
+    Record first = run(h);
+    ASSERT_EQ(first.code >> 24, 5u);
+    GramCheck_IgnoreProblem(h, first.code, 1);
+    GramCheck_SetText(h, text);
+    std::vector<Record> recs = drain(h);
+    ASSERT_EQ(recs.size(), 3u);
+    EXPECT_EQ(recs[0].code, (5u << 24) | 7u);  // the other rule of the category
+    EXPECT_EQ(recs[1].code >> 24, 29u);
+    // The whole category; bits 16-23 of a code are not looked at.
+    GramCheck_IgnoreProblem(h, (5u << 24) | (0x33u << 16), 1);
+    GramCheck_SetText(h, text);
+    recs = drain(h);
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[0].code >> 24, 29u);
+    // Resuming the category brings back both rules.
+    GramCheck_IgnoreProblem(h, 5u << 24, 0);
+    GramCheck_SetText(h, text);
+    EXPECT_EQ(drain(h).size(), 4u);
+}
+
+TEST_F(Api, IgnoringDuringAPassSkipsLaterProblemsOfThatCode)
+{
+    GramCheck_SetText(h, "A a cat. The the dog. It is more better.");
+    Record r = run(h);
+    GramCheck_IgnoreProblem(h, r.code, 1);
+    EXPECT_EQ(run(h).code >> 24, 5u);
+}
+
+TEST_F(Api, StatisticsAreThoseOfTheTextAsChanged)
+{
+    GramCheck_SetText(h, "We saw the the cat.");
+    int32_t w = 0, s = 0, c = 0, y = 0;
+    GramCheck_GetStatistics(h, &w, &s, &c, &y, nullptr);
+    EXPECT_EQ(w, 5);
+    EXPECT_EQ(s, 1);
+    EXPECT_EQ(c, 14);
+    Record r = run(h);
+    GramCheck_SubstituteText(h, r.offset, r.length, "the");
+    GramCheck_GetStatistics(h, &w, &s, &c, &y, nullptr);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(GramCheck_GetStatistics(h, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+TEST_F(Api, SubstitutionAfterTheEndLeavesThePassEnded)
+{
+    GramCheck_SetText(h, "We saw the the cat.");
+    drain(h);
+    EXPECT_EQ(GramCheck_SubstituteText(h, 7, 7, "the"), 0);
+    EXPECT_EQ(run(h).status, GRAMMAR_RUN_DONE);
+    EXPECT_EQ(GramCheck_Undo(h), 0);
+    EXPECT_EQ(run(h).status, GRAMMAR_RUN_DONE);
+}
+
+TEST_F(Api, HugeAndBinaryTextsAreHandled)
+{
+    std::string binary;
+    for (unsigned i = 0; i < 300000; ++i) binary.push_back(static_cast<char>(1 + (i * 7919u + i / 13) % 255));
+    ASSERT_EQ(GramCheck_SetText(h, binary.c_str()), 0);
+    std::size_t n = drain(h).size();
+    EXPECT_GE(n, 1u);
+    EXPECT_EQ(run(h).status, GRAMMAR_RUN_DONE);
+
+    std::string huge((64u << 20) + 1, 'a');
+    EXPECT_LT(GramCheck_SetText(h, huge.c_str()), 0);
+    EXPECT_LT(GramCheck_SetText(h, nullptr), 0);
+    EXPECT_EQ(GramCheck_SetText(h, ""), 0);
+    std::vector<Record> recs = drain(h);
+    ASSERT_EQ(recs.size(), 1u);
+    EXPECT_EQ(recs[0].length, 0);
+}

@@ -1,0 +1,18 @@
+# Runs gramcheck-examples on the pattern files installed in the suite
+# folder; prints "skipped:" when they or the lexicon are not there yet.
+set(files)
+foreach(name grammar.g1 grammar2.txt)
+  if(EXISTS ${SUITE}/${name})
+    list(APPEND files ${SUITE}/${name})
+  endif()
+endforeach()
+if(NOT files)
+  message("skipped: no pattern files in ${SUITE}")
+  return()
+endif()
+execute_process(COMMAND ${EXAMPLES} ${files} RESULT_VARIABLE rc)
+if(rc EQUAL 77)
+  message("skipped: no lexicon")
+elseif(NOT rc EQUAL 0)
+  message(FATAL_ERROR "examples failed")
+endif()
