@@ -114,7 +114,7 @@ std::uint32_t tagsOfForm(Form form, bool adverb)
 {
     switch (form) {
     case Form::Plural: return NOUN | PLUR;
-    case Form::Pres3: return VERB | PRES3 | SING | P3;
+    case Form::Pres3: return VERB | PRES3;  // third person singular by itself
     case Form::Past: return VERB | PAST | PASTPART;
     case Form::PresPart: return VERB | PRESPART;
     case Form::Comp: return (adverb ? ADV : ADJ) | COMP;
@@ -332,8 +332,15 @@ WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth, bo
         return withBase(key.size() - 3, NEG, 1);
     }
     for (const char *clitic : {"'ll", "'re", "'ve", "'d", "'m"}) {
+        // A syllable of its own after a consonant: "it'll", "would've"; none
+        // after a vowel: "we'll", "they've".
         const std::size_t n = std::strlen(clitic);
-        if (lex::endsWith(key, clitic) && key.size() > n) return withBase(key.size() - n, 0, 0);
+        if (lex::endsWith(key, clitic) && key.size() > n) {
+            const char last = key[key.size() - n - 1];
+            const bool ownSyllable = lex::isConsonant(last) && last != 'y' && last != 'r' && clitic[1] != 'r' &&
+                                     clitic[1] != 'm';
+            return withBase(key.size() - n, 0, ownSyllable ? 1 : 0);
+        }
     }
     if (key[0] == '\'') return lookupKey(key.substr(1), depth + 1, byRule);  // "'tis", "'em"
     std::string plain;

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(ClosedClass, LookupTest, ::testing::Values(
     LookupCase{"could", MODAL, UNKNOWN, 1},
     LookupCase{"was", AUX | VERB | PAST | SING, PLUR, 1},
     LookupCase{"are", AUX | PLUR, SING | NOUN, 1},
-    LookupCase{"has", AUX | PRES3 | SING | P3, 0, 1},
+    LookupCase{"has", AUX | PRES3, PLUR, 1},
     LookupCase{"not", NEG | ADV, 0, 1},
     LookupCase{"nobody", PRON | NEG, 0, 3},
     LookupCase{"and", CONJ, NOUN, 1},
@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Regular, LookupTest, ::testing::Values(
     LookupCase{"happier", ADJ | COMP, UNKNOWN, 3},
     LookupCase{"biggest", ADJ | SUPER, UNKNOWN, 2},
     LookupCase{"boxes", NOUN | PLUR, UNKNOWN, 2},
+    LookupCase{"parents", NOUN | PLUR | VERB | PRES3, SING, 2},  // a verb's -s form is no singular
+    LookupCase{"years", NOUN | PLUR, SING, 1},                  // WordNet lists "years" as a lemma
+    LookupCase{"news", NOUN | SING, PLUR, 1},
     LookupCase{"information", NOUN | MASS, UNKNOWN, 4},
     LookupCase{"unique", ADJ | ABSOLUTE, 0, 2}));
 

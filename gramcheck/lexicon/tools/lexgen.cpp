@@ -84,7 +84,10 @@ public:
     {
         if (!validForm(form)) return;
         forms_[form].analyses[lemma] |= tags;
+        if (form != lemma) covered[lemma] |= tags;
     }
+    // The inflected forms each lemma already has, by tag.
+    std::map<std::string, std::uint32_t> covered;
     // A form made by the rules: never added to a function word ("was" is no
     // plural of "wa", "its" no plural of "it").
     void addMade(const std::string &form, const std::string &lemma, std::uint32_t tags)
@@ -131,7 +134,7 @@ std::uint32_t verbExceptionTags(const std::string &form)
 {
     if (form.size() > 4 && form.compare(form.size() - 3, 3, "ing") == 0) return VERB | PRESPART;
     if (form.size() > 3 && form.back() == 's' && form.compare(form.size() - 2, 2, "ss") != 0)
-        return VERB | PRES3 | SING | P3;
+        return VERB | PRES3;
     return VERB | PAST | PASTPART;
 }
 
@@ -143,6 +146,41 @@ std::uint32_t degreeExceptionTags(const std::string &form, std::uint32_t wordTag
     if (superlatives.count(form)) return wordTag | SUPER;
     if (form.size() > 3 && form.compare(form.size() - 2, 2, "st") == 0) return wordTag | SUPER;
     return wordTag | COMP;
+}
+
+bool endsWithText(const std::string &s, const char *tail)
+{
+    const std::size_t n = std::char_traits<char>::length(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// The irregular past forms of a verb: listed, or made from a listed verb
+// after a prefix ("rebuild" -> "rebuilt") when WordNet's exceptions confirm
+// one of them (so "relay" stays regular).
+std::vector<std::pair<std::string, std::uint32_t>> irregularFormsOf(
+    const std::string &verb,
+    const std::map<std::string, std::vector<std::pair<std::string, std::uint32_t>>> &listed,
+    const std::vector<std::string> &exceptions)
+{
+    auto it = listed.find(verb);
+    if (it != listed.end()) return it->second;
+    static const char *const prefixes[] = {"re", "out", "over", "under", "mis", "un", "fore", "up",
+                                           "with", "be", "down", "in", "inter", "pre", "co", "off",
+                                           "by", "back", "cross", "counter", "under", "sub", "de", "dis"};
+    for (const char *prefix : prefixes) {
+        const std::size_t n = std::char_traits<char>::length(prefix);
+        if (verb.size() < n + 2 || verb.compare(0, n, prefix) != 0) continue;
+        auto base = listed.find(verb.substr(n));
+        if (base == listed.end()) continue;
+        std::vector<std::pair<std::string, std::uint32_t>> forms;
+        bool confirmed = false;
+        for (const auto &[form, tags] : base->second) {
+            forms.emplace_back(prefix + form, tags);
+            for (const std::string &e : exceptions) confirmed |= e == prefix + form;
+        }
+        if (confirmed) return forms;
+    }
+    return {};
 }
 
 bool regularComparison(const std::string &adj, int syllables)
@@ -232,6 +270,12 @@ int main(int argc, char **argv)
         return functionWords.count(lemma) && tagsenseCount == 0;
     };
 
+    std::set<std::string> nounLemmas, allLemmas;
+    for (const WordNetLemma &w : wordnet.lemmas) allLemmas.insert(w.lemma);
+    allLemmas.insert("wo");  // woman
+    for (const WordNetLemma &w : wordnet.lemmas)
+        if (w.pos == 0 && !dropped(w.lemma, w.pos, w.tagsenseCount)) nounLemmas.insert(w.lemma);
+
     for (const WordNetLemma &w : wordnet.lemmas) {
         if (!LexiconBuilder::validForm(w.lemma) || w.lemma.find('.') != std::string::npos) continue;
         if (dropped(w.lemma, w.pos, w.tagsenseCount)) continue;
@@ -239,10 +283,26 @@ int main(int argc, char **argv)
         const bool plain = allLetters(lemma);
         switch (w.pos) {
         case 0: {  // noun
+            // "years", "words": WordNet lists some plurals as lemmas of their
+            // own; they stay plurals of their singular.
+            if (plain && !lists.massOnly.count(lemma) && nounLemmas.count(lemma)) {
+                bool pluralOfAnother = false;
+                for (const Analysis &a : morphology.analyse(lemma))
+                    if (a.form == Form::Plural && a.base != lemma && nounLemmas.count(a.base)) {
+                        lexicon.addMade(lemma, a.base, NOUN | PLUR);
+                        pluralOfAnother = true;
+                    }
+                if (pluralOfAnother) break;
+            }
             lexicon.add(lemma, lemma, NOUN | SING);
             auto exc = nounExc.find(lemma);
             if (exc != nounExc.end()) {
                 for (const std::string &form : exc->second) lexicon.addMade(form, lemma, NOUN | PLUR);
+            } else if (plain && endsWithText(lemma, "man") &&
+                       (lemma.size() == 3 || allLemmas.count(lemma.substr(0, lemma.size() - 3)) ||
+                        allLemmas.count(lemma.substr(0, lemma.size() - 4)))) {
+                // "fireman", "craftsman", "woman" -> -men; "human", "german" stay regular.
+                lexicon.addMade(lemma.substr(0, lemma.size() - 3) + "men", lemma, NOUN | PLUR);
             } else if (plain && !lists.massOnly.count(lemma)) {
                 lexicon.addMade(morphology.inflect(lemma, WordClass::Noun, Form::Plural, false), lemma, NOUN | PLUR);
             } else if (!plain && lemma.find('-') != std::string::npos) {
@@ -254,30 +314,29 @@ int main(int argc, char **argv)
         case 1: {  // verb
             lexicon.add(lemma, lemma, VERB | BASE);
             if (lemmasWithListedForms.count(lemma) || !plain) break;  // be, have, do: listed in full
+            // Irregular forms: from the list, or for "rebuild", "outgrow" from
+            // the listed verb after the prefix when WordNet knows the result.
             std::uint32_t irregular = 0;
-            auto listed = lists.irregularVerbs.find(lemma);
-            if (listed != lists.irregularVerbs.end()) {
-                for (const auto &[form, tags] : listed->second) {
-                    lexicon.add(form, lemma, VERB | tags);
-                    irregular |= tags;
-                }
+            const auto exc = verbExc.find(lemma);
+            const std::vector<std::string> noExceptions;
+            const std::vector<std::string> &excForms = exc != verbExc.end() ? exc->second : noExceptions;
+            auto listedForms = irregularFormsOf(lemma, lists.irregularVerbs, excForms);
+            for (const auto &[form, tags] : listedForms) {
+                lexicon.add(form, lemma, VERB | tags);
+                irregular |= tags;
             }
-            auto exc = verbExc.find(lemma);
-            if (exc != verbExc.end()) {
-                for (const std::string &form : exc->second) {
-                    if (listed != lists.irregularVerbs.end() && lexicon.has(form) &&
-                        lexicon.at(form).analyses.count(lemma))
-                        continue;
-                    std::uint32_t tags = verbExceptionTags(form);
-                    if (listed != lists.irregularVerbs.end() && (tags & PAST)) continue;  // the list knows better
-                    lexicon.addMade(form, lemma, tags);
-                    irregular |= tags;
-                }
+            for (const std::string &form : excForms) {
+                const std::uint32_t tags = verbExceptionTags(form);
+                if (!listedForms.empty() && (tags & PAST)) continue;  // the list knows better
+                lexicon.addMade(form, lemma, tags);
+                // "abetted" is the regular past spelled out; "wrought" beside
+                // "worked" is an old form that leaves the regular one standing.
+                if (!(tags & PAST) || endsWithText(form, "ed")) irregular |= tags;
             }
             const bool stress = lexicon.finalStress(lemma);
             if (!(irregular & PRES3))
                 lexicon.addMade(morphology.inflect(lemma, WordClass::Verb, Form::Pres3, stress), lemma,
-                            VERB | PRES3 | SING | P3);
+                            VERB | PRES3);
             if (!(irregular & (PAST | PASTPART)))
                 lexicon.addMade(morphology.inflect(lemma, WordClass::Verb, Form::Past, stress), lemma,
                             VERB | PAST | PASTPART);
@@ -319,20 +378,52 @@ int main(int argc, char **argv)
     // suffix rules guess its part of speech.
     for (const auto &[word, p] : cmu) {
         if (lexicon.has(word) || !LexiconBuilder::validForm(word) || word.find('.') != std::string::npos) continue;
-        // "children's", "students'": the possessive of a known word.
+        // "children's", "students'", "would've", "couldn't": a known word
+        // with a possessive or a clitic.
         const std::size_t apostrophe = word.rfind('\'');
-        if (apostrophe != std::string::npos && (word.compare(apostrophe, std::string::npos, "'s") == 0 ||
-                                                apostrophe + 1 == word.size())) {
-            const std::string stem = word.substr(0, apostrophe);
-            if (lexicon.has(stem)) {
-                std::uint32_t stemTags = 0;
+        if (apostrophe != std::string::npos && apostrophe > 0) {
+            const std::string tail = word.substr(apostrophe);
+            const bool negative = tail == "'t" && endsWithText(word.substr(0, apostrophe), "n");
+            const std::string stem = word.substr(0, negative ? apostrophe - 1 : apostrophe);
+            std::uint32_t stemTags = 0;
+            if (lexicon.has(stem))
                 for (const auto &[lemma, tags] : lexicon.at(stem).analyses) stemTags |= tags;
-                if (stemTags & (NOUN | PRON)) {
-                    lexicon.add(word, word, (stemTags & (NOUN | PRON | PROPER | SING | PLUR | MASS | UNKNOWN)) | POSS);
-                    continue;
-                }
+            std::uint32_t tags = 0;
+            if (tail == "'s" || tail == "'") {
+                if (stemTags & (NOUN | PRON)) tags = (stemTags & (NOUN | PRON | PROPER | SING | PLUR | MASS | UNKNOWN)) | POSS;
+            } else if (negative) {
+                if (stemTags & (VERB | MODAL | AUX)) tags = (stemTags & ~(NOUN | ADJ | ADV)) | NEG;
+            } else if (tail == "'ll" || tail == "'ve" || tail == "'d" || tail == "'re" || tail == "'m") {
+                if (stemTags) tags = stemTags & ~UNKNOWN;
+            }
+            if (tags) {
+                lexicon.add(word, word, tags);
+                continue;
             }
         }
+        // "quietest", "worked": a regular form of a known lemma.
+        bool analysed = false;
+        for (const Analysis &a : morphology.analyse(word)) {
+            if (!lexicon.has(a.base)) continue;
+            std::uint32_t baseTags = 0;
+            for (const auto &[lemma, tags] : lexicon.at(a.base).analyses)
+                if (lemma == a.base) baseTags |= tags;
+            std::uint32_t tags = 0;
+            switch (a.form) {
+            case Form::Plural: tags = (baseTags & NOUN) && !(baseTags & (PRON | DET)) ? NOUN | PLUR : 0; break;
+            case Form::Pres3: tags = (baseTags & VERB) && !(baseTags & AUX) ? VERB | PRES3 : 0; break;
+            case Form::Past: tags = (baseTags & VERB) && !(baseTags & AUX) ? VERB | PAST | PASTPART : 0; break;
+            case Form::PresPart: tags = (baseTags & VERB) && !(baseTags & AUX) ? VERB | PRESPART : 0; break;
+            case Form::Comp: tags = baseTags & ADJ ? ADJ | COMP : 0; break;
+            case Form::Super: tags = baseTags & ADJ ? ADJ | SUPER : 0; break;
+            }
+            const std::uint32_t slot = tags & (PLUR | PRES3 | PAST | PRESPART | COMP | SUPER);
+            if (tags && !lexicon.functionWords.count(a.base) && !(lexicon.covered[a.base] & slot)) {
+                lexicon.add(word, a.base, tags);
+                analysed = true;
+            }
+        }
+        if (analysed) continue;
         std::uint32_t guessed = morphology.guessTags(word);
         lexicon.add(word, word, (guessed ? guessed : NOUN | SING) | UNKNOWN);
     }
