@@ -3,7 +3,7 @@
 
 rule DOUBLE_NEGATIVE_PRONOUN
 category 6
-pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? nothing|nobody|nowhere|noone|none
+pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? nothing|nobody|nowhere|noone|none|nobody's
 unless not|never for nothing
 unless not|never nothing but
 message "%s" is a double negative; use one negative ("anything", "anybody", "anywhere", "any").

@@ -182,7 +182,7 @@ end
 
 rule CAP_AFTER_FULL_STOP
 category 21
-pattern <lower> . <lower>
+pattern <lower> . <lower.!num>
 mark 3
 unless etc|vs|approx|cf|ca|viz|al|fig|figs|no|nos|vol|vols|pp|ch|sec|dept|est|misc|ibid|op|cit|ed|eds|p|para|st|ave|inc|co|ltd|jr|sr|yr|yrs|min|hr|hrs|oz|lb|lbs|ft|in|cm|mm|km|kg|gal|pt|qt|mt|mr|mrs|ms|dr|www . <lower>
 unless <lower> . com|org|net|edu|gov|mil|int|info|html|htm|php|pdf|txt|doc|docx|xls|ppt|jpg|jpeg|png|gif|mp3|mp4|io|uk|us|ca|au|de|fr|exe|zip

@@ -73,7 +73,6 @@ bday	birthday
 nvm	never mind
 asap	as soon as possible
 thnx	thanks
-msg	message
 tmrw	tomorrow
 tmr	tomorrow
 wkend	weekend

@@ -185,9 +185,9 @@ end
 
 rule UNUSUAL_VERB_TO_INFINITIVE
 category 28
-pattern enjoy|enjoys|enjoyed|enjoying|avoid|avoids|avoided|avoiding|finish|finishes|finished|mind|minds|minded to <verb.base>
+pattern enjoy|enjoys|enjoyed|enjoying|avoid|avoids|avoided|avoiding|finish|finishes|finished to <verb.base>
 mark 1-3
-unless enjoy|enjoys|enjoyed|enjoying|avoid|avoids|avoided|avoiding|finish|finishes|finished|mind|minds|minded to the|a|an|his|her|their|my|our|your|its|this|that|these|those|school|class|work|home
+unless enjoy|enjoys|enjoyed|enjoying|avoid|avoids|avoided|avoiding|finish|finishes|finished to the|a|an|his|her|their|my|our|your|its|this|that|these|those|school|class|work|home
 message After "$1" English uses the "-ing" form, not "to" with a verb: "$1 ...ing".
 example Most children <enjoy to read> picture books.
 example The class <avoided to talk> during the test.

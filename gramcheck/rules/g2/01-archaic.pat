@@ -83,6 +83,7 @@ hereunto	to this
 erstwhile	former
 morrow	tomorrow -OR- next day
 quoth	said
+whether or no	whether or not
 spake	spoke
 shew	show
 shewn	shown
