@@ -133,4 +133,63 @@ yesteryear	the past
 yestereve	last evening
 it is meet	it is fitting
 pray tell	please tell me
+beseeched	begged -OR- asked
+betrothed	engaged
+betrothal	engagement
+brethren	brothers -OR- members
+chide	scold
+chided	scolded
+churl	boor
+cometh	comes
+dwelleth	dwells
+fro	from
+goeth	goes
+hearken	listen
+hearkened	listened
+knave	rogue
+knaves	rogues
+lo	look
+maketh	makes
+mayst	may
+mightst	might
+nigh	near -OR- nearly
+well-nigh	nearly
+nought	nothing
+oftentimes	often
+ofttime	often
+saith	says
+sayeth	says
+sire	sir -OR- father
+speaketh	speaks
+sojourn	stay
+sojourned	stayed
+swain	young man -OR- suitor
+thereto	to it
+therefrom	from it
+thereunder	under it
+thereinafter	later
+thyself	yourself
+tidings	news
+travail	toil -OR- hardship
+twixt	between
+unbeknownst	unknown
+vouchsafe	grant
+vouchsafed	granted
+wench	girl -OR- woman
+whereon	on which
+wherefrom	from which
+whereto	to which
+whithersoever	wherever
+yesternight	last night
+yestermorn	yesterday morning
+forasmuch as	since
+hie	hurry
+hied	hurried
+bethink	consider
+bethought	considered
+erewhile	formerly
+hereafter	from now on
+hereupon	at this point
+howsoever	however
+wheresoever	wherever
 end

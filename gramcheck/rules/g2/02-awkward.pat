@@ -20,7 +20,6 @@ himself / herself	himself or herself -OR- themselves
 try and	try to
 seeing as	because -OR- since
 seeing that	because -OR- since
-being as how	because -OR- since
 as per	according to -OR- as
 the above	this -OR- the preceding
 above-mentioned	this -OR- these
@@ -85,6 +84,29 @@ in lieu of the fact that	because
 in actual fact	in fact
 as well as also	as well as
 towards the end of the day	late in the day
+alls I	all I
+being as how	because -OR- since
+different than	different from
+each of them two	each of the two
+had ought	ought
+hadn't ought	ought not
+nowhere near	not nearly
+of which he was a member of	of which he was a member
+the majority of the time	most of the time
+try to and	try to
+where it's at	where it is
+would have liked to have	would have liked to
+would like for	would like
+you know	-	"%s" is a spoken filler; leave it out of an essay.
+like I said	as I said
+like I mentioned	as I mentioned
+like we said	as we said
+me and my	-	"%s": name others first and use "I" as a subject ("my friend and I").
+me and him	-	"%s": name others first and use "I" as a subject ("my friend and I").
+me and her	-	"%s": name others first and use "I" as a subject ("my friend and I").
+me and them	-	"%s": name others first and use "I" as a subject ("my friend and I").
+him and me	-	"%s": name others first and use "I" as a subject ("my friend and I").
+her and me	-	"%s": name others first and use "I" as a subject ("my friend and I").
 end
 
 rule AWKWARD_ADJ_OF_A

@@ -85,6 +85,48 @@ very|really|extremely bored	uninterested -OR- restless
 very|really|extremely confused	bewildered -OR- puzzled
 very|really|extremely eager	keen -OR- avid
 very|really|extremely frightened	terrified -OR- petrified
+a good deal of	much
+a great deal	much
+a little bit	slightly
+a tad	slightly
+and everything	and so on
+and so on and so on	and so on
+and the like	and similar things
+at some point	once -OR- eventually
+more or less	roughly
+pretty good	good
+pretty bad	bad
+pretty big	large
+pretty hard	hard
+pretty easy	easy
+pretty well	well
+quite a bit	much
+quite a few	several
+quite a lot	much
+really really	very
+so many things	many things
+something or other	something
+the whole thing	all of it
+thing or two	few facts
+very very	very
+super important	essential
+super hard	difficult
+super easy	simple
+way too	far too
+way more	far more
+real good	very good
+real bad	very bad
+really bad	terrible
+really big	huge
+really small	tiny
+really happy	delighted
+really sad	miserable
+really hard	difficult
+really easy	effortless
+really important	crucial -OR- essential
+really interesting	fascinating
+really fun	enjoyable
+very fun	enjoyable
 end
 
 list VAGUE_WORDS
