@@ -1,5 +1,7 @@
 #include "rule_file.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -230,6 +232,12 @@ struct Reader {
         ++lineNo;
         lineText = raw;
         if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
+        if (!sawFormat && !lineText.empty() && lineText.find("@format") == std::string::npos &&
+            lineText.find_first_not_of(" \t") != std::string::npos && trim(lineText)[0] != '#') {
+            result.status = LOAD_BAD_HEADER;
+            lineText = lineText.substr(0, 80);
+            return error("E001", "the first statement must be \"@format gramcheck-patterns 1\"");
+        }
         if (lineText.size() > kMaxLineLength) return error("E002", "line longer than 4000 bytes");
         for (char c : lineText)
             if (c == '\0' || (byteOf(c) < 0x20 && c != '\t'))
@@ -308,6 +316,12 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
 RuleFile readRuleFile(const std::string &path)
 {
     RuleFile bad;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        bad.status = LOAD_UNREADABLE;
+        bad.diagnostics.push_back({"E000", path, 0, "", "no such file"});
+        return bad;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         bad.status = LOAD_UNREADABLE;

@@ -1,0 +1,208 @@
+// The rule language on small cases: each pattern element, marks, unless,
+// replacement templates and the order of reports.
+#include <gtest/gtest.h>
+
+#include "example_runner.h"
+#include "test_lexicon.h"
+
+namespace {
+
+using namespace gramcheck;
+
+// The flagged spans ("<...>" in the sentence) of a one-rule file.
+std::string flag(const std::string &pattern, const std::string &sentence, const std::string &extra = "")
+{
+    std::string file = "@format gramcheck-patterns 1\nrule R\ncategory 14\npattern " + pattern + "\n" + extra +
+                       "message m\nend\n";
+    RuleFile f = parseRuleText(file, "t.g1");
+    if (f.status != LOAD_OK) return "load error: " + (f.diagnostics.empty() ? "" : f.diagnostics[0].format());
+    Session s(gramcheck::testing::testLexicon());
+    s.addRules(std::move(f.rules));
+    s.setText(sentence.c_str());
+    std::string out = sentence;
+    std::vector<Finding> found = s.allFindings();
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        out.insert(static_cast<std::size_t>(it->end), ">");
+        out.insert(static_cast<std::size_t>(it->begin), "<");
+    }
+    return out;
+}
+
+struct Case {
+    const char *pattern;
+    const char *extra;
+    const char *sentence;
+    const char *expected;
+};
+
+class PatternTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PatternTable, Flags)
+{
+    const Case &c = GetParam();
+    EXPECT_EQ(flag(c.pattern, c.sentence, c.extra), c.expected) << "pattern " << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, PatternTable,
+    ::testing::Values(
+        Case{"in order to", "", "We left In Order To eat.", "We left <In Order To> eat."},
+        Case{"don't", "", "I don\x92t know.", "I <don\x92t> know."},
+        Case{"=May", "", "In May we may go.", "In <May> we may go."},
+        Case{"=\"I\"", "", "I and i.", "<I> and i."},
+        Case{"a|the cat", "", "A cat and the cat.", "<A cat> and <the cat>."},
+        Case{"<noun.plur>", "", "The cats and a dog.", "The <cats> and a dog."},
+        Case{"<verb.past|adj.comp>", "", "We went, better.", "We <went>, <better>."},
+        Case{"<noun.!proper.!unknown>", "", "Monday the cat zorbed.", "Monday the <cat> zorbed."},
+        Case{"<cap> cat", "", "A cat. the cat.", "<A cat>. the cat."},
+        Case{"<upper>", "", "NASA is big", "<NASA> is big"},
+        Case{"<num> cats", "", "Two cats and 3 cats.", "<Two cats> and <3 cats>."},
+        Case{"the <word>", "", "the , the cat", "the , <the cat>"},
+        Case{"the <punct>", "", "the , the cat", "<the ,> the cat"},
+        Case{"<start> the", "", "The cat. \"The dog.\" See the cat.", "<The> cat. \"<The> dog.\" See the cat."},
+        Case{"cat <end>", "", "The cat. The cat sat.", "The <cat>. The cat sat."},
+        Case{"the !cat", "", "the cat the dog", "the cat <the dog>"},
+        Case{"the big? cat", "", "the cat, the big cat", "<the cat>, <the big cat>"},
+        Case{"not *2 never", "", "not at all never; not one two three never", "<not at all never>; not one two three never"},
+        Case{"(very big)? cat", "", "a very big cat and a cat", "a <very big cat> and a <cat>"},
+        Case{"<word> @1", "", "so so good", "<so so> good"},
+        Case{"more <adj>", "mark 2\n", "more happy", "more <happy>"},
+        Case{"in order to <word>", "mark 1-3\nunless in order to be\n", "in order to go; in order to be",
+             "<in order to> go; in order to be"},
+        Case{"( cat )", "", "a ( cat ) b", "a <( cat )> b"},
+        Case{"e.g.", "", "Use e.g. this.", "Use <e.g.> this."},
+        Case{"...", "", "Wait... now", "Wait<...> now"}));
+
+TEST(PatternLanguage, ReplacementTemplatesInflectAndKeepTheCase)
+{
+    const char *file = R"(@format gramcheck-patterns 1
+rule R
+category 14
+pattern did <verb.base>
+message "%s": use "%r".
+replace $2:past -OR- $2:pres3 -OR- $2:plur
+end
+)";
+    RuleFile f = parseRuleText(file, "t.g1");
+    ASSERT_EQ(f.status, LOAD_OK);
+    Session s(gramcheck::testing::testLexicon());
+    s.addRules(std::move(f.rules));
+    s.setText("DID WALK. Did go.");
+    auto found = s.allFindings();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(s.alternatives(found[0]), (std::vector<std::string>{"WALKED"}));  // no pres3 of walk known
+    EXPECT_EQ(s.alternatives(found[1]), (std::vector<std::string>{"Goes"}));
+    EXPECT_EQ(s.describe(found[1]), "\"Did go\": use \"Goes\".");
+}
+
+TEST(PatternLanguage, ListEntriesCarryTheirOwnReplacementMessageAndCode)
+{
+    const char *file = "@format gramcheck-patterns 1\nlist L\ncategory 14\nmessage \"%s\" is wordy; consider \"%r\".\n"
+                       "example He stopped <at this point in time>.\ncounter At this point the path turns.\nentries\n"
+                       "at this point in time\tnow\n"
+                       "due to the fact that\tbecause -OR- since\n"
+                       "in the event that\t-\tSay \"if\".\n"
+                       "end\n";
+    RuleFile f = parseRuleText(file, "t.g1");
+    ASSERT_EQ(f.status, LOAD_OK) << f.diagnostics[0].format();
+    ASSERT_EQ(f.rules.size(), 3u);
+    EXPECT_NE(f.rules[0].code(), f.rules[1].code());
+    EXPECT_NE(f.rules[0].sub, 0);
+    Session s(gramcheck::testing::testLexicon());
+    s.addRules(std::move(f.rules));
+    s.setText("Due to the fact that it rained, we stayed in the event that it rains.");
+    auto found = s.allFindings();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(s.describe(found[0]), "\"Due to the fact that\" is wordy; consider \"Because\" or \"Since\".");
+    EXPECT_EQ(s.alternatives(found[1]), std::vector<std::string>{});
+    EXPECT_EQ(s.describe(found[1]), "Say \"if\".");
+}
+
+TEST(PatternLanguage, ReportsComeInTextOrderLongerFirstAndOncePerSpanAndCategory)
+{
+    const char *file = R"(@format gramcheck-patterns 1
+rule A
+category 14
+pattern the cat
+message A
+end
+rule B
+category 14
+pattern the cat
+message B
+end
+rule C
+category 11
+pattern the cat
+message C
+end
+rule D
+category 14
+pattern the cat sat
+message D
+end
+)";
+    RuleFile f = parseRuleText(file, "t.g1");
+    ASSERT_EQ(f.status, LOAD_OK);
+    Session s(gramcheck::testing::testLexicon());
+    s.addRules(std::move(f.rules));
+    s.setText("So the cat sat.");
+    std::vector<std::string> got;
+    RunRecord r;
+    while (s.run(&r)) {
+        std::string d;
+        s.description(r.handle, &d);
+        got.push_back(d);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"D", "A", "C",
+                                             "Statistics: 4 words, 1 sentences, 11 characters, 4 syllables."}));
+}
+
+TEST(RuleExamples, TheHarnessReportsEachKindOfFailureWithItsPlace)
+{
+    const char *file = R"(@format gramcheck-patterns 1
+rule GOOD
+category 14
+pattern the cat
+message m
+example I saw <the cat>.
+counter I saw a cat.
+end
+rule WRONG_SPAN
+category 14
+pattern the cat
+message m
+example I saw the <cat>.
+counter I saw a cat.
+end
+rule FLAGS_COUNTER
+category 14
+pattern a cat
+message m
+example I saw <a cat>.
+counter It was a cat.
+end
+list WORDS
+category 14
+message m
+example It is <a dog>.
+counter It is a cat.
+entries
+a dog	-
+the zebra fish	-
+end
+)";
+    RuleFile f = parseRuleText(file, "t.g1");
+    ASSERT_EQ(f.status, LOAD_OK);
+    Session s(gramcheck::testing::testLexicon());
+    s.addRules(std::move(f.rules));
+    ExampleReport report = runRuleExamples(s);
+    std::vector<std::string> got;
+    for (const auto &fail : report.failures) got.push_back(fail.format());
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], "t.g1:9: WRONG_SPAN: expected <cat> at 10, flagged <the cat> at 6\n    I saw the <cat>.");
+    EXPECT_EQ(got[1], "t.g1:16: FLAGS_COUNTER: counter example flagged: <a cat> at 7\n    It was a cat.");
+    EXPECT_EQ(report.entries, 2);
+}
+
+}  // namespace
