@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace gui {
 using namespace detail;
@@ -43,12 +44,16 @@ private:
         const int window = window_number_of(widget);
         if (window < 0)
             return;
-        if (event->timestamp() == lastTimestamp_ && event->button() == lastButton_ &&
-            event->globalPosition() == lastPosition_)
-            return;  // the same release handed on to a parent
+        // An ignored release is handed on to each parent as a copy with the
+        // same time stamp: that is the same release again.
+        const bool handedOn = event->timestamp() == lastTimestamp_ &&
+                              event->button() == lastButton_ && lastWidget_ &&
+                              widget != lastWidget_ && widget->isAncestorOf(lastWidget_);
         lastTimestamp_ = event->timestamp();
         lastButton_ = event->button();
-        lastPosition_ = event->globalPosition();
+        lastWidget_ = widget;
+        if (handedOn)
+            return;
         if (event->button() == Qt::LeftButton)
             post_event({EVENT_LEFT_BUTTON_UP, -1, -1, window});
         else if (event->button() == Qt::RightButton)
@@ -57,7 +62,7 @@ private:
 
     quint64 lastTimestamp_ = ~quint64(0);
     Qt::MouseButton lastButton_ = Qt::NoButton;
-    QPointF lastPosition_;
+    QPointer<QWidget> lastWidget_;
 };
 
 InputWatch *input_watch() {

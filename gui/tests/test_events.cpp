@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 using namespace gui;
 using namespace gui::testing;
@@ -180,4 +181,17 @@ TEST_F(Events, WaitCursorLastsUntilTheMouseMoves) {
     move_mouse(window_widget(0));
     EXPECT_FALSE(wait_cursor_shown());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Events, TwoReleasesWithTheSameTimeStampAreTwoReleases) {
+    open_test_window(2, 655, 500);
+    create_picture_box(0, 0, 0, 300, 300, 0);
+    for (int i = 0; i < 2; ++i) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control_widget(0), &release);
+    }
+    EXPECT_EQ(take_pending_input_event(), EVENT_LEFT_BUTTON_UP);
+    EXPECT_EQ(take_pending_input_event(), EVENT_LEFT_BUTTON_UP);
+    EXPECT_EQ(take_pending_input_event(), 0);
 }

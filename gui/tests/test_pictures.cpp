@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <random>
 #include <unistd.h>
 
 using namespace gui;
@@ -209,4 +210,22 @@ TEST_F(Pictures, LessonRuleEntersTheProgramFolderOnlyWhenSet) {
     EXPECT_EQ(current_directory() + "/", ProgramFolder());
     set_load_picture_enters_program_folder(false);
     set_current_directory(start);
+}
+
+// Randomly damaged copies of good files: any outcome but a crash or a hang.
+TEST_F(Pictures, DamagedFilesNeverCrash) {
+    std::mt19937 random(20261214);
+    for (const char *format : {"png", "jpg", "bmp", "ico"}) {
+        const std::string good = encoded(sample_image(), format);
+        for (int round = 0; round < 200; ++round) {
+            std::string bytes = good;
+            const int damage = 1 + int(random() % 8);
+            for (int k = 0; k < damage; ++k)
+                bytes[random() % bytes.size()] = char(random());
+            if (round % 4 == 0)
+                bytes.resize(random() % bytes.size());
+            const Handle bitmap = load_picture(1, write_file("damaged", bytes));
+            EXPECT_EQ(picture_handle(1), bitmap);  // a picture, or a free number
+        }
+    }
 }
