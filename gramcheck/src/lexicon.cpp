@@ -254,6 +254,11 @@ WordInfo LexiconImpl::lookupKey(const std::string &key, int depth, bool byRule) 
 {
     if (key.empty() || key.size() > 4 * lex::kMaxWordLength || depth > kMaxDepth) return {};
     if (long i = byRule ? -1 : find(key); i >= 0) return {forms_[i].tags, forms_[i].syllables};
+    // A dotted abbreviation as the tokenizer hands it over: "e.g.", "U.S.A.".
+    if (key.size() > 1 && key.back() == '.') {
+        const long i = byRule ? -1 : find(std::string_view(key).substr(0, key.size() - 1));
+        if (i >= 0 && (forms_[i].flags & lex::kFormAbbreviation)) return {forms_[i].tags, forms_[i].syllables};
+    }
 
     // Compounds: "well-read", "mother-in-law" count as the sum of their parts
     // and take the parts of speech of the last one.
@@ -359,6 +364,13 @@ WordInfo LexiconImpl::lookupWithDigits(const std::string &key, bool byRule) cons
         return {NUM | ADJ, lex::numberSyllables(key.substr(0, digits), true)};
     if (digits > 0 && (rest == "s" || rest == "'s"))  // "1990s"
         return {NUM | NOUN | PLUR, lex::numberSyllables(key.substr(0, digits), false)};
+    if (digits > 0 && rest.size() > 1 && rest[0] == '.' &&
+        rest.find_first_not_of("0123456789", 1) == std::string_view::npos) {
+        // "3.14": three point one four.
+        int count = lex::numberSyllables(key.substr(0, digits), false) + 1;
+        for (char c : rest.substr(1)) count += lex::numberSyllables(std::string(1, c), false);
+        return {NUM, count};
+    }
     // Mixed letters and digits ("mp3", "covid19"): read each run.
     WordInfo info{NOUN | UNKNOWN, 0};
     std::size_t i = 0;

@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Spellings, LookupTest, ::testing::Values(
     LookupCase{"2005", NUM, 0, 4},
     LookupCase{"21st", NUM, 0, 3},
     LookupCase{"100", NUM, 0, 3},
+    LookupCase{"3.14", NUM, 0, 4},
+    LookupCase{"1,000", NUM, 0, 3},
+    LookupCase{"e.g.", ADV, UNKNOWN, 2},                      // dotted abbreviations as tokens
+    LookupCase{"U.S.A.", NOUN | PROPER, UNKNOWN, 3},
+    LookupCase{"j.r.r.", NOUN, 0, 3},
     LookupCase{"mp3", 0, 0, 3}));
 
 TEST(Lookup, NothingToLookUp)

@@ -209,6 +209,10 @@ int main(int argc, char **argv)
     std::string error;
     if (!morphology.parse(morphologyText, opt.morphology, &error)) die(error);
 
+    // Hand-written lists.
+    WordLists lists;
+    if (!readWordLists(opt.lists, &lists, &error)) die(error);
+
     // The pronouncing dictionary, less the held-out share.
     Pronunciations cmu;
     if (!opt.cmu.empty() && !readPronunciations(opt.cmu, &cmu, &error)) die(error);
@@ -238,9 +242,6 @@ int main(int argc, char **argv)
                      table.size(), training.empty() ? 0.0 : 100.0 * right / training.size(), training.size());
     }
 
-    // Hand-written lists.
-    WordLists lists;
-    if (!readWordLists(opt.lists, &lists, &error)) die(error);
 
     // WordNet.
     WordNet wordnet;
