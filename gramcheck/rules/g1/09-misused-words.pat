@@ -188,6 +188,22 @@ thinked	thought
 teached	taught
 catched	caught
 buyed	bought
+be comprised of	consist of -OR- comprise
+been comprised of	consisted of -OR- comprised
+being comprised of	consisting of
+nucular	nuclear
+mischievious	mischievous
+jewelery	jewelry
+ex-patriot	expatriate
+irrelevent	irrelevant
+supposingly	supposedly
+excape	escape
+expecially	especially
+liberry	library
+probly	probably
+pacific example	specific example
+in that regards	in that regard
+in this regards	in this regard
 end
 
 rule MISUSED_BEING_THAT

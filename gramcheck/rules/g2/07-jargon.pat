@@ -17,8 +17,6 @@ leveraging	using -OR- building on
 synergy	cooperation -OR- combined effect
 synergies	combined benefits
 synergistic	cooperative
-paradigm shift	fundamental change
-paradigm shifts	fundamental changes
 actionable	practical -OR- usable
 going forward	from now on -OR- in future
 moving forward	from now on -OR- in future
@@ -177,4 +175,22 @@ impacted	affected
 impacting	affecting
 transformative	deep -OR- lasting
 cutting-edge	newest -OR- most advanced
+empower	enable -OR- help
+empowers	enables -OR- helps
+empowered	enabled -OR- helped
+empowering	enabling -OR- helping
+deliverable	result -OR- product
+paradigm	model -OR- pattern
+paradigms	models -OR- patterns
+end
+
+rule JARGON_IMPACT_VERB
+category 7
+pattern to|will|can|could|may|might|would|should|not|directly|negatively|positively impact|impacts
+mark 2
+message "Impact" as a verb is jargon; "affect" or "influence" says it plainly.
+replace affect -OR- influence
+example Poor sleep can <impact> a child's attention.
+counter Poor sleep can affect a child's attention.
+counter Poor sleep has an impact on a child's attention.
 end

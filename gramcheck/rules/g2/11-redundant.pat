@@ -29,6 +29,45 @@ basic essentials	essentials
 close proximity	proximity -OR- nearness
 consensus of opinion	consensus
 general consensus	consensus
+completely filled	filled
+filled to capacity	full -OR- filled
+totally complete	complete
+might possibly	might
+first time ever	first time
+had done previously	had done
+classify into groups	classify
+small speck	speck
+spell out in detail	spell out
+orbit around	orbit
+orbits around	orbits
+orbited around	orbited
+orbiting around	orbiting
+a.m. this morning	this morning
+p.m. tonight	tonight
+p.m. this afternoon	this afternoon
+p.m. this evening	this evening
+totally destroyed	destroyed
+completely demolished	demolished
+totally eliminated	eliminated
+reconsider again	reconsider
+reread again	reread
+retell again	retell
+redo again	redo
+rebuild again	rebuild
+refill again	refill
+reopen again	reopen
+restart again	restart
+rewrite again	rewrite
+recite again	recite
+recap again	recap
+return again	return
+revisit again	revisit
+rethink again	rethink
+regain again	regain
+reunite again	reunite
+reunited again	reunited
+rewrote again	rewrote
+reread it again	reread it
 end result	result
 end results	results
 exact same	same
@@ -167,10 +206,10 @@ and additionally	additionally -OR- and
 like for instance	for instance
 for example , such as	such as
 and etc	etc.
-a . m . in the morning	a.m.
-p . m . in the evening	p.m.
-p . m . in the afternoon	p.m.
-p . m . at night	p.m.
+a.m. in the morning	a.m.
+p.m. in the evening	p.m.
+p.m. in the afternoon	p.m.
+p.m. at night	p.m.
 12 noon	noon
 12 midnight	midnight
 twelve noon	noon

@@ -25,6 +25,21 @@ terminate	end
 terminated	ended
 terminating	ending
 termination	end
+cognizant of?	aware of
+purchase	buy
+purchased	bought
+purchasing	buying
+assist	help
+assisted	helped
+assisting	helping
+assists	helps
+obtain	get
+obtained	got
+obtaining	getting
+obtains	gets
+sufficient	enough
+numerous	many
+commencement of	start of
 endeavor	try -OR- attempt
 endeavors	tries -OR- attempts
 endeavored	tried
@@ -39,7 +54,7 @@ prior to	before
 subsequent to	after
 pursuant to	under -OR- following
 notwithstanding	despite -OR- still
-cognizant of	aware of
+
 domicile	home
 expeditious	fast -OR- quick
 expeditiously	quickly

@@ -20,7 +20,7 @@ at that moment in time	then
 at the time when	when
 during the time that	while
 during the period when	when
-due to the fact that	because -OR- since
+due to the fact that?	because -OR- since
 owing to the fact that	because -OR- since
 in view of the fact that	because -OR- since
 in light of the fact that	because -OR- since
@@ -180,7 +180,6 @@ in many cases	often
 in most cases	usually
 in some cases	sometimes
 in all cases	always
-in a number of cases	sometimes
 in situations where	when
 in a situation where	when
 in instances where	when
@@ -446,7 +445,6 @@ in the direction of	toward
 in close cooperation with	with
 in association with	with
 in collaboration with	with
-on a number of occasions	several times
 on two separate occasions	twice
 on many occasions	often
 on numerous occasions	often
@@ -454,6 +452,29 @@ on several occasions	several times
 at numerous times	often
 many times over	often
 a great many times	often
+in order for	for
+it has been shown that	-	"%s" is wordy and vague; say who showed it, or state the finding.
+a number of	several -OR- some
+first and foremost	first
+at the same time as	while
+in the time that	while
+in a manner of speaking	so to speak
+in a very real sense	-	"%s" is filler; cut it.
+is a function of	depends on
+the bulk of	most
+with the possible exception of	except
+it is generally agreed that	most agree that
+it is widely believed that	many believe
+it is commonly known that	as is well known
+it is a well-known fact that	-	"%s" is wordy; state the fact.
+this is a subject that	this subject
+this is a topic that	this topic
+who is a person who	who
+which is a way that	which
+in today's society	today
+in today's world	today
+in our society today	today
+in the modern world of today	today
 end
 
 rule WORDY_OF_A_NATURE

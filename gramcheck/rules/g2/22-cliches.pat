@@ -107,7 +107,6 @@ apple of his eye	-
 apple of her eye	-
 as a matter of course	-
 at a loss for words	-
-at the crack of dawn	-
 bite off more than they can chew	-
 bite off more than you can chew	-
 bit off more than he could chew	-
@@ -444,4 +443,114 @@ wealth of information	-
 wealth of knowledge	-
 window of opportunity	-
 world of difference	-
+sweet as honey	-
+white as a sheet	-
+pale as a ghost	-
+brave as a lion	-
+slow as molasses	-
+stubborn as a mule	-
+free as a bird	-
+hard as nails	-
+tough as nails	-
+blind as a bat	-
+proud as a peacock	-
+sly as a fox	-
+wise as an owl	-
+quick as a flash	-
+quick as lightning	-
+fast as lightning	-
+flat as a pancake	-
+snug as a bug in a rug	-
+neat as a pin	-
+clean as a whistle	-
+good as new	-
+old as time	-
+bright as a button	-
+cute as a button	-
+dry as a bone	-
+happy as a lark	-
+nutty as a fruitcake	-
+pretty as a picture	-
+slippery as an eel	-
+smart as a whip	-
+solid as a rock	-
+straight as an arrow	-
+thin as a rail	-
+warm as toast	-
+white as snow	-
+black as night	-
+black as coal	-
+busy as a beaver	-
+clear as a bell	-
+deaf as a post	-
+gentle as a lamb	-
+light as air	-
+mad as a hatter	-
+red as a beet	-
+right as rain	-
+sweet as pie	-
+a dark and stormy night	-
+dead of night	-
+crack of dawn	-
+a walk in the park	-
+a force to be reckoned with	-
+all in a day's work	-
+beyond the pale	-
+by the book	-
+break the mold	-
+broke the mold	-
+a change of heart	-
+bite the dust	-
+break a leg	-
+calm and collected	-
+day in and day out	-
+dead tired	-
+fair and square	-
+hustle and bustle	-
+it's a dog's life	-
+kiss of death	-
+last-ditch effort	-
+live and learn	-
+loose cannon	-
+lost cause	-
+make or break	-
+method to the madness	-
+method to his madness	-
+no time like the present	-
+on pins and needles	-
+out of this world	-
+over the hill	-
+part and parcel	-
+pick up the pieces	-
+pie in the sky	-
+plenty of fish in the sea	-
+rise and shine	-
+rock bottom	-
+sight for sore eyes	-
+slept like a baby	-
+sleep like a baby	-
+spitting image	-
+stick to your guns	-
+the wrong side of the bed	-
+thick as thieves	-
+tip-top shape	-
+tooth and nail	-
+trials and tribulations	-
+twenty-four seven	-
+up for grabs	-
+walk the talk	-
+wear many hats	-
+wolf in sheep's clothing	-
+you are what you eat	-
+school of hard knocks	-
+children are our future	-
+the children are the future	-
+knowledge is power	-
+education is the key	-
+the key to success	-
+a love of learning	-
+lifelong learners	-
+each child is unique	-
+every child is unique	-
+it takes a village	-
 end
