@@ -1,13 +1,34 @@
 // Private helpers shared by the class library's sources.
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
+#include <optional>
 
 #include "afxwin.h"
 
 class QWidget;
+class QLabel;
 
 namespace afx_detail {
+
+// A single-line edit of a dialog. Text the program sets while the field is
+// hidden is kept aside until the field is shown.
+class AfxLineEdit : public QLineEdit {
+public:
+    explicit AfxLineEdit(QWidget *parent);
+    void setProgramText(const QString &text);
+    QString currentText() const;
+    // Puts a text kept aside into the field now.
+    void materialize();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::optional<QString> m_pending;
+    bool m_announcing = false;
+};
 
 QString toQt(LPCTSTR bytes);
 CString fromQt(const QString &text);
@@ -22,6 +43,9 @@ void setWidgetText(QWidget *widget, LPCTSTR text);
 // the control object that addresses it.
 QWidget *createControl(const DLGITEMTEMPLATE &item, QWidget *parent, const CRect &pixels,
                        std::unique_ptr<CWnd> &control);
+// A static of one line grows to the width of its text.
+void fitOneLineLabel(QLabel *label);
+
 // A control object of the right class for an existing child widget.
 std::unique_ptr<CWnd> controlObjectFor(QWidget *widget);
 

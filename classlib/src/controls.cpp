@@ -7,8 +7,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "afxpriv.h"
+
+#include <QSignalBlocker>
 
 namespace afx_detail {
 namespace {
@@ -32,6 +35,52 @@ private:
     bool m_wantReturn;
 };
 
+}  // namespace
+
+AfxLineEdit::AfxLineEdit(QWidget *parent) : QLineEdit(parent) {
+    // Any other change of the text (typing, a direct set) replaces a text
+    // kept aside.
+    connect(this, &QLineEdit::textChanged, this, [this]() {
+        if (!m_announcing) m_pending.reset();
+    });
+}
+
+void AfxLineEdit::setProgramText(const QString &text) {
+    if (isVisible()) {
+        m_pending.reset();
+        setText(text);
+        return;
+    }
+    // Laying out a long line costs time and a hidden field shows nothing:
+    // the text waits for the field to be shown. The field is reset as a
+    // program-set text resets it (no undo, not modified) and notifies once.
+    {
+        const QSignalBlocker blocker(this);
+        setText(QString());
+    }
+    m_pending = text;
+    m_announcing = true;
+    emit textChanged(text);
+    m_announcing = false;
+}
+
+QString AfxLineEdit::currentText() const { return m_pending ? *m_pending : text(); }
+
+void AfxLineEdit::materialize() {
+    if (!m_pending) return;
+    const QString text = *m_pending;
+    m_pending.reset();
+    const QSignalBlocker blocker(this);
+    setText(text);
+}
+
+void AfxLineEdit::showEvent(QShowEvent *event) {
+    materialize();
+    QLineEdit::showEvent(event);
+}
+
+namespace {
+
 // Sends a notification to the window object that owns the control's window.
 void notify(QWidget *control, UINT code) {
     QWidget *window = control->window();
@@ -47,12 +96,20 @@ void applyScrollBars(QAbstractScrollArea *area, DWORD style) {
         frame->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+// Read-only edits show the dialog's colour, as the platform draws them.
+void paintReadOnly(QWidget *edit) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+}
+
 QWidget *makeEdit(const DLGITEMTEMPLATE &item, QWidget *parent) {
     if (item.style & ES_MULTILINE) {
         auto *edit = new AfxMultiLineEdit(parent, (item.style & ES_WANTRETURN) != 0);
         edit->setProperty("afx_crlf", true);
         edit->setTabChangesFocus(true);
         edit->setReadOnly((item.style & ES_READONLY) != 0);
+        if (item.style & ES_READONLY) paintReadOnly(edit);
         // ES_AUTOHSCROLL in a multiline edit turns word wrap off.
         edit->setLineWrapMode((item.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
                                                              : QPlainTextEdit::WidgetWidth);
@@ -60,14 +117,22 @@ QWidget *makeEdit(const DLGITEMTEMPLATE &item, QWidget *parent) {
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit]() { notify(edit, EN_CHANGE); });
         return edit;
     }
-    auto *line = new QLineEdit(parent);
+    auto *line = new AfxLineEdit(parent);
     line->setReadOnly((item.style & ES_READONLY) != 0);
+    if (item.style & ES_READONLY) paintReadOnly(line);
+    // Text set by the program is not cut at the typing limit.
+    line->setMaxLength(std::numeric_limits<int>::max());
     line->setFrame((item.style & WS_BORDER) != 0);
     QObject::connect(line, &QLineEdit::textChanged, line, [line]() { notify(line, EN_CHANGE); });
     return line;
 }
 
 }  // namespace
+
+void fitOneLineLabel(QLabel *label) {
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
+    label->resize(std::max(label->property("afx_width").toInt(), needed), label->height());
+}
 
 void dialogBaseUnits(const QFont &font, int *avgWidth, int *height) {
     const QFontMetrics fm(font);
@@ -105,7 +170,13 @@ QWidget *createControl(const DLGITEMTEMPLATE &item, QWidget *parent, const CRect
         auto *label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
+        // A static of one line's height does not wrap: the substitute fonts
+        // run a little wider than the originals, and a wrapped line would be
+        // cut off. It grows to its text instead.
+        const bool oneLine = pixels.Height() < 2 * QFontMetrics(parent->font()).height();
+        label->setWordWrap(!oneLine);
+        label->setProperty("afx_oneline", oneLine);
+        label->setProperty("afx_width", pixels.Width());
         label->setProperty("afx_noprefix", (item.style & SS_NOPREFIX) != 0);
         widget = label;
         control = std::make_unique<CStatic>();
@@ -137,6 +208,8 @@ QWidget *createControl(const DLGITEMTEMPLATE &item, QWidget *parent, const CRect
     } else {
         widget->setGeometry(pixels.left, pixels.top, pixels.Width(), pixels.Height());
     }
+    if (auto *label = qobject_cast<QLabel *>(widget); label && label->property("afx_oneline").toBool())
+        fitOneLineLabel(label);
     const bool staticKind = item.kind == DlgItemKind::Static || item.kind == DlgItemKind::Icon;
     if (!staticKind) widget->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     widget->setEnabled((item.style & WS_DISABLED) == 0);

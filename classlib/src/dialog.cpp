@@ -86,6 +86,21 @@ protected:
     }
 };
 
+namespace {
+
+// "MS Sans Serif" has no metric twin on Linux; the Arial-metric sans face
+// comes closest to its widths.
+void substituteDialogFonts() {
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, HandleOK)
     ON_COMMAND(IDCANCEL, HandleCancel)
@@ -107,6 +122,7 @@ BOOL CDialog::CreateFromTemplate(CWnd *parent, bool modal) {
     m_pTemplate = afx_resources::FindDialog(m_lpszTemplateName);
     if (!m_pTemplate) return FALSE;
     const DLGTEMPLATE &t = *m_pTemplate;
+    substituteDialogFonts();
 
     QWidget *owner = parent && parent->GetWidget() ? parent->GetWidget()->window() : nullptr;
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;

@@ -53,6 +53,7 @@ static QString plainText(const QPlainTextEdit *edit) {
 
 CString widgetText(const QWidget *widget) {
     if (!widget) return CString();
+    if (auto *line = dynamic_cast<const AfxLineEdit *>(widget)) return fromQt(line->currentText());
     if (auto *line = qobject_cast<const QLineEdit *>(widget)) return fromQt(line->text());
     if (auto *edit = qobject_cast<const QPlainTextEdit *>(widget)) {
         QString text = plainText(edit);
@@ -84,7 +85,9 @@ static QString staticCaption(const QString &text, bool noPrefix) {
 void setWidgetText(QWidget *widget, LPCTSTR text) {
     if (!widget) return;
     QString q = toQt(text);
-    if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+    if (auto *line = dynamic_cast<AfxLineEdit *>(widget)) {
+        line->setProgramText(q);
+    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
         line->setText(q);
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
         if (edit->property("afx_richedit").toBool()) {
@@ -100,10 +103,21 @@ void setWidgetText(QWidget *widget, LPCTSTR text) {
             return;
         }
         if (edit->property("afx_crlf").toBool()) q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (q == plainText(edit)) {
+            // The same text again: reset the field as a new text would
+            // (no undo, not modified, caret at the start) without laying a
+            // long text out anew.
+            edit->document()->clearUndoRedoStacks();
+            edit->document()->setModified(false);
+            edit->moveCursor(QTextCursor::Start);
+            emit edit->textChanged();
+            return;
+        }
         edit->setPlainText(q);
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setProperty("afx_text", q);
         label->setText(staticCaption(q, label->property("afx_noprefix").toBool()));
+        if (label->property("afx_oneline").toBool()) fitOneLineLabel(label);
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setText(q);
     } else if (widget->isWindow()) {
@@ -450,6 +464,7 @@ BOOL CEdit::Undo() {
 }
 
 void CEdit::SetSel(int start, int end) {
+    if (auto *lazy = dynamic_cast<AfxLineEdit *>(m_widget.data())) lazy->materialize();
     if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) {
         if (end < 0) end = line->text().size();
         line->setSelection(start, end - start);
@@ -463,6 +478,7 @@ void CEdit::SetSel(int start, int end) {
 }
 
 void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
+    if (auto *lazy = dynamic_cast<AfxLineEdit *>(m_widget.data())) lazy->materialize();
     if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) line->insert(toQt(text));
     if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data())) edit->insertPlainText(toQt(text));
 }

@@ -64,11 +64,11 @@ protected:
     void PostNcDestroy() override { ++postNcDestroys; }
 };
 
+// What the field holds, as the dialog reads it (multiline: LF).
 QString text(CDialog &dlg, int id) {
-    QWidget *w = afx_testing::control(dlg.GetWidget(), id);
-    if (auto *line = qobject_cast<QLineEdit *>(w)) return line->text();
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(w)) return edit->toPlainText();
-    return QString();
+    CString value;
+    dlg.GetDlgItemText(id, value);
+    return AfxStringToQt(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void setText(CDialog &dlg, int id, const QString &value) {
@@ -144,6 +144,21 @@ TEST_F(DialogTest, MembersRoundTripThroughTheControls) {
         dlg.UpdateData(FALSE);
         EXPECT_EQ(text(dlg, IDC_RATIO), QString::fromLatin1(f.shown));
     }
+}
+
+TEST_F(DialogTest, AHiddenFieldShowsItsTextWhenShown) {
+    ASSERT_TRUE(dlg.Create(9201));
+    auto *name = qobject_cast<QLineEdit *>(afx_testing::control(dlg.GetWidget(), IDC_NAME));
+    dlg.m_strName = "long text";
+    dlg.UpdateData(FALSE);
+    EXPECT_EQ(text(dlg, IDC_NAME), QStringLiteral("long text"));
+    auto *edit = static_cast<CEdit *>(dlg.GetDlgItem(IDC_NAME));
+    EXPECT_FALSE(edit->GetModify());
+    EXPECT_FALSE(edit->CanUndo());
+    dlg.ShowWindow(SW_SHOW);
+    EXPECT_EQ(name->text(), QStringLiteral("long text"));
+    name->setText(QStringLiteral("typed"));
+    EXPECT_EQ(text(dlg, IDC_NAME), QStringLiteral("typed"));
 }
 
 TEST_F(DialogTest, CheckBoxValuesOutsideZeroToTwoBecomeZero) {

@@ -38,12 +38,11 @@ protected:
     QWidget *window() const { return dlg->GetWidget(); }
     QWidget *control(int id) const { return afx_testing::control(window(), id); }
     bool shown(int id) const { return control(id) && control(id)->isVisible(); }
+    // A field's text as the dialog reads it (a multiline edit with LF).
     QString fieldText(int id) const {
-        QWidget *w = control(id);
-        if (auto *line = qobject_cast<QLineEdit *>(w)) return line->text();
-        if (auto *edit = qobject_cast<QPlainTextEdit *>(w)) return edit->toPlainText();
-        if (auto *label = qobject_cast<QLabel *>(w)) return label->text();
-        return QString();
+        CString text;
+        dlg->GetDlgItemText(id, text);
+        return AfxStringToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     void click(int id) { QTest::mouseClick(afx_testing::button(window(), id), Qt::LeftButton); }
     void typeResponse(const QString &text) {
