@@ -1,0 +1,174 @@
+// Prints the engine's figures: session open (target < 20 ms), a full pass
+// over 64 KB of essay text (< 10 ms) and over 5 MB (> 5 MB/s), and the
+// memory a session takes. Texts come from the rules' corpus of essays,
+// or from a small built-in generator when the corpus is not there.
+#include <dirent.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gramcheck.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+long statusKb(const char *field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    return -1;
+}
+
+std::string essayText()
+{
+    std::string all;
+    for (const char *sub : {"/clean", "/positive"}) {
+        std::string dir = std::string(GRAMCHECK_CORPUS_DIR) + sub;
+        DIR *d = opendir(dir.c_str());
+        if (!d) continue;
+        std::vector<std::string> names;
+        while (dirent *e = readdir(d))
+            if (std::strstr(e->d_name, ".txt")) names.push_back(dir + "/" + e->d_name);
+        closedir(d);
+        std::sort(names.begin(), names.end());
+        for (const auto &n : names) {
+            std::ifstream in(n, std::ios::binary);
+            std::stringstream s;
+            s << in.rdbuf();
+            all += s.str() + "\n\n";
+        }
+    }
+    if (all.size() < 1000) {
+        // Built-in generator: sentences from a small grammar of essay phrases.
+        const char *subjects[] = {"The teacher", "Young children", "Every student", "The school board", "Parents"};
+        const char *verbs[] = {"explained", "considered", "wanted to improve", "read about", "discussed"};
+        const char *objects[] = {"the new reading program", "their social feelings", "the egocentric stage",
+                                 "behavior in the classroom", "the results of the test"};
+        const char *tails[] = {" before lunch.", " in order to help everyone.", ", and it was clear.",
+                               " because of the fact that it mattered.", " every single day."};
+        unsigned x = 12345;
+        while (all.size() < 20000) {
+            x = x * 1103515245u + 12345u;
+            all += std::string(subjects[(x >> 8) % 5]) + " " + verbs[(x >> 12) % 5] + " " + objects[(x >> 16) % 5] +
+                   tails[(x >> 20) % 5] + ((x >> 24) % 7 == 0 ? "\n\n" : " ");
+        }
+    }
+    return all;
+}
+
+std::string repeatTo(const std::string &base, std::size_t size)
+{
+    std::string out;
+    out.reserve(size + base.size());
+    while (out.size() < size) out += base;
+    out.resize(size);
+    return out;
+}
+
+SessionHandle openWithPatterns(const std::string &suite)
+{
+    SessionHandle h = GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(),
+                                            GRAMCHECK_OPEN_VALUE);
+    GramCheck_LoadPatternFile(h, (suite + "/grammar.g1").c_str());
+    GramCheck_LoadPatternFile(h, (suite + "/grammar2.txt").c_str());
+    return h;
+}
+
+struct Pass {
+    double ms = 0;
+    int problems = 0;
+};
+
+Pass fullPass(SessionHandle h, const std::string &text)
+{
+    auto t0 = Clock::now();
+    GramCheck_SetText(h, text.c_str());
+    ProblemHandle p;
+    ProblemCode c;
+    int32_t o, l;
+    Pass r;
+    while (GramCheck_Run(h, &p, &c, &o, &l) != GRAMMAR_RUN_DONE) ++r.problems;
+    int32_t w, s, ch, y;
+    GramCheck_GetStatistics(h, &w, &s, &ch, &y, nullptr);
+    r.ms = msSince(t0);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    std::string suite = argc > 1 ? argv[1] : GRAMCHECK_SUITE_DIR;
+    long rss0 = statusKb("VmRSS:");
+
+    auto t0 = Clock::now();
+    SessionHandle first = openWithPatterns(suite);
+    double coldMs = msSince(t0);
+    if (!first) {
+        std::printf("cannot open a session on %s/pos.p1 and pos.m1\n", suite.c_str());
+        return 1;
+    }
+    long rssFirst = statusKb("VmRSS:");
+    std::vector<double> opens;
+    for (int i = 0; i < 20; ++i) {
+        auto t = Clock::now();
+        SessionHandle h = openWithPatterns(suite);
+        opens.push_back(msSince(t));
+        GramCheck_CloseSession(h);
+    }
+    std::printf("session open with grammar.g1 and grammar2.txt: first %.2f ms (loads the lexicon), "
+                "then median %.2f ms (target < 20 ms)\n", coldMs, median(opens));
+
+    std::string essay = essayText();
+    std::string text64 = repeatTo(essay, 64 * 1024);
+    std::vector<double> passes;
+    int problems = 0;
+    for (int i = 0; i < 20; ++i) {
+        Pass p = fullPass(first, text64);
+        passes.push_back(p.ms);
+        problems = p.problems;
+    }
+    std::printf("full pass over 64 KB of essay text: median %.2f ms, %d records (target < 10 ms)\n",
+                median(passes), problems);
+
+    std::string text5 = repeatTo(essay, 5 * 1024 * 1024);
+    Pass big = fullPass(first, text5);
+    std::printf("full pass over 5 MB: %.0f ms, %.1f MB/s, %d records (target > 5 MB/s)\n", big.ms,
+                5.0 / (big.ms / 1000.0), big.problems);
+
+    GramCheck_SetText(first, "");
+    long before = statusKb("VmRSS:");
+    std::vector<SessionHandle> many;
+    for (int i = 0; i < 10; ++i) {
+        SessionHandle h = openWithPatterns(suite);
+        fullPass(h, text64);
+        many.push_back(h);
+    }
+    long after = statusKb("VmRSS:");
+    std::printf("memory: first session with the shared lexicon %ld KB; each further session after a 64 KB "
+                "pass %ld KB; peak resident %ld KB\n",
+                rssFirst - rss0, (after - before) / 10, statusKb("VmHWM:"));
+    for (SessionHandle h : many) GramCheck_CloseSession(h);
+    GramCheck_CloseSession(first);
+    return 0;
+}
