@@ -185,6 +185,12 @@ void close_file(int file);
 // ---- Messages, music, programs, help, system ------------------------------------
 
 int message_box(const std::string &title, const std::string &text, int flags);
+// Music plays MIDI files through FluidSynth with a General MIDI soundfont
+// from /usr/share/sounds/sf2. The environment variable QM_AUDIO_DRIVER picks
+// FluidSynth's audio driver (default: its own choice; "file" renders into
+// the file QM_AUDIO_FILE, e.g. /dev/null, for tests without a sound device).
+// init_music gives 0 when no soundfont or audio output can be opened; the
+// other music operations then do nothing.
 int init_music();
 int load_music(int music, const std::string &file);
 int play_music(int music, Handle window);

@@ -18,11 +18,17 @@ HelpViewer::HelpViewer(const QString &chmPath) : chmPath_(chmPath) {
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setOpenLinks(true);
-    setOpenExternalLinks(false);
-    resize(640, 480);
+    setOpenExternalLinks(true);  // web addresses go to the desktop's browser
+    resize(720, 540);
     const QByteArray local = QFile::encodeName(chmPath);
     chm_ = chm_open(local.constData());
-    setWindowTitle(QFileInfo(chmPath).fileName());
+    // The title bar names the page shown, as a help viewer's does.
+    const QString fileName = QFileInfo(chmPath).fileName();
+    setWindowTitle(fileName);
+    connect(this, &QTextBrowser::sourceChanged, this, [this, fileName] {
+        const QString title = documentTitle();
+        setWindowTitle(title.isEmpty() ? fileName : title + QStringLiteral(" - ") + fileName);
+    });
 }
 
 HelpViewer::~HelpViewer() {

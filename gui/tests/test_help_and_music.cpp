@@ -38,6 +38,7 @@ TEST_F(Help, ShowsTheTopicFromTheCompiledFileAndClosesAtTheEnd) {
     open_help_topic("testhelp.chm", "introduction.html");
     ASSERT_NE(viewer(), nullptr);
     EXPECT_TRUE(viewer()->toPlainText().contains("Introduction to the test help"));
+    EXPECT_EQ(viewer()->windowTitle(), "Introduction - testhelp.chm");
     EXPECT_EQ(open_help_viewer_count(), 1);
     viewer()->resize(500, 300);
     viewer()->grab().save(QString::fromStdString(grab_path("help-viewer")));
