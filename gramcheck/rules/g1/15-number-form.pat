@@ -20,7 +20,7 @@ category 15
 pattern <word> 2 <adj>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 2
-unless <word> 2 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 2 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "two".
 replace two
 example Each table had <2> chairs for the children.
@@ -34,7 +34,7 @@ category 15
 pattern <word> 3 <adj>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 3
-unless <word> 3 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 3 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "three".
 replace three
 example Each table had <3> chairs for the children.
@@ -48,7 +48,7 @@ category 15
 pattern <word> 4 <adj>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 4
-unless <word> 4 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 4 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "four".
 replace four
 example Each table had <4> chairs for the children.
@@ -63,7 +63,7 @@ category 15
 pattern <word> 5 <adj>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 5
-unless <word> 5 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 5 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "five".
 replace five
 example Each table had <5> chairs for the children.
@@ -77,7 +77,7 @@ category 15
 pattern <word> 6 <adj>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 6
-unless <word> 6 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 6 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "six".
 replace six
 example Each table had <6> chairs for the children.
@@ -91,7 +91,7 @@ category 15
 pattern <word> 7 <adj>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 7
-unless <word> 7 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 7 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "seven".
 replace seven
 example Each table had <7> chairs for the children.
@@ -105,7 +105,7 @@ category 15
 pattern <word> 8 <adj>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 8
-unless <word> 8 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 8 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "eight".
 replace eight
 example Each table had <8> chairs for the children.
@@ -119,7 +119,7 @@ category 15
 pattern <word> 9 <adj>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 9
-unless <word> 9 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|points|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 9 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "nine".
 replace nine
 example Each table had <9> chairs for the children.
@@ -133,7 +133,7 @@ category 15
 pattern <word> 1 <adj>? <noun.sing.!plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 1
-unless <word> 1 cm|mm|km|kg|mg|ml|lb|oz|ft|hr|min|sec|percent|degree|inch|point|am|pm|kilometer|kilogram|meter|metre|gram|liter|litre|st|nd|rd|th
+unless <word> 1 cm|mm|km|kg|mg|ml|lb|oz|ft|hr|min|sec|percent|degree|inch|am|pm|kilometer|kilogram|meter|metre|gram|liter|litre|st|nd|rd|th
 message In an essay, spell out numbers under ten: write "one".
 replace one
 example Only <1> child in the group could read the word.

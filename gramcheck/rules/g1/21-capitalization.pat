@@ -178,6 +178,10 @@ entries
 =great =depression	Great Depression
 =civil =rights =movement	Civil Rights Movement
 =martin =luther =king	Martin Luther King
+=olympics	Olympics
+=olympic	Olympic
+=pacific =ocean	Pacific Ocean
+=atlantic	Atlantic
 end
 
 rule CAP_AFTER_FULL_STOP

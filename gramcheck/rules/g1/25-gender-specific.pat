@@ -134,5 +134,7 @@ seamstress	tailor -OR- sewer
 heiress	heir
 gentleman's agreement	unwritten agreement
 gentlemen's agreement	unwritten agreement
+actress	actor
+actresses	actors
 end
 

@@ -71,8 +71,6 @@ as of today	today
 up until	until
 up till	until
 off from	from
-outside of	outside
-inside of	inside
 from whence	whence -OR- from where
 irregardless of	regardless of
 not that big a deal	not very important
@@ -131,4 +129,26 @@ replace and I -OR- and me
 example My partner <and myself> planned the lesson together.
 counter My partner and I planned the lesson together.
 counter I taught myself and my brother to read.
+end
+
+rule AWKWARD_INSIDE_OF
+category 2
+pattern !the|an|its|their|his|her|my|our|your|this|that inside|outside of
+mark 2-3
+message "$2 of" is awkward as a preposition; "$2" alone says the same.
+replace $2
+example She wrote the answer <inside of> the box.
+example The garden is just <outside of> the classroom window.
+counter Drops formed on the inside of the bag.
+counter The garden is just outside the classroom window.
+end
+
+rule AWKWARD_INSIDE_OF_START
+category 2
+pattern <start> inside|outside of
+mark 2-3
+message "$2 of" is awkward as a preposition; "$2" alone says the same.
+replace $2
+example <Outside of> school, the children rarely read.
+counter Outside school, the children rarely read.
 end
