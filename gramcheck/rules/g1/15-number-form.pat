@@ -17,7 +17,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_2
 category 15
-pattern <word> 2 <adj>? <noun.plur>
+pattern <word> 2 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 2
 unless <word> 2 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
@@ -31,7 +31,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_3
 category 15
-pattern <word> 3 <adj>? <noun.plur>
+pattern <word> 3 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 3
 unless <word> 3 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
@@ -45,7 +45,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_4
 category 15
-pattern <word> 4 <adj>? <noun.plur>
+pattern <word> 4 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 4
 unless <word> 4 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
@@ -53,6 +53,7 @@ message In an essay, spell out numbers under ten: write "four".
 replace four
 example Each table had <4> chairs for the children.
 example The library bought <4> new computers.
+example The school has <4> recess periods.
 counter Each table had four chairs for the children.
 counter The class read chapter 4 quickly.
 counter The children grew by 4 cm over the year.
@@ -60,7 +61,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_5
 category 15
-pattern <word> 5 <adj>? <noun.plur>
+pattern <word> 5 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 5
 unless <word> 5 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
@@ -74,7 +75,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_6
 category 15
-pattern <word> 6 <adj>? <noun.plur>
+pattern <word> 6 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 6
 unless <word> 6 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
@@ -88,7 +89,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_7
 category 15
-pattern <word> 7 <adj>? <noun.plur>
+pattern <word> 7 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 7
 unless <word> 7 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
@@ -102,7 +103,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_8
 category 15
-pattern <word> 8 <adj>? <noun.plur>
+pattern <word> 8 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 8
 unless <word> 8 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
@@ -116,7 +117,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_9
 category 15
-pattern <word> 9 <adj>? <noun.plur>
+pattern <word> 9 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 9
 unless <word> 9 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
@@ -130,7 +131,7 @@ end
 
 rule NUMBER_SMALL_DIGIT_1
 category 15
-pattern <word> 1 <adj>? <noun.sing.!plur>
+pattern <word> 1 <adj|noun>? <noun.sing.!plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 1
 unless <word> 1 cm|mm|km|kg|mg|ml|lb|oz|ft|hr|min|sec|percent|degree|inch|am|pm|kilometer|kilogram|meter|metre|gram|liter|litre|st|nd|rd|th

@@ -192,4 +192,25 @@ hereafter	from now on
 hereupon	at this point
 howsoever	however
 wheresoever	wherever
+hark	listen
+wrought	worked -OR- made
+yon	that -OR- yonder
+morn	morning
+methought	I thought
+nary	not one -OR- no
+aye	yes
+fie	shame
+smite	strike
+smiteth	strikes
+beget	father -OR- produce
+begotten	fathered -OR- produced
+unhand	let go of
+varlet	rascal
+woe is me	poor me
+goodly	large -OR- good
+steed	horse
+vittles	food
+abode	home
+twas	it was
+tis	it is
 end
