@@ -1,19 +1,62 @@
 @format gramcheck-patterns 1
 # Double negatives: two negative words where standard English uses one.
 
-rule DOUBLE_NEGATIVE_PRONOUN
+rule DOUBLE_NEGATIVE_NOTHING
 category 6
-pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? nothing|nobody|nowhere|noone|none|nobody's
+pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? nothing
+mark 5
 unless not|never for nothing
 unless not|never nothing but
-message "%s" is a double negative; use one negative ("anything", "anybody", "anywhere", "any").
-example The children <didn't learn nothing> from the worksheet.
-example The new boy <won't talk to nobody> at lunch.
-example The boy <couldn't find nobody> to play with.
-example We <never went nowhere> on field trips.
+message After "$1", "$5" makes a double negative; write "anything".
+replace anything
+example The children didn't learn <nothing> from the worksheet.
+example The new boy didn't care about <nothing> at lunch.
 counter The children didn't learn anything from the worksheet.
-counter The boy could find nobody to play with.
 counter It was not for nothing that she practiced.
+end
+
+rule DOUBLE_NEGATIVE_NOBODY
+category 6
+pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? nobody|noone
+mark 5
+message After "$1", "$5" makes a double negative; write "anybody".
+replace anybody -OR- anyone
+example The boy couldn't find <nobody> to play with.
+counter The boy could find nobody to play with.
+counter The new boy did not want anybody to help.
+end
+
+rule DOUBLE_NEGATIVE_NOBODYS
+category 6
+pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? nobody's
+mark 5
+message After "$1", "$5" makes a double negative; write "anybody's".
+replace anybody's
+example The girl didn't need <nobody's> help with the puzzle.
+counter The girl didn't need anybody's help with the puzzle.
+counter Nobody's coat was left behind.
+end
+
+rule DOUBLE_NEGATIVE_NOWHERE
+category 6
+pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? nowhere
+mark 5
+message After "$1", "$5" makes a double negative; write "anywhere".
+replace anywhere
+example We never went <nowhere> on field trips.
+counter We never went anywhere on field trips.
+counter The trail led nowhere, so we turned back.
+end
+
+rule DOUBLE_NEGATIVE_NONE
+category 6
+pattern don't|doesn't|didn't|can't|cannot|couldn't|won't|wouldn't|shouldn't|isn't|aren't|wasn't|weren't|haven't|hasn't|hadn't|ain't|mustn't|not|never <verb|adv>? <verb|adv>? <prep>? none
+mark 5
+message After "$1", "$5" makes a double negative; write "any".
+replace any
+example The late students didn't get <none> of the snacks.
+counter The late students didn't get any of the snacks.
+counter None of the students were late.
 end
 
 rule DOUBLE_NEGATIVE_NO
@@ -25,9 +68,11 @@ unless <word> take|takes|took|taking no for|as
 unless <word> <verb> take|takes|took|taking no for|as
 unless <word> no longer
 unless <word> <verb> no longer
-message "%s" is a double negative; use "any" or drop the first negative.
-example Some students <don't have no books> at home.
-example The class <didn't get no time> to finish.
+mark 4
+message After "$1", "no" makes a double negative; write "any".
+replace any
+example Some students don't have <no> books at home.
+example The class didn't get <no> time to finish.
 counter Some students don't have any books at home.
 counter She couldn't say no to her students.
 counter He didn't take no for an answer.
@@ -82,9 +127,6 @@ without no	without any
 without nothing	without anything
 without nobody	without anybody
 not never	never
-ain't no	is no -OR- isn't any
-ain't nothing	is nothing -OR- isn't anything
-ain't nobody	is nobody -OR- isn't anybody
 don't never	never
 didn't never	never
 can't never	can never

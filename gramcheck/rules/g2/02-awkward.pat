@@ -72,7 +72,6 @@ up until	until
 up till	until
 off from	from
 from whence	whence -OR- from where
-irregardless of	regardless of
 not that big a deal	not very important
 a whole nother	another
 at this juncture	now
