@@ -267,6 +267,42 @@ TEST_F(DialogTest, ModelessDialogEndsItsLifeOnceWhenDestroyed) {
     EXPECT_EQ(dlg.postNcDestroys, 1);
 }
 
+// A modeless dialog that closes itself from its own set-up: the posted
+// Cancel arrives after OnInitDialog has returned.
+class CSelfClosingDlg : public CExchangeDlg {
+public:
+    bool *gone = nullptr;
+    bool insideInit = false;
+    bool cancelledInsideInit = false;
+
+protected:
+    BOOL OnInitDialog() override {
+        insideInit = true;
+        CExchangeDlg::OnInitDialog();
+        PostMessage(WM_COMMAND, IDCANCEL, 0);
+        insideInit = false;
+        return FALSE;
+    }
+    void OnCancel() override {
+        cancelledInsideInit = insideInit;
+        DestroyWindow();
+    }
+    void PostNcDestroy() override {
+        *gone = !cancelledInsideInit;
+        delete this;
+    }
+};
+
+TEST(DialogSelfCloseTest, APostedCancelRunsAfterSetUp) {
+    bool gone = false;
+    auto *dlg = new CSelfClosingDlg;
+    dlg->gone = &gone;
+    ASSERT_TRUE(dlg->Create(9201));
+    EXPECT_FALSE(gone);
+    afx_testing::settle();
+    EXPECT_TRUE(gone);
+}
+
 class CMenuDlg : public CExchangeDlg {
 public:
     UINT lastSysCommand = 0;

@@ -137,3 +137,46 @@ TEST(FrameTest, ProgramRunsUntilItsMainWindowIsClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+const DLGITEMTEMPLATE kCheckItems[] = {
+    {DlgItemKind::PushButton, "&Ignore", 1006, 5, 5, 50, 14, WS_VISIBLE | WS_TABSTOP},
+};
+const DLGTEMPLATE kCheck = {9302, 0, 0, 120, 40, "Checker", "Times New Roman", 12,
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, kCheckItems, 1};
+
+class CActivationDlg : public CDialog {
+public:
+    std::vector<std::pair<UINT, CWnd *>> seen;
+    afx_msg void OnActivate(UINT state, CWnd *other, BOOL minimized) {
+        seen.emplace_back(state, other);
+        CDialog::OnActivate(state, other, minimized);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CActivationDlg, CDialog)
+    ON_WM_ACTIVATE()
+END_MESSAGE_MAP()
+
+// The activation passing from an owned dialog to its frame names the frame
+// as the other window.
+TEST(FrameTest, LosingTheActivationToTheFrameNamesTheFrame) {
+    auto *frame = new CTestFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200)));
+    afx_resources::AddDialog(kCheck);
+    CActivationDlg dlg;
+    ASSERT_TRUE(dlg.Create(9302, frame));
+    dlg.GetWidget()->activateWindow();
+    ASSERT_TRUE(afx_testing::waitFor([&] { return dlg.GetWidget()->isActiveWindow(); }, 2000));
+    dlg.seen.clear();
+    frame->GetWidget()->activateWindow();
+    ASSERT_TRUE(afx_testing::waitFor([&] { return !dlg.seen.empty(); }, 2000));
+    EXPECT_EQ(dlg.seen.front().first, WA_INACTIVE);
+    EXPECT_EQ(dlg.seen.front().second, frame);
+    frame->DestroyWindow();
+    afx_testing::settle();
+}
+
+}  // namespace

@@ -175,6 +175,43 @@ TEST_F(AnalyzerDialogTest, GradedShowsScoreVerdictBeginAndSave) {
     EXPECT_FALSE(shown(IDC_VERDICT));
 }
 
+TEST_F(AnalyzerDialogTest, UnusualResponsesGradeWithoutHarm) {
+    const struct {
+        const char *name;
+        QString response;
+        QString box;
+    } cases[] = {
+        {"control and undefined characters",
+         QStringLiteral("a\u0001b \u0000 \ufffd \U0001F600 \u0081 tab\there"),
+         QString::fromLatin1(analyzer_texts::RubricBoxText(1, false))},
+        {"one very long word", QStringLiteral("x").repeated(100000),
+         QString::fromLatin1(analyzer_texts::RubricBoxText(1, false))},
+        {"100,000 words", essayWords(100000), QString::fromLatin1(analyzer_texts::TooLongText)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_double::reset();
+        BoxSeen result;
+        grade(c.response, nullptr, &result);
+        EXPECT_EQ(result.text, c.box);
+        EXPECT_EQ(dlg->m_nScore, 1);
+        EXPECT_EQ(engine_double::state().opens, 0);
+        EXPECT_EQ(dlg->m_strWorkText.GetLength(), AfxStringFromQt(c.response).GetLength());
+    }
+}
+
+TEST_F(AnalyzerDialogTest, TabFollowsTheTemplateOrderOverVisibleControls) {
+    click(IDC_BEGIN);
+    QWidget *response = control(IDC_RESPONSE);
+    ASSERT_EQ(window()->focusWidget(), response);
+    QTest::keyClick(response, Qt::Key_Tab);
+    EXPECT_EQ(window()->focusWidget(), control(IDC_PROMPT));
+    QTest::keyClick(control(IDC_PROMPT), Qt::Key_Tab);
+    EXPECT_EQ(window()->focusWidget(), control(IDC_GRADE));  // Save and Quit is hidden
+    QTest::keyClick(control(IDC_GRADE), Qt::Key_Tab);
+    EXPECT_EQ(window()->focusWidget(), response);
+}
+
 TEST_F(AnalyzerDialogTest, AnEngineThatNeverEndsItsPassIsCutOffByTheGuard) {
     engine_double::state().neverDone = true;
     engine_double::state().syllables = 190;
