@@ -230,3 +230,76 @@ example The district hired <5 hundred> new teachers.
 counter The district hired five hundred new teachers.
 counter The district spent 5 million dollars on staff.
 end
+
+list NUMBER_ROUND_MILLIONS
+category 15
+message Write a large round number as "%r" rather than in digits.
+example The state spent <5,000,000> dollars on new schools.
+counter The state spent 5 million dollars on new schools.
+counter The state spent 5,250,000 dollars on new schools.
+entries
+1,000,000	1 million -OR- one million
+2,000,000	2 million -OR- two million
+3,000,000	3 million -OR- three million
+4,000,000	4 million -OR- four million
+5,000,000	5 million -OR- five million
+6,000,000	6 million -OR- six million
+7,000,000	7 million -OR- seven million
+8,000,000	8 million -OR- eight million
+9,000,000	9 million -OR- nine million
+10,000,000	10 million
+12,000,000	12 million
+15,000,000	15 million
+20,000,000	20 million
+25,000,000	25 million
+30,000,000	30 million
+40,000,000	40 million
+50,000,000	50 million
+60,000,000	60 million
+70,000,000	70 million
+75,000,000	75 million
+80,000,000	80 million
+90,000,000	90 million
+100,000,000	100 million
+200,000,000	200 million
+250,000,000	250 million
+300,000,000	300 million
+400,000,000	400 million
+500,000,000	500 million
+600,000,000	600 million
+700,000,000	700 million
+800,000,000	800 million
+900,000,000	900 million
+1,000,000,000	1 billion -OR- one billion
+2,000,000,000	2 billion -OR- two billion
+3,000,000,000	3 billion -OR- three billion
+4,000,000,000	4 billion -OR- four billion
+5,000,000,000	5 billion -OR- five billion
+6,000,000,000	6 billion -OR- six billion
+7,000,000,000	7 billion -OR- seven billion
+8,000,000,000	8 billion -OR- eight billion
+9,000,000,000	9 billion -OR- nine billion
+10,000,000,000	10 billion
+20,000,000,000	20 billion
+50,000,000,000	50 billion
+100,000,000,000	100 billion
+end
+
+rule NUMBER_DOLLAR_SIGN_AND_WORD
+category 15
+pattern $ <num> million|billion|thousand dollars
+mark 4
+message The dollar sign already says "dollars"; drop the word.
+example The library cost $2 million <dollars> to build.
+counter The library cost $2 million to build.
+counter The library cost 2 million dollars to build.
+end
+
+rule NUMBER_DOLLAR_SIGN_AND_WORD_PLAIN
+category 15
+pattern $ <num> dollars
+mark 3
+message The dollar sign already says "dollars"; drop the word.
+example Each book cost $5 <dollars> at the fair.
+counter Each book cost $5 at the fair.
+end

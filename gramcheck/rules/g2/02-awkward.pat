@@ -7,8 +7,8 @@ category 2
 message "%s" is awkward; consider "%r".
 example Each child should bring <his / her> own lunch.
 counter Each child should bring his or her own lunch.
-example We will <try and> finish the unit this week.
-counter We will try to finish the unit this week.
+example Every parent must sign <his/her> name on the form.
+counter Every parent must sign his or her name on the form.
 entries
 his / her	his or her -OR- their
 him / her	him or her -OR- them
@@ -17,7 +17,6 @@ she / he	she or he -OR- they
 s / he	she or he -OR- they
 her / his	her or his -OR- their
 himself / herself	himself or herself -OR- themselves
-try and	try to
 seeing as	because -OR- since
 seeing that	because -OR- since
 as per	according to -OR- as
@@ -150,4 +149,16 @@ message "$2 of" is awkward as a preposition; "$2" alone says the same.
 replace $2
 example <Outside of> school, the children rarely read.
 counter Outside school, the children rarely read.
+end
+
+rule AWKWARD_TRY_AND
+category 2
+pattern try and <verb.base>
+mark 1-2
+unless try and fail|succeed|err|error|failure
+message "Try and" is informal; in an essay write "try to".
+replace try to
+example We will <try and> finish the unit this week.
+counter We will try to finish the unit this week.
+counter Children who try and fail still learn a great deal.
 end
