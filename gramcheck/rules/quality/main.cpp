@@ -5,9 +5,10 @@
 // marked span (recall), and, for the clean essays, the reports per 1000
 // words of every category. With --check the exit status is 1 when a
 // category's recall is below 80% or the clean essays give more than one
-// report per 1000 words outside the style categories; 77 when no session
-// can be opened (no lexicon in the install folder). --verbose lists every
-// missed sentence and every report on the clean essays.
+// report per 1000 words outside the style categories or a pattern file does
+// not load; 77 when no session can be opened (no lexicon in the install
+// folder). --verbose lists every missed sentence and every report on the
+// clean essays.
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -70,6 +71,10 @@ int main(int argc, char **argv)
         return 2;
     }
     quality::Checker checker(suite);
+    if (checker.patternsFailed()) {
+        std::fprintf(stderr, "%s\n", checker.error().c_str());
+        return 1;
+    }
     if (!checker.isOpen()) {
         std::printf("skipped: %s\n", checker.error().c_str());
         return 77;

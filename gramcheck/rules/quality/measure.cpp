@@ -18,6 +18,7 @@ Checker::Checker(const std::string &suiteDir)
         int status = GramCheck_LoadPatternFile(m_handle, path.c_str());
         if (status < 0) {
             m_error = path + ": not loaded (status " + std::to_string(status) + ")";
+            m_patternsFailed = true;
             GramCheck_CloseSession(m_handle);
             m_handle = 0;
             return;

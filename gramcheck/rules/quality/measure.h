@@ -25,6 +25,9 @@ public:
     Checker &operator=(const Checker &) = delete;
 
     bool isOpen() const { return m_handle != 0; }
+    // True when the session opened but a pattern file did not load: an
+    // error in the rules, not a missing lexicon.
+    bool patternsFailed() const { return m_patternsFailed; }
     const std::string &error() const { return m_error; }
 
     // Every problem of one pass over text, statistics records left out.
@@ -33,6 +36,7 @@ public:
 private:
     std::uint16_t m_handle = 0;
     std::string m_error;
+    bool m_patternsFailed = false;
 };
 
 }  // namespace quality
