@@ -39,7 +39,6 @@ restive	restless -OR- stubborn
 enervate	weaken -OR- energize
 enervated	weakened -OR- energized
 enervating	weakening -OR- energizing
-plethora	excess -OR- abundance
 table the motion	postpone the motion -OR- discuss the motion
 tabled the motion	postponed the motion -OR- brought up the motion
 tabled the proposal	postponed the proposal -OR- brought up the proposal
@@ -47,8 +46,6 @@ tabled the discussion	postponed the discussion -OR- opened the discussion
 moot question	open question -OR- irrelevant question
 moot issue	open issue -OR- irrelevant issue
 biennial	every two years
-penultimate	next-to-last
-invaluable	priceless -OR- extremely useful
 factoid	trivial fact -OR- false claim
 quantum leap	great advance
 and / or	or -OR- and -OR- or both
@@ -66,15 +63,11 @@ example The result was <not unexpected> given the size of the class.
 counter The result was expected given the size of the class.
 entries
 not unexpected	expected
-not unlikely	likely -OR- possible
 not unimportant	important
-not insignificant	significant
-not inconsiderable	considerable
 not infrequently	often
 not unhappy	content -OR- happy
 not unpleasant	pleasant
 not unattractive	attractive
-not unreasonable	reasonable
 not unjustified	justified
 not unhelpful	helpful
 not unfounded	well founded
@@ -83,20 +76,17 @@ not unsuccessful	successful
 not undeserved	deserved
 not unwelcome	welcome
 not inconsequential	important
-not irrelevant	relevant
 not illogical	logical
 not immaterial	relevant
-not dissimilar	similar
 not inaccurate	accurate
 not inappropriate	appropriate
 not incorrect	correct
 not invalid	valid
 not unwilling	willing
-not unaware	aware
-not unfamiliar	familiar
 not unconnected	connected
 not without merit	worthwhile
 not without reason	with reason
 not without some	with some
 never unkind	always kind
+not unkind	kind -OR- gentle
 end

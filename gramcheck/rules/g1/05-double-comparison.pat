@@ -5,6 +5,7 @@ rule DOUBLE_COMPARATIVE
 category 5
 pattern more|less <comp>
 unless more|less later|other|rather|further|lesser
+unless more|less matter|layer|trigger|litter|offer|liver|outer|utter|letter|batter|butter|clutter|glitter|gutter|shatter|scatter|chatter|platter|setter|sitter|hitter|fitter|spatter|jitter|summer|shimmer|simmer|winner|dinner|banner|planner|runner|spinner|swimmer|rubber|robber|blubber|slipper|shipper|zipper|copper|hopper|stopper|shopper|pepper|supper|upper|flipper|skipper|whopper|ladder|bladder|fodder|rudder|udder|bidder
 unless less more
 message "%s" compares twice; the form "$2" is already comparative.
 replace $2
@@ -14,12 +15,13 @@ example Tablets make the lesson <more easier> to follow.
 counter Reading aloud made the story better for the younger children.
 counter The second group was more talkative than the first.
 counter We will say more later in the year.
+counter Stars contain more matter than planets.
 end
 
 rule DOUBLE_SUPERLATIVE
 category 5
 pattern most|least <super>
-unless most|least honest|modest|earnest|interest|west|forest|rest|request|harvest|protest|contest|test|guest|chest|nest|quest|best-known|latest-model
+unless most|least honest|modest|earnest|interest|west|forest|rest|request|harvest|protest|contest|test|guest|chest|nest|quest|vest|jest|pest|zest|best-known|latest-model
 message "%s" compares twice; the form "$2" is already a superlative.
 replace $2
 example Fractions were the <most hardest> topic of the year.

@@ -4,13 +4,13 @@
 
 rule QUALIFIED_ABSOLUTE
 category 10
-pattern very|more|most|less|least|rather|quite|somewhat|extremely|fairly|slightly|increasingly|incredibly|highly|really|awfully|terribly|so|too|pretty|truly|mostly|totally unique|infinite|impossible|identical|eternal|universal|absolute|supreme|ultimate|unanimous|irrevocable|indispensable|pregnant|dead|optimal|omnipotent|omniscient|flawless|spotless|matchless|incomparable|unparalleled|unprecedented|irrefutable|indestructible|immortal|unbeatable|inevitable|invincible|priceless|paramount|entire|perpendicular|unsurpassed|unbroken|boundless|endless|everlasting|instantaneous|irreversible|limitless|peerless|preeminent|favorite|favourite|ideal|utmost|extinct|unequaled|unrivaled|uncontested|undeniable|unequivocal|final
+pattern very|more|most|less|least|rather|quite|somewhat|extremely|fairly|slightly|increasingly|incredibly|highly|really|awfully|terribly|so|too|pretty|mostly|totally unique|infinite|impossible|identical|eternal|universal|absolute|supreme|ultimate|unanimous|irrevocable|indispensable|pregnant|dead|optimal|omnipotent|omniscient|flawless|spotless|matchless|incomparable|unparalleled|unprecedented|irrefutable|indestructible|immortal|unbeatable|inevitable|invincible|priceless|paramount|entire|perpendicular|unsurpassed|unbroken|boundless|endless|everlasting|instantaneous|irreversible|limitless|peerless|preeminent|favorite|favourite|ideal|utmost|extinct|unequaled|unrivaled|uncontested|undeniable|unequivocal|final
 unless more|most|less dead than
 unless very|so|too|pretty ideal for
 unless very|most final
 unless very favorite|favourite|utmost|entire|ultimate|ideal
 unless totally impossible|irreversible|undeniable|unequivocal|unbroken|endless|limitless|boundless|inevitable|unprecedented|extinct|indestructible|immortal|dead|absolute|instantaneous|unanimous|flawless|spotless|irrevocable|uncontested|unrivaled|unequaled
-unless really|truly|mostly|totally entire|final|ultimate|dead|inevitable|ideal|favorite|favourite
+unless really|mostly|totally entire|final|ultimate|dead|inevitable|ideal|favorite|favourite
 unless more|most|less final|entire
 unless least favorite|favourite
 message "$2" does not admit degrees; drop "$1" or choose a word that does (for example "rare" for "unique").
@@ -26,6 +26,8 @@ end
 rule QUALIFIED_ABSOLUTE_VERB_FORMS
 category 10
 pattern very|more|most|less|least|rather|quite|somewhat|extremely|fairly|slightly|increasingly|incredibly|highly|awfully|terribly|pretty complete|perfect|equal|total|correct|exact|finished|empty
+unless more complete
+unless more perfect union
 unless more|most|less|quite|pretty|fairly exact|correct|empty
 message "$2" does not admit degrees; drop "$1" (or say "more nearly $2").
 replace $2 -OR- nearly $2

@@ -108,7 +108,6 @@ entries
 =scottish	Scottish
 =welsh	Welsh
 =egyptian	Egyptian
-=roman	Roman
 =romans	Romans
 =athenian	Athenian
 =persian	Persian
@@ -138,7 +137,6 @@ entries
 =hinduism	Hinduism
 =catholic	Catholic
 =protestant	Protestant
-=bible	Bible
 =koran	Koran
 =quran	Quran
 =christmas	Christmas
@@ -188,7 +186,7 @@ rule CAP_AFTER_FULL_STOP
 category 21
 pattern <lower> . <lower.!num>
 mark 3
-unless etc|vs|approx|cf|ca|viz|al|fig|figs|no|nos|vol|vols|pp|ch|sec|dept|est|misc|ibid|op|cit|ed|eds|p|para|st|ave|inc|co|ltd|jr|sr|yr|yrs|min|hr|hrs|oz|lb|lbs|ft|in|cm|mm|km|kg|gal|pt|qt|mt|mr|mrs|ms|dr|www . <lower>
+unless etc|vs|approx|cf|ca|viz|al|fig|figs|no|nos|vol|vols|pp|ch|sec|dept|est|misc|ibid|op|cit|ed|eds|p|para|st|ave|inc|co|ltd|jr|sr|yr|yrs|min|hr|hrs|oz|lb|lbs|ft|in|cm|mm|km|kg|gal|pt|qt|mt|mr|mrs|ms|dr|www|esp|govt|univ|assn|blvd|wk|mo|jan|feb|mar|apr|jun|jul|aug|sep|sept|oct|nov|dec|approx|incl|excl|max|temp|avg|tbsp|tsp|sq|mi . <lower>
 unless <lower> . com|org|net|edu|gov|mil|int|info|html|htm|php|pdf|txt|doc|docx|xls|ppt|jpg|jpeg|png|gif|mp3|mp4|io|uk|us|ca|au|de|fr|exe|zip
 message A sentence should begin with a capital letter.
 replace $3:cap

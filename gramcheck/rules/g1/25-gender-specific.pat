@@ -128,8 +128,6 @@ the best man for the job	the best person for the job
 the right man for the job	the right person for the job
 man the booth	staff the booth
 man the phones	staff the phones
-manned by	staffed by
-unmanned	uncrewed -OR- automated
 seamstress	tailor -OR- sewer
 heiress	heir
 gentleman's agreement	unwritten agreement

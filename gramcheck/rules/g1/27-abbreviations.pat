@@ -40,9 +40,9 @@ omg	-	"%s" is text-message slang; leave it out of an essay.
 idk	I do not know
 govt	government
 gov't	government
-dept	department
+=dept	department
 approx	approximately
-esp	especially
+=esp	especially
 yr	year
 yrs	years
 hrs	hours

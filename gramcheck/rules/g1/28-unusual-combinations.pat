@@ -57,8 +57,6 @@ made a conclusion	drew a conclusion
 strong rain	heavy rain
 strong rains	heavy rains
 big rain	heavy rain
-heavy wind	strong wind
-heavy winds	strong winds
 powerful tea	strong tea
 powerful coffee	strong coffee
 make a crime	commit a crime

@@ -11,9 +11,6 @@ counter The two groups joined for the final project.
 entries
 absolutely essential	essential
 absolutely necessary	necessary
-absolutely certain	certain
-absolutely sure	sure
-absolutely positive	positive
 absolutely unique	unique
 added bonus	bonus
 added extra	extra
@@ -32,7 +29,6 @@ general consensus	consensus
 completely filled	filled
 filled to capacity	full -OR- filled
 totally complete	complete
-might possibly	might
 first time ever	first time
 had done previously	had done
 classify into groups	classify
@@ -350,21 +346,24 @@ end
 
 rule REDUNDANT_REASON_IS_BECAUSE
 category 11
-pattern reason *8 is|was because
+pattern reason *6 is|was because
 mark 3-4
-unless reason *8 is|was because of
+unless reason *6 is|was because of
+unless reason *5 ,|;|:|.|(|) *6 is|was because
 message "The reason ... $3 because" says "because" twice; write "$3 that".
 replace $3 that
 example The reason the bus was late <is because> the roads were icy.
 example The main reason for the change <was because> parents asked for it.
 counter The reason the bus was late is that the roads were icy.
 counter The bus was late because the roads were icy.
+counter For this reason, the trip was cancelled; it was because of the storm.
 end
 
 rule REDUNDANT_REASON_IS_BECAUSE_OF
 category 11
-pattern reason *8 is|was because of
+pattern reason *6 is|was because of
 mark 3-5
+unless reason *5 ,|;|:|.|(|) *6 is|was because of
 message "The reason ... $3 because of" says "because" twice; write "$3" alone.
 replace $3
 example The reason the bus was late <is because of> the snow.
