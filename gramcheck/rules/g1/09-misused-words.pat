@@ -204,6 +204,55 @@ probly	probably
 pacific example	specific example
 in that regards	in that regard
 in this regards	in this regard
+real good	really good
+real quick	really quick
+real bad	really bad
+real easy	really easy
+real hard	really hard
+real fast	really fast
+real nice	really nice
+real happy	really happy
+real sad	really sad
+real big	really big
+real small	really small
+real slow	really slow
+real close	really close
+real soon	really soon
+real careful	really careful
+real carefully	really carefully
+real interesting	really interesting
+real fun	really fun
+real sorry	really sorry
+real tired	really tired
+real excited	really excited
+real proud	really proud
+real lucky	really lucky
+real quiet	really quiet
+real loud	really loud
+real strong	really strong
+real smart	really smart
+real glad	really glad
+worked good	worked well
+works good	works well
+went good	went well
+goes good	goes well
+behaved good	behaved well
+among the two	between the two
+among the both	between the two
+among both	between both
+criteria is	criterion is -OR- criteria are
+criteria was	criterion was -OR- criteria were
+phenomena is	phenomenon is -OR- phenomena are
+phenomena was	phenomenon was -OR- phenomena were
+a criteria	a criterion
+this criteria	this criterion
+a phenomena	a phenomenon
+this phenomena	this phenomenon
+did good on	did well on
+did good in	did well in
+do good on	do well on
+doing good on	doing well on
+doing good in	doing well in
 end
 
 rule MISUSED_BEING_THAT

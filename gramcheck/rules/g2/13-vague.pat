@@ -114,8 +114,6 @@ super hard	difficult
 super easy	simple
 way too	far too
 way more	far more
-real good	very good
-real bad	very bad
 really bad	terrible
 really big	huge
 really small	tiny
