@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -31,7 +32,7 @@ using lex::WordClass;
 
 constexpr std::uint64_t kMaxLexiconBytes = 512ull << 20;
 constexpr std::uint64_t kMaxMorphologyBytes = 16ull << 20;
-constexpr int kMaxDepth = 4;
+constexpr int kMaxDepth = 8;
 
 bool readWholeFile(const std::string &path, std::uint64_t limit, std::vector<char> *out,
                    std::string *error)
@@ -252,7 +253,20 @@ long LexiconImpl::find(std::string_view key) const
 
 WordInfo LexiconImpl::lookupKey(const std::string &key, int depth, bool byRule) const
 {
-    if (key.empty() || key.size() > 4 * lex::kMaxWordLength || depth > kMaxDepth) return {};
+    if (key.empty()) return {};
+    if (key.size() > 4 * lex::kMaxWordLength || depth > kMaxDepth) {
+        // No word is this long or this tangled: one syllable a vowel group,
+        // without the table's work.
+        int groups = 0;
+        bool alnum = false, inGroup = false;
+        for (char c : key) {
+            alnum |= lex::isAsciiLower(c) || lex::isAsciiDigit(c);
+            const bool vowel = lex::isVowel(c) || c == 'y';
+            groups += vowel && !inGroup;
+            inGroup = vowel;
+        }
+        return alnum ? WordInfo{NOUN | UNKNOWN, std::max(1, groups)} : WordInfo{};
+    }
     if (long i = byRule ? -1 : find(key); i >= 0) return {forms_[i].tags, forms_[i].syllables};
     // A dotted abbreviation as the tokenizer hands it over: "e.g.", "U.S.A.".
     if (key.size() > 1 && key.back() == '.') {
@@ -347,7 +361,10 @@ WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth, bo
             return withBase(key.size() - n, 0, ownSyllable ? 1 : 0);
         }
     }
-    if (key[0] == '\'') return lookupKey(key.substr(1), depth + 1, byRule);  // "'tis", "'em"
+    if (key[0] == '\'') {  // "'tis", "'em"
+        const std::size_t start = key.find_first_not_of('\'');
+        return start == std::string::npos ? WordInfo{} : lookupKey(key.substr(start), depth + 1, byRule);
+    }
     std::string plain;
     for (char c : key)
         if (c != '\'') plain += c;

@@ -4,6 +4,8 @@
 // apostrophes, accents, digits, compounds).
 #include "lexicon_fixture.h"
 
+#include <random>
+
 namespace gramcheck::test {
 namespace {
 
@@ -118,7 +120,35 @@ TEST(Lookup, NothingToLookUp)
     EXPECT_EQ(builtLexicon().lookup("").syllables, 0);
     EXPECT_EQ(builtLexicon().lookup("").tags, 0u);
     EXPECT_EQ(builtLexicon().lookup("--").syllables, 0);
-    EXPECT_EQ(builtLexicon().lookup(std::string(5000, 'a')).tags, 0u);  // no runaway work on junk
+    // Junk far longer than any word: counted cheaply, still a word.
+    const WordInfo junk = builtLexicon().lookup(std::string(5000, 'a') + "b" + std::string(5000, 'e'));
+    EXPECT_EQ(junk.tags, NOUN | UNKNOWN);
+    EXPECT_EQ(junk.syllables, 2);
+    EXPECT_EQ(builtLexicon().lookup(std::string(5000, '-')).syllables, 0);
+}
+
+// Any run of bytes the tokenizer might hand over: a word with a letter has
+// a syllable, and case never matters.
+TEST(Lookup, RandomBytesGiveSaneAnswers)
+{
+    std::mt19937 random(11);
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyzEIOU0123456789'-.,\x92\xE9\xC9 ";
+    for (int round = 0; round < 20000; ++round) {
+        std::string word;
+        const int length = 1 + static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) word += alphabet[random() % alphabet.size()];
+        const WordInfo info = builtLexicon().lookup(word);
+        const bool hasLetter = word.find_first_of("abcdefghijklmnopqrstuvwxyzEIOU\xE9\xC9") != std::string::npos;
+        if (hasLetter) {
+            EXPECT_GE(info.syllables, 1) << word;
+        }
+        EXPECT_GE(info.syllables, 0) << word;
+        EXPECT_LE(info.syllables, 80) << word;
+        const WordInfo caps = builtLexicon().lookup(upper(word));
+        EXPECT_EQ(caps.syllables, info.syllables) << word;
+        EXPECT_EQ(caps.tags, info.tags) << word;
+        if (HasFailure()) break;
+    }
 }
 
 TEST(Lookup, AbbreviationsAreKnown)
