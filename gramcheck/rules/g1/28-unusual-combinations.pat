@@ -209,7 +209,7 @@ category 28
 pattern suggest|suggests|suggested me|him|her|us|them to <verb.base>
 mark 1-3
 unless suggest|suggests|suggested me|him|her|us|them to the|a|an|his|her|their|my|our|your|school|class|work|home
-message English does not say "$1 $2 to ..."; write "$1 that $2 ..." or "$1 ...ing".
+message English does not say "$1 $2 to ..."; write "$1 that" with a subject ("suggested that he join") or use the "-ing" form ("suggested joining").
 example The counselor <suggested him to> join the reading club.
 counter The counselor suggested that he join the reading club.
 counter The counselor suggested them to the principal.

@@ -110,8 +110,8 @@ category 2
 pattern too|that|so|how|as <adj> of a|an
 mark 2-4
 unless too|that|so|how|as much|little|many|few|part|kind|sort|type|one|short|full|proud|fond|aware|afraid|capable|certain|sure|free|tired|sick|ashamed|careful|critical|supportive|independent|typical|characteristic|representative|indicative|reminiscent|worthy|deserving|jealous|wary|suspicious|conscious|respectful|tolerant|mindful|ignorant|envious|protective|guilty|innocent|devoid|bereft|true|fearful|scared|frightened|terrified|weary|clear|clean|empty|rid of
-message "$2 of $3" is awkward; write "$2 $3".
-replace $2 $3
+message "$2 of $4" is awkward; write "$2 $4".
+replace $2 $4
 example It was not that <big of a> problem for the class.
 example The test was too <long of a> wait for the younger children.
 counter It was not that big a problem for the class.
