@@ -130,12 +130,13 @@ TEST_P(EachSubWindow, OpensWithItsLayoutAndGoesBack) {
         .when("the sub-window", [&] { return open_sub_window() == visible_window(e.title) && open_sub_window(); }, [&] {
             expect_sub_window(e);
             EXPECT_FALSE(runtime_window(0)->isEnabled());
-            EXPECT_EQ(QApplication::activeWindow(), visible_window(e.title));
             // Input to MainWindow has no effect now.
             study(e.entry == 0 ? 1 : 0);
             click(control(5));
             choose_menu_item("About...");
         })
+        .when("the sub-window active",
+              [&] { return QApplication::activeWindow() == visible_window(e.title); })
         .pause(60)
         .then("back", [&] {
             EXPECT_EQ(open_sub_window(), visible_window(e.title));
@@ -144,9 +145,10 @@ TEST_P(EachSubWindow, OpensWithItsLayoutAndGoesBack) {
         })
         .when("MainWindow again", [] { return open_sub_window() == nullptr; }, [&] {
             EXPECT_TRUE(runtime_window(0)->isEnabled());
-            EXPECT_EQ(QApplication::activeWindow(), runtime_window(0));
             EXPECT_EQ(gui::get_control_state(3), e.entry);
-        });
+        })
+        // Activation comes back from the window system a moment later.
+        .when("MainWindow active", [] { return QApplication::activeWindow() == runtime_window(0); });
     exit_menu(script);
     EXPECT_EQ(run_menu(variant, script), 0);
 }

@@ -5,10 +5,11 @@
 #include "runtime.h"
 
 int main(int argc, char **argv) {
-    // The plain offscreen platform has one 800 x 800 display; the tests
-    // run on the display the fuller build is laid out for, 800 x 600,
-    // unless ctest gives a display configuration of its own.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+    // The tests run on the offscreen platform. Its plain form has one
+    // 800 x 800 display; they run on the display the fuller build is laid
+    // out for, 800 x 600, unless ctest gives a configuration of its own.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MENU_DEFAULT_SCREENS);
     gui::runtime_init(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
