@@ -194,3 +194,26 @@ example The lesson ended early. <many> students stayed behind to ask questions.
 counter The lesson ended early. Many students stayed behind to ask questions.
 counter They brought paper, glue, scissors, etc. and began to work.
 end
+
+rule CAP_TITLE_BEFORE_NAME
+category 21
+pattern =president|=senator|=governor|=mayor|=king|=queen|=prince|=princess|=professor|=judge|=reverend|=pope|=emperor|=chancellor|=sir <cap.!det>
+mark 1
+unless =president|=senator|=governor|=mayor|=king|=queen|=prince|=princess|=professor|=judge|=reverend|=pope|=emperor|=chancellor|=sir I|The|A|An|In|On|At|Of|And|But|For|To|It|He|She|They|We|This|That|These|Those
+message A title written before a name is capitalized: "$1:cap".
+replace $1:cap
+example The class read a speech by <president> Lincoln.
+example The students wrote letters to <senator> Ortiz.
+counter The class read a speech by President Lincoln.
+counter Lincoln was the sixteenth president of the country.
+end
+
+rule CAP_PERSONAL_TITLE
+category 21
+pattern =mr|=mrs|=ms|=dr .? <cap>
+mark 1
+message "$1" is a title and is capitalized: "$1:cap".
+replace $1:cap
+example Our class visited <mr>. Lopez at the science museum.
+counter Our class visited Mr. Lopez at the science museum.
+end

@@ -490,8 +490,8 @@ end
 
 rule WORDY_IN_A_MANNER
 category 14
-pattern in a|an <adj> manner|way|fashion
-unless in a|an <adj> way|manner|fashion that|to|of|which|where|for|as
+pattern in a|an <adv>? <adj> manner|way|fashion
+unless in a|an <adv>? <adj> way|manner|fashion that|to|of|which|where|for|as
 message "%s" is wordy; an adverb usually says the same in one word.
 example The children lined up <in an orderly fashion> at the door.
 counter The children lined up in an orderly way that surprised us.
