@@ -18,8 +18,12 @@ void open_sub_window(const SubWindow &sub) {
     // MainWindow is disabled first, so nothing on it reacts while the
     // sub-window is being built.
     gui::enable_window(gui::window_handle(kMainWindow), false);
-    gui::open_window(sub.window, 0, 0, sub.innerWidth, sub.innerHeight, sub.title,
-                     kSubWindowFlags, gui::window_handle(kMainWindow));
+    if (!gui::open_window(sub.window, 0, 0, sub.innerWidth, sub.innerHeight, sub.title,
+                          kSubWindowFlags, gui::window_handle(kMainWindow))) {
+        // Without its sub-window the menu would stay disabled for good.
+        gui::enable_window(gui::window_handle(kMainWindow), true);
+        return;
+    }
     gui::create_control_list(gui::window_handle(sub.window));
 
     if (sub.frameControl >= 0)
