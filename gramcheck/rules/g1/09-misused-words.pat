@@ -253,6 +253,20 @@ did good in	did well in
 do good on	do well on
 doing good on	doing well on
 doing good in	doing well in
+atleast	at least
+aswell	as well
+infact	in fact
+incase	in case
+eachother	each other
+alittle	a little
+thankyou	thank you
+everytime	every time
+nevermind	never mind
+noone	no one
+highschool	high school
+apart of	a part of
+a part from	apart from
+any more then	any more than
 end
 
 rule MISUSED_BEING_THAT

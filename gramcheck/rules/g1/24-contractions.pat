@@ -105,4 +105,22 @@ woulda	would have
 musta	must have
 hafta	have to
 oughta	ought to
+dont	do not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+didnt	did not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+doesnt	does not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+isnt	is not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+wasnt	was not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+couldnt	could not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+shouldnt	should not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+wouldnt	would not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+havent	have not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+hasnt	has not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+hadnt	had not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+arent	are not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+werent	were not	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+youre	you are	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+theyre	they are	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+thats	that is	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+theres	there is	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
+lets go	let us go	"%s" is a contraction without its apostrophe; in a formal essay write "%r".
 end

@@ -198,3 +198,13 @@ entries
 =ok	OK -OR- okay
 =Ok	OK -OR- okay
 end
+
+rule ABBREVIATION_TITLE_POINT
+category 27
+pattern =Mr|=Mrs|=Dr|=Jr|=Sr <cap>
+mark 1
+message In American usage the title "$1" takes a point: "$1.".
+replace $1.
+example The letter was signed by <Mr> Jones and his wife.
+counter The letter was signed by Mr. Jones and his wife.
+end

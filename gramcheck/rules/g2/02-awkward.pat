@@ -45,7 +45,6 @@ the reason for why	the reason why -OR- why
 reason being	because
 on account of	because of
 so therefore	therefore -OR- so
-but however	but -OR- however
 but yet	but -OR- yet
 and also	and -OR- also
 and plus	and -OR- plus
