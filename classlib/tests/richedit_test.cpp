@@ -3,6 +3,8 @@
 // text limit.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <cstring>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -131,6 +133,20 @@ TEST_F(RichEditTest, TypingAndPastingStopAtTheLimit) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("c"));
     edit.Clear();
     EXPECT_EQ(edit.GetTextRange(0, -1), CString("de12"));
+}
+
+TEST_F(RichEditTest, AFontFromALogicalDescription) {
+    LOGFONT lf;
+    lf.lfHeight = 24;  // the cell height in pixels
+    std::strcpy(lf.lfFaceName, "Times New Roman");
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&lf));
+    edit.SetFont(&font, TRUE);
+    font.DeleteObject();  // the editor keeps its own copy
+    const QFontMetrics fm(widget()->font());
+    EXPECT_LE(fm.height(), 24);
+    EXPECT_GE(fm.height(), 20);
+    EXPECT_EQ(widget()->font().family(), QStringLiteral("Times New Roman"));
 }
 
 TEST_F(RichEditTest, PositionOfACharacterInClientCoordinates) {
