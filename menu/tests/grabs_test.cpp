@@ -1,6 +1,7 @@
 // Saves a picture of every window of the menu to the grabs folder, for a
 // person to look at: the splash, MainWindow of both builds, each sub-window,
 // the about box and a study tip.
+#include <QApplication>
 #include <QFile>
 
 #include "menu_steps.h"
@@ -14,6 +15,15 @@ void save(const QString &name, QWidget *widget) {
     ASSERT_NE(widget, nullptr) << name.toStdString();
     const QString path = QDir(grabs_dir()).filePath("menu-" + name + ".png");
     EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+}
+
+// A shown top-level window that is none of the menu's own.
+QWidget *help_viewer() {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->inherits("QMenu") || w == runtime_window(0)) continue;
+        return w;
+    }
+    return nullptr;
 }
 
 TEST(Grabs, EveryWindow) {
@@ -43,7 +53,11 @@ TEST(Grabs, EveryWindow) {
                 click(control(sub.back));
             })
             .when("MainWindow", [] { return open_sub_window() == nullptr; });
-    script.then("about", [] { choose_menu_item("About..."); })
+    script.then("help", [] { choose_menu_item("Help..."); })
+        .when("the help viewer", [] { return help_viewer() != nullptr; })
+        .pause(300)
+        .then("grab it", [] { save("help", help_viewer()); })
+        .then("about", [] { choose_menu_item("About..."); })
         .when("the about box", [] { return open_message_box() != nullptr; }, [] {
             save("about", open_message_box());
             press_ok(open_message_box());
