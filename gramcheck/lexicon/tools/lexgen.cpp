@@ -304,7 +304,7 @@ int main(int argc, char **argv)
                         allLemmas.count(lemma.substr(0, lemma.size() - 4)))) {
                 // "fireman", "craftsman", "woman" -> -men; "human", "german" stay regular.
                 lexicon.addMade(lemma.substr(0, lemma.size() - 3) + "men", lemma, NOUN | PLUR);
-            } else if (plain && !lists.massOnly.count(lemma)) {
+            } else if (plain && !lists.massOnly.count(lemma) && !wordnet.capitalisedNouns.count(lemma)) {
                 lexicon.addMade(morphology.inflect(lemma, WordClass::Noun, Form::Plural, false), lemma, NOUN | PLUR);
             } else if (!plain && lemma.find('-') != std::string::npos) {
                 // "mother-in-law" has its own exceptions; others inflect the last part.

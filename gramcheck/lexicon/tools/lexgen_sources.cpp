@@ -145,6 +145,26 @@ bool readWordNet(const std::string &dir, WordNet *out, std::string *error)
         }
     }
     if (out->lemmas.size() < 1000) return *error = dir + ": WordNet index files look empty", false;
+
+    // data.noun: offset lex_filenum ss_type w_cnt(hex) [word lex_id]...
+    const std::string dataPath = dir + "/data.noun";
+    std::ifstream data(dataPath);
+    if (!data) return *error = dataPath + ": cannot open", false;
+    std::set<std::string> lowerCase, upperCase;
+    std::string line;
+    while (std::getline(data, line)) {
+        if (line.empty() || line[0] == ' ') continue;
+        auto f = fieldsOf(line);
+        if (f.size() < 4) continue;
+        const long count = std::strtol(f[3].c_str(), nullptr, 16);
+        for (long i = 0; i < count && 4 + 2 * static_cast<std::size_t>(i) < f.size(); ++i) {
+            const std::string &word = f[4 + 2 * static_cast<std::size_t>(i)];
+            if (word.find('_') != std::string::npos || word.empty()) continue;
+            (word[0] >= 'A' && word[0] <= 'Z' ? upperCase : lowerCase).insert(gramcheck::lex::foldWord(word));
+        }
+    }
+    for (const std::string &word : upperCase)
+        if (!lowerCase.count(word)) out->capitalisedNouns.insert(word);
     return true;
 }
 

@@ -33,6 +33,9 @@ struct WordNetLemma {
 };
 struct WordNet {
     std::vector<WordNetLemma> lemmas;
+    // Nouns WordNet only ever writes with a capital ("Paris", "Einstein"),
+    // from data.noun.
+    std::set<std::string> capitalisedNouns;
     std::vector<std::pair<std::string, std::string>> exceptions[4];  // (form, lemma)
 };
 bool readWordNet(const std::string &dir, WordNet *out, std::string *error);
