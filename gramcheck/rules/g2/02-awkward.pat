@@ -76,7 +76,6 @@ at this juncture	now
 that being said	nevertheless -OR- still
 having said that	nevertheless -OR- still
 in lieu of the fact that	because
-in actual fact	in fact
 as well as also	as well as
 towards the end of the day	late in the day
 alls I	all I

@@ -64,6 +64,11 @@ reunite again	reunite
 reunited again	reunited
 rewrote again	rewrote
 reread it again	reread it
+same identical	identical -OR- same
+both alike	alike
+foreign import	import
+actual fact	fact
+actual facts	facts
 end result	result
 end results	results
 exact same	same

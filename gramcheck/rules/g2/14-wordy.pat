@@ -475,6 +475,37 @@ in today's society	today
 in today's world	today
 in our society today	today
 in the modern world of today	today
+during the period of	during
+bring to a conclusion	conclude -OR- end
+brought to a conclusion	concluded -OR- ended
+come to an end	end
+came to an end	ended
+make a determination	determine
+made a determination	determined
+make an inquiry	ask
+made an inquiry	asked
+provide an answer	answer
+provided an answer	answered
+take under advisement	consider
+render assistance	help
+rendered assistance	helped
+effect a change	change
+exhibit a tendency	tend
+exhibits a tendency	tends
+be in agreement	agree
+in the present day	today
+as of this date	today -OR- so far
+at such time as	when
+for all practical purposes	in practice
+in all likelihood	probably
+in many instances	often
+in most instances	usually
+in some instances	sometimes
+in a manner that	so that -OR- in a way that
+be of the opinion	believe
+in this modern day	today
+in the modern day	today
+by the same token	likewise -OR- similarly
 end
 
 rule WORDY_OF_A_NATURE

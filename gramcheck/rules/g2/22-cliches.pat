@@ -218,7 +218,6 @@ the sky is the limit	-
 the whole nine yards	-
 think on your feet	-
 thinking on their feet	-
-through thick and thin	-
 throw caution to the wind	-
 throw in the towel	-
 threw in the towel	-
@@ -368,11 +367,9 @@ wild goose chase	-
 word to the wise	-
 you can lead a horse to water	-
 zero in on	-
-a far cry from	-
 a foregone conclusion	-
 golden opportunity	-
 a means to an end	-
-step in the right direction	-
 all hands on deck	-
 an eye for an eye	-
 as a last resort	-
@@ -553,4 +550,124 @@ lifelong learners	-
 each child is unique	-
 every child is unique	-
 it takes a village	-
+armed to the teeth	-
+at a crossroads	-
+back to basics	-
+bend the rules	-
+better half	-
+bigger fish to fry	-
+by and large	-
+a clean slate	-
+climb the ladder	-
+come out of your shell	-
+come out of their shell	-
+a drop in the ocean	-
+every step of the way	-
+fall through the cracks	-
+falls through the cracks	-
+fell through the cracks	-
+falling through the cracks	-
+from day one	-
+from the ground up	-
+get the hang of	-
+got the hang of	-
+hard work pays off	-
+hit home	-
+just around the corner	-
+keep up with the times	-
+learn the hard way	-
+learned the hard way	-
+light years ahead	-
+mind your own business	-
+nothing but the best	-
+one step at a time	-
+only human	-
+part of the puzzle	-
+play by the rules	-
+put your mind to it	-
+the school of life	-
+a slippery slope	-
+step up to the plate	-
+stay the course	-
+sweep under the rug	-
+swept under the rug	-
+to the next level	-
+a well-oiled machine	-
+a world of good	-
+go hand in hand	-
+goes hand in hand	-
+went hand in hand	-
+going hand in hand	-
+a breath of fresh air	-
+a bed of roses	-
+a blast from the past	-
+a bitter pill to swallow	-
+a chip on his shoulder	-
+a chip on her shoulder	-
+a far cry	-
+a fine line	-
+a new ballgame	-
+a whole new world	-
+ahead of the curve	-
+ahead of the game	-
+all bark and no bite	-
+all ears	-
+back in the day	-
+bottom of the barrel	-
+bright and early	-
+brings out the best	-
+bring out the best	-
+by the same token	-
+come hell or high water	-
+the crux of the matter	-
+dead of winter	-
+fighting chance	-
+first things first	-
+follow in the footsteps	-
+followed in the footsteps	-
+food for the soul	-
+from time immemorial	-
+gentle giant	-
+give it your all	-
+hold the line	-
+in full swing	-
+in the driver's seat	-
+into thin air	-
+jump through hoops	-
+keep your head above water	-
+larger than life	-
+leave well enough alone	-
+lend an ear	-
+lesson learned	-
+live life to the fullest	-
+living life to the fullest	-
+make waves	-
+no holds barred	-
+nook and cranny	-
+not the end of the world	-
+on top of the world	-
+out of the woods	-
+pearls of wisdom	-
+play catch-up	-
+push the boundaries	-
+pushing the boundaries	-
+put to the test	-
+rain on their parade	-
+safe to say	-
+set the stage	-
+sets the stage	-
+short and sweet	-
+sick and tired	-
+take a stand	-
+the be-all and end-all	-
+thick and thin	-
+through the roof	-
+tighten their belts	-
+time is money	-
+to say the least	-
+up to par	-
+wave a magic wand	-
+with open arms	-
+writing is on the wall	-
+step in the right direction	-
 end
