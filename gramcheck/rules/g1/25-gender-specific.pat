@@ -134,5 +134,37 @@ gentleman's agreement	unwritten agreement
 gentlemen's agreement	unwritten agreement
 actress	actor
 actresses	actors
+anchorwoman	anchor
+bellboy	bellhop
+bellboys	bellhops
+busboy	busser
+busboys	bussers
+caveman	cave dweller
+cavemen	cave dwellers
+cleaning woman	cleaner
+draftsman	drafter
+draftsmen	drafters
+frontiersman	pioneer -OR- settler
+frontiersmen	pioneers -OR- settlers
+landlady	owner -OR- landlord
+linesman	line judge
+linesmen	line judges
+man of the house	head of the household
+nobleman	noble -OR- aristocrat
+noblemen	nobles -OR- aristocrats
+right-hand man	chief assistant
+salesgirl	salesperson
+sportsman	athlete
+sportsmen	athletes
+stuntman	stunt performer
+stuntmen	stunt performers
+weathergirl	meteorologist
+woman driver	driver
+working mother	working parent
+working mothers	working parents
+ombudsman	ombudsperson
+fatherland	homeland
+motherland	homeland
+countrymen	compatriots -OR- citizens
 end
 

@@ -117,7 +117,6 @@ pivot to	turn to -OR- change to
 pivoted to	turned to -OR- changed to
 in this space	in this field
 ecosystem of	network of
-holistic approach	whole approach -OR- complete approach
 wheelhouse	area of expertise
 bandwidth	time -OR- energy -OR- capacity
 on my radar	in my plans
@@ -182,6 +181,22 @@ empowering	enabling -OR- helping
 deliverable	result -OR- product
 paradigm	model -OR- pattern
 paradigms	models -OR- patterns
+synergize	cooperate
+monetize	make money from
+monetized	made money from
+productize	turn into a product
+strategize	plan
+strategizing	planning
+touchpoint	contact
+touchpoints	contacts
+double down	persist -OR- commit further
+doubled down	persisted
+key takeaway	main point
+takeaways	main points
+streamline	simplify
+streamlined	simplified
+streamlining	simplifying
+holistic	whole -OR- complete
 end
 
 rule JARGON_IMPACT_VERB

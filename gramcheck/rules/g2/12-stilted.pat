@@ -40,6 +40,12 @@ obtains	gets
 sufficient	enough
 numerous	many
 commencement of	start of
+expedite	speed up -OR- hurry
+expedited	sped up -OR- hurried
+finalize	finish -OR- complete
+finalized	finished -OR- completed
+subsequently	later -OR- then
+parameter	limit -OR- boundary
 endeavor	try -OR- attempt
 endeavors	tries -OR- attempts
 endeavored	tried
