@@ -1,0 +1,218 @@
+// Loading a lexicon: the form table mapped and checked, the morphology
+// parsed, and the cache that shares a loaded pair between sessions.
+#include "lexicon_impl.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace gramcheck {
+namespace lex {
+
+namespace {
+
+constexpr std::uint64_t kMaxLexiconBytes = 512ull << 20;
+constexpr std::uint64_t kMaxMorphologyBytes = 16ull << 20;
+
+bool readWholeFile(const std::string &path, std::uint64_t limit, std::vector<char> *out,
+                   std::string *error)
+{
+    std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!f) {
+        if (error) *error = path + ":0: cannot open: " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (error) *error = path + ":0: not a regular file";
+        return false;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > limit) {
+        if (error) *error = path + ":0: file too large";
+        return false;
+    }
+    out->resize(static_cast<std::size_t>(st.st_size));
+    if (!out->empty() && std::fread(out->data(), 1, out->size(), f.get()) != out->size()) {
+        if (error) *error = path + ":0: read error";
+        return false;
+    }
+    return true;
+}
+
+// A read-only map of a whole file. The generator replaces data files by
+// renaming a new file over the old one, so a mapped file never changes
+// under a running program.
+
+}  // namespace
+
+MappedFile::~MappedFile()
+{
+    if (data_) munmap(data_, size_);
+}
+
+bool MappedFile::open(const std::string &path, std::uint64_t limit, std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error) *error = path + ":0: " + reason;
+        return false;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
+    struct stat st {};
+    const bool statOk = fstat(fd, &st) == 0;
+    if (!statOk || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        return fail("file too large");
+    }
+    size_ = static_cast<std::size_t>(st.st_size);
+    if (size_ > 0) {
+        void *p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p == MAP_FAILED) {
+            ::close(fd);
+            size_ = 0;
+            return fail(std::string("cannot map: ") + std::strerror(errno));
+        }
+        data_ = p;
+    }
+    ::close(fd);
+    return true;
+}
+
+bool LexiconImpl::load(const std::string &p1Path, const std::string &m1Path, std::string *error)
+{
+    if (!file_.open(p1Path, kMaxLexiconBytes, error)) return false;
+    if (!validate(p1Path, error)) return false;
+    std::vector<char> text;
+    if (!readWholeFile(m1Path, kMaxMorphologyBytes, &text, error)) return false;
+    return morphology_.parse(std::string_view(text.data(), text.size()), m1Path, error);
+}
+
+bool LexiconImpl::validate(const std::string &path, std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error) *error = path + ":0: " + reason;
+        return false;
+    };
+    if (file_.size() < sizeof(FileHeader)) return fail(file_.size() ? "truncated header" : "empty file");
+    FileHeader h;
+    std::memcpy(&h, file_.data(), sizeof h);
+    if (std::memcmp(h.magic, lex::kLexiconMagic, sizeof h.magic) != 0) return fail("not a lexicon file");
+    if (h.version != lex::kLexiconVersion)
+        return fail("unsupported lexicon version " + std::to_string(h.version));
+    if (h.headerSize != sizeof(FileHeader)) return fail("bad header size");
+    const std::uint64_t expected = std::uint64_t(sizeof(FileHeader)) +
+                                   (std::uint64_t(h.formCount) + 1) * sizeof(FormRecord) +
+                                   std::uint64_t(h.lemmaLinkCount) * sizeof(LinkRecord) +
+                                   std::uint64_t(h.paradigmLinkCount) * sizeof(LinkRecord) + h.stringBytes;
+    if (expected != file_.size())
+        return fail(expected > file_.size() ? "truncated file (counts exceed its size)" : "trailing data");
+    // The map starts on a page: aligned for the records' 4-byte fields.
+    const char *base = file_.data();
+    formCount_ = h.formCount;
+    hasLinks_ = (h.flags & 1) != 0;
+    forms_ = reinterpret_cast<const FormRecord *>(base + sizeof(FileHeader));
+    lemmaLinks_ = reinterpret_cast<const LinkRecord *>(forms_ + formCount_ + 1);
+    paradigmLinks_ = lemmaLinks_ + h.lemmaLinkCount;
+    pool_ = reinterpret_cast<const char *>(paradigmLinks_ + h.paradigmLinkCount);
+
+    std::string_view previous;
+    for (std::uint32_t i = 0; i <= formCount_; ++i) {
+        const FormRecord &r = forms_[i];
+        const FormRecord &next = forms_[i == formCount_ ? i : i + 1];
+        if (i == formCount_) {
+            if (r.text != h.stringBytes || r.firstLemmaLink != h.lemmaLinkCount ||
+                r.firstParadigmLink != h.paradigmLinkCount)
+                return fail("bad end record");
+            break;
+        }
+        if (r.length == 0 || r.length > lex::kMaxWordLength || r.text > h.stringBytes ||
+            h.stringBytes - r.text < r.length)
+            return fail("form " + std::to_string(i) + ": text outside the file");
+        if (next.firstLemmaLink < r.firstLemmaLink || next.firstParadigmLink < r.firstParadigmLink ||
+            r.firstLemmaLink > h.lemmaLinkCount || r.firstParadigmLink > h.paradigmLinkCount)
+            return fail("form " + std::to_string(i) + ": links out of order");
+        std::string_view text(pool_ + r.text, r.length);
+        if (i > 0 && !(previous < text)) return fail("form " + std::to_string(i) + ": forms not sorted");
+        previous = text;
+    }
+    for (std::uint32_t i = 0; i < h.lemmaLinkCount; ++i)
+        if (lemmaLinks_[i].form >= formCount_) return fail("lemma link outside the form table");
+    for (std::uint32_t i = 0; i < h.paradigmLinkCount; ++i)
+        if (paradigmLinks_[i].form >= formCount_) return fail("paradigm link outside the form table");
+    return true;
+}
+
+long LexiconImpl::find(std::string_view key) const
+{
+    std::uint32_t lo = 0, hi = formCount_;
+    while (lo < hi) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        const std::string_view t = textOf(mid);
+        if (t < key)
+            lo = mid + 1;
+        else if (key < t)
+            hi = mid;
+        else
+            return static_cast<long>(mid);
+    }
+    return -1;
+}
+
+}  // namespace lex
+
+namespace {
+
+struct CacheEntry {
+    std::weak_ptr<const Lexicon> lexicon;
+    std::pair<long long, long long> p1Stamp, m1Stamp;
+};
+
+std::pair<long long, long long> stampOf(const std::string &path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return {-1, -1};
+    return {static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::shared_ptr<const Lexicon> Lexicon::open(const std::string &p1Path, const std::string &m1Path,
+                                             std::string *error)
+{
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, CacheEntry> cache;
+    try {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto key = std::make_pair(p1Path, m1Path);
+        const auto p1Stamp = stampOf(p1Path), m1Stamp = stampOf(m1Path);
+        auto it = cache.find(key);
+        if (it != cache.end() && it->second.p1Stamp == p1Stamp && it->second.m1Stamp == m1Stamp)
+            if (auto shared = it->second.lexicon.lock()) return shared;
+        auto lexicon = std::make_shared<lex::LexiconImpl>();
+        if (!lexicon->load(p1Path, m1Path, error)) return nullptr;
+        cache[key] = CacheEntry{lexicon, p1Stamp, m1Stamp};
+        return lexicon;
+    } catch (const std::bad_alloc &) {
+        if (error) *error = p1Path + ":0: out of memory";
+    } catch (const std::exception &e) {
+        if (error) *error = p1Path + ":0: " + e.what();
+    }
+    return nullptr;
+}
+
+}  // namespace gramcheck
