@@ -4,6 +4,8 @@
 // or from a small built-in generator when the corpus is not there.
 #include <dirent.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,12 +19,19 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Thread CPU time: the figures stay meaningful on a busy machine (a
+// build running beside the benchmark); on an idle one it equals wall time.
+struct Clock {
+    using time_point = double;
+    static double now()
+    {
+        timespec ts;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+    }
+};
 
-double msSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double msSince(double t0) { return Clock::now() - t0; }
 
 double median(std::vector<double> v)
 {
@@ -118,6 +127,7 @@ Pass fullPass(SessionHandle h, const std::string &text)
 
 int main(int argc, char **argv)
 {
+    std::printf("(times are thread CPU time)\n");
     std::string suite = argc > 1 ? argv[1] : GRAMCHECK_SUITE_DIR;
     long rss0 = statusKb("VmRSS:");
 

@@ -1,6 +1,7 @@
 #include "analysis.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "matcher.h"
@@ -41,25 +42,68 @@ void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &c
     out->push_back(std::move(f));
 }
 
+// The rule's leading one-token elements against the tokens from i on: a
+// cheap test that spares most candidates the matcher.
+bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
+{
+    const auto &els = rule.pattern.elements;
+    // A rule tried everywhere had its first element tested with its group.
+    for (int k = rule.literalPrefix == 0 ? 1 : 0; k < rule.simplePrefix; ++k) {
+        int tok = i + k;
+        if (tok >= ctx.end()) return false;
+        const Element &e = els[rule.firstElement + k];
+        if ((ctx.token(tok).shape & e.needShape) != e.needShape) return false;
+        if (k < rule.literalPrefix) {
+            const std::string &key = ctx.token(tok).key;
+            bool any = false;
+            for (const Atom &a : e.alternatives)
+                if (a.folded == key) {
+                    any = true;
+                    break;
+                }
+            if (!any) return false;
+        } else if (!elementAccepts(e, ctx, tok)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
                      const std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out)
 {
-    std::unordered_map<int, int> lastEnd;  // rule -> end token of its last match
+    // Rule -> end token of its last match; a sentence has few matches.
+    std::vector<std::pair<int, int>> lastEnd;
     std::vector<int> candidates;
     PatternMatch m, u;
     for (int i = ctx.first(); i < ctx.end(); ++i) {
         candidates.clear();
         auto it = rules.byFirstWord.find(ctx.token(i).key);
-        const std::vector<int> *indexed = it == rules.byFirstWord.end() ? nullptr : &it->second;
-        if (indexed) candidates = *indexed;
-        candidates.insert(candidates.end(), rules.everywhere.begin(), rules.everywhere.end());
-        if (indexed && !rules.everywhere.empty()) std::sort(candidates.begin(), candidates.end());
+        if (it != rules.byFirstWord.end()) {
+            const RuleSet::FirstWord &node = it->second;
+            candidates.insert(candidates.end(), node.rules.begin(), node.rules.end());
+            if (i + 1 < ctx.end() && !node.bySecond.empty()) {
+                auto second = node.bySecond.find(ctx.token(i + 1).key);
+                if (second != node.bySecond.end())
+                    candidates.insert(candidates.end(), second->second.begin(), second->second.end());
+            }
+        }
+        for (const RuleSet::FirstElementGroup &g : rules.everywhere) {
+            if (g.first) {
+                if ((ctx.token(i).shape & g.first->needShape) != g.first->needShape) continue;
+                if (!elementAccepts(*g.first, ctx, i)) continue;
+            }
+            candidates.insert(candidates.end(), g.rules.begin(), g.rules.end());
+        }
         for (int r : candidates) {
-            auto le = lastEnd.find(r);
-            if (le != lastEnd.end() && le->second > i) continue;  // no overlap with itself
+            bool overlaps = false;
+            for (const auto &le : lastEnd)
+                if (le.first == r && le.second > i) overlaps = true;
+            if (overlaps) continue;  // no overlap with itself
             const Rule &rule = rules.rules[r];
+            if (!prefixMatches(rule, ctx, i)) continue;
             if (!matchAt(rule.pattern, ctx, i, &m)) continue;
             if (m.endToken <= i) continue;
             bool excepted = false;
@@ -69,7 +113,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
                     break;
                 }
             if (excepted) continue;
-            lastEnd[r] = m.endToken;
+            lastEnd.emplace_back(r, m.endToken);
             addPatternFinding(rule, r, ctx, m, out);
         }
     }
@@ -77,8 +121,10 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     runSentenceChecks(rules, ctx, &found);
     int sb = ctx.first() < ctx.end() ? ctx.token(ctx.first()).begin : 0;
     int se = ctx.first() < ctx.end() ? ctx.token(ctx.end() - 1).end : 0;
-    for (const BuiltinFinding &p : paragraphFindings)
-        if (p.begin >= sb && p.begin < se) found.push_back(p);
+    // paragraphFindings are sorted by their start.
+    auto from = std::lower_bound(paragraphFindings.begin(), paragraphFindings.end(), sb,
+                                 [](const BuiltinFinding &f, int pos) { return f.begin < pos; });
+    for (auto p = from; p != paragraphFindings.end() && p->begin < se; ++p) found.push_back(*p);
     for (BuiltinFinding &b : found) {
         for (int r : rules.checks) {
             if (rules.rules[r].builtin != b.check) continue;

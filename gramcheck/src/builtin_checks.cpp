@@ -1,5 +1,6 @@
 #include "builtin_checks.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "charset.h"
@@ -254,6 +255,8 @@ void runParagraphChecks(const RuleSet &rules, std::string_view text,
         }
         i = end;
     }
+    std::stable_sort(out->begin(), out->end(),
+                     [](const BuiltinFinding &a, const BuiltinFinding &b) { return a.begin < b.begin; });
 }
 
 }  // namespace gramcheck

@@ -24,35 +24,13 @@ bool isClosingPunct(const SentenceContext &ctx, int i)
 bool classTermMatches(const ClassTerm &term, const SentenceContext &ctx, int i)
 {
     const Token &t = ctx.token(i);
-    auto has = [&](std::uint8_t cls) {
-        switch (cls) {
-        case CLS_ANY: return true;
-        case CLS_WORD: return t.isWord();
-        case CLS_PUNCT: return !t.isWord();
-        case CLS_NUM: return t.kind == Token::Number || (t.isWord() && (ctx.info(i).tags & NUM));
-        case CLS_CAP: return t.isWord() && isUpperLetter(ctx.text()[t.begin]);
-        case CLS_LOWER: {
-            if (!t.isWord()) return false;
-            for (char c : ctx.tokenText(i))
-                if (isUpperLetter(c)) return false;
-            return true;
-        }
-        case CLS_UPPER: {
-            if (!t.isWord()) return false;
-            bool letter = false;
-            for (char c : ctx.tokenText(i)) {
-                if (isLowerLetter(c)) return false;
-                letter = letter || isLetter(c);
-            }
-            return letter;
-        }
-        }
-        return false;
-    };
-    for (std::uint8_t bit = 1; bit && bit <= CLS_ANY; bit <<= 1) {
-        if ((term.requireClasses & bit) && !has(bit)) return false;
-        if ((term.forbidClasses & bit) && has(bit)) return false;
-    }
+    std::uint8_t shape = t.shape;
+    // A number may also be a number word the lexicon knows ("seven").
+    if (((term.requireClasses | term.forbidClasses) & CLS_NUM) && t.kind == Token::Word &&
+        (ctx.info(i).tags & NUM))
+        shape |= CLS_NUM;
+    if ((shape & term.requireClasses) != term.requireClasses) return false;
+    if (shape & term.forbidClasses) return false;
     if (term.requireTags || term.forbidTags) {
         if (!t.isWord()) return false;
         std::uint32_t tags = ctx.info(i).tags;
@@ -165,6 +143,34 @@ private:
 };
 
 }  // namespace
+
+bool elementAccepts(const Element &e, const SentenceContext &ctx, int tok)
+{
+    if (tok >= ctx.end()) return false;
+    const Token &t = ctx.token(tok);
+    bool any = false;
+    for (const Atom &a : e.alternatives) {
+        switch (a.type) {
+        case Atom::Word: any = t.key == a.text; break;
+        case Atom::Exact: {
+            std::string_view s = ctx.tokenText(tok);
+            any = s.size() == a.text.size();
+            for (std::size_t i = 0; any && i < s.size(); ++i) any = straightened(s[i]) == a.text[i];
+            break;
+        }
+        case Atom::Class:
+            for (const ClassTerm &term : a.terms)
+                if (classTermMatches(term, ctx, tok)) {
+                    any = true;
+                    break;
+                }
+            break;
+        case Atom::Backref: return true;  // decided by the matcher
+        }
+        if (any) break;
+    }
+    return any != e.negated;
+}
 
 bool matchAt(const Pattern &pattern, const SentenceContext &ctx, int start, PatternMatch *out)
 {

@@ -24,4 +24,8 @@ struct PatternMatch {
 // is returned.
 bool matchAt(const Pattern &pattern, const SentenceContext &ctx, int start, PatternMatch *out);
 
+// Whether a one-token element (no back reference) accepts token tok: a
+// cheap test before matchAt.
+bool elementAccepts(const Element &e, const SentenceContext &ctx, int tok);
+
 }  // namespace gramcheck

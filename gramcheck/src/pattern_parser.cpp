@@ -117,6 +117,7 @@ bool parseAtom(std::string_view s, Atom *atom, std::string *error)
         atom->type = Atom::Exact;
         atom->text = std::string(w);
         for (char &c : atom->text) c = straightened(c);
+        atom->folded = foldKey(atom->text);
         return true;
     }
     if (s.find('<') != std::string_view::npos || s.find('>') != std::string_view::npos) {
@@ -127,7 +128,26 @@ bool parseAtom(std::string_view s, Atom *atom, std::string *error)
     }
     atom->type = Atom::Word;
     atom->text = foldKey(s);
+    atom->folded = atom->text;
     return true;
+}
+
+std::uint8_t requiredShape(const Element &e)
+{
+    std::uint8_t need = 0xFF;
+    for (const Atom &a : e.alternatives) {
+        std::uint8_t r = 0;
+        if (a.type == Atom::Word || a.type == Atom::Exact) {
+            char c = a.folded.empty() ? ' ' : a.folded[0];
+            r = isLetter(c) || isDigit(c) ? CLS_WORD : CLS_PUNCT;
+        } else if (a.type == Atom::Class) {
+            r = 0xFF;
+            for (const ClassTerm &t : a.terms)
+                r &= static_cast<std::uint8_t>((t.requireClasses & ~CLS_NUM) | (t.requireTags ? CLS_WORD : 0));
+        }
+        need &= r;
+    }
+    return need == 0xFF ? 0 : need;
 }
 
 struct Parser {
@@ -189,6 +209,7 @@ struct Parser {
 
     bool parseElement(std::string_view w, Element *e)
     {
+        e->source = std::string(w);
         if (w == "<start>" || w == "<end>") {
             e->kind = w == "<start>" ? Element::Start : Element::End;
             e->position = ++position;
@@ -222,6 +243,7 @@ struct Parser {
             }
             e->alternatives.push_back(std::move(a));
         }
+        e->needShape = e->negated ? 0 : requiredShape(*e);
         e->position = ++position;
         return true;
     }

@@ -180,10 +180,17 @@ struct Reader {
         } else if (block == Block::List) {
             if (entries.empty()) error("E025", "list \"" + current.id + "\" has no entries");
             int savedLine = lineNo;
+            bool first = true;
             for (const auto &[line, text] : entries) {
                 lineNo = line;
                 lineText = text;
                 addEntry(text);
+                if (first) {
+                    // The block's examples stay with its first entry only.
+                    current.examples.clear();
+                    current.counters.clear();
+                    first = false;
+                }
             }
             lineNo = savedLine;
         }

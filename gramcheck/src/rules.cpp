@@ -1,9 +1,12 @@
 #include "rules.h"
 
+#include "charset.h"
+
 namespace gramcheck {
 
 void RuleSet::append(std::vector<Rule> more)
 {
+    rules.reserve(rules.size() + more.size());
     for (Rule &r : more) {
         rules.push_back(std::move(r));
         index(static_cast<int>(rules.size()) - 1);
@@ -14,7 +17,29 @@ void RuleSet::append(std::vector<Rule> more)
 // pass tries at each token only the few rules that can start there.
 void RuleSet::index(int i)
 {
-    const Rule &r = rules[i];
+    Rule &r = rules[i];
+    r.firstElement = 0;
+    r.literalPrefix = 0;
+    const auto &els = r.pattern.elements;
+    while (r.firstElement < static_cast<int>(els.size()) && els[r.firstElement].kind == Element::Start)
+        ++r.firstElement;
+    for (std::size_t k = r.firstElement; k < els.size(); ++k) {
+        const Element &e = els[k];
+        bool plain = e.kind == Element::Atoms && !e.negated && !e.optional;
+        for (const Atom &a : e.alternatives)
+            if (a.type != Atom::Word && a.type != Atom::Exact) plain = false;
+        if (!plain) break;
+        ++r.literalPrefix;
+    }
+    r.simplePrefix = 0;
+    for (std::size_t k = r.firstElement; k < els.size() && r.simplePrefix < 4; ++k) {
+        const Element &e = els[k];
+        bool simple = e.kind == Element::Atoms && !e.optional;
+        for (const Atom &a : e.alternatives)
+            if (a.type == Atom::Backref) simple = false;
+        if (!simple) break;
+        ++r.simplePrefix;
+    }
     if (r.kind == Rule::Check) {
         checks.push_back(i);
         return;
@@ -28,14 +53,32 @@ void RuleSet::index(int i)
     bool literal = first && first->kind == Element::Atoms && !first->negated && !first->optional;
     if (literal)
         for (const Atom &a : first->alternatives)
-            if (a.type != Atom::Word) literal = false;
+            if (a.type != Atom::Word && a.type != Atom::Exact) literal = false;
     if (!literal) {
-        everywhere.push_back(i);
+        const Element *single = nullptr;
+        if (first && first->kind == Element::Atoms && !first->optional && r.simplePrefix > 0) single = first;
+        std::string source = single ? single->source : std::string();
+        for (FirstElementGroup &g : everywhere)
+            if ((g.first == nullptr) == (single == nullptr) && g.source == source) {
+                g.rules.push_back(i);
+                return;
+            }
+        everywhere.push_back({single, source, {i}});
         return;
     }
+    const Element *second = r.literalPrefix >= 2 ? &els[r.firstElement + 1] : nullptr;
+    if (second && first->alternatives.size() * second->alternatives.size() > 64) second = nullptr;
     for (const Atom &a : first->alternatives) {
-        auto &list = byFirstWord[a.text];
-        if (list.empty() || list.back() != i) list.push_back(i);
+        // An exact-case word is filed under its folded form.
+        FirstWord &node = byFirstWord[a.folded];
+        if (!second) {
+            if (node.rules.empty() || node.rules.back() != i) node.rules.push_back(i);
+            continue;
+        }
+        for (const Atom &b : second->alternatives) {
+            auto &list = node.bySecond[b.folded];
+            if (list.empty() || list.back() != i) list.push_back(i);
+        }
     }
 }
 

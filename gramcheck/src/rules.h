@@ -34,6 +34,7 @@ struct Atom {
     enum Type : std::uint8_t { Word, Exact, Class, Backref };
     Type type = Word;
     std::string text;               // Word: folded key; Exact: as written
+    std::string folded;             // Word, Exact: the folded key
     std::vector<ClassTerm> terms;   // Class: any one of them
     int ref = 0;                    // Backref: position (1-based)
 };
@@ -47,6 +48,10 @@ struct Element {
     int skipMax = 0;
     std::vector<Element> children;   // Group
     int position = 0;                // 1-based; 0 for a group
+    // SpecialClass bits a token's shape must have for Atoms to match: a
+    // test that costs one AND.
+    std::uint8_t needShape = 0;
+    std::string source;  // as written in the pattern
 };
 
 struct Pattern {
@@ -86,6 +91,11 @@ struct Rule {
     std::string file;
     int line = 0;       // the block's first line (an entry's own line)
     int entryLine = 0;  // a list entry's line
+    // Leading elements (after a <start>) that are plain words: a cheap test
+    // before the matcher is run.
+    int firstElement = 0;
+    int literalPrefix = 0;
+    int simplePrefix = 0;  // leading one-token elements (words, classes, negations)
     std::uint32_t code() const { return (static_cast<std::uint32_t>(category) << 24) | sub; }
 };
 
@@ -101,10 +111,22 @@ struct Diagnostic {
 class RuleSet {
 public:
     std::vector<Rule> rules;
-    // Rules whose pattern begins with a fixed word or mark, by its key.
-    std::unordered_map<std::string, std::vector<int>> byFirstWord;
-    // Rules that must be tried at every token.
-    std::vector<int> everywhere;
+    // Rules whose pattern begins with a fixed word or mark, by its key;
+    // those that begin with two fixed words also by the second.
+    struct FirstWord {
+        std::vector<int> rules;
+        std::unordered_map<std::string, std::vector<int>> bySecond;
+    };
+    std::unordered_map<std::string, FirstWord> byFirstWord;
+    // Rules that must be tried at every token, grouped by their first
+    // element (as written), which is tested once per token for the group;
+    // null: a first element that is not one token (a skip, a group...).
+    struct FirstElementGroup {
+        const Element *first = nullptr;
+        std::string source;
+        std::vector<int> rules;
+    };
+    std::vector<FirstElementGroup> everywhere;
     std::vector<int> checks;  // built-in checks switched on
 
     // Adds the rules of another file and indexes them.

@@ -14,8 +14,8 @@ namespace gramcheck {
 class SentenceContext {
 public:
     SentenceContext(std::string_view text, const std::vector<Token> &tokens, int first, int end,
-                    WordInfoCache &infos)
-        : text_(text), tokens_(tokens), first_(first), end_(end), infos_(infos)
+                    WordInfoCache &infos, std::vector<WordInfo> *tokenInfos = nullptr)
+        : text_(text), tokens_(tokens), first_(first), end_(end), infos_(infos), tokenInfos_(tokenInfos)
     {
     }
     std::string_view text() const { return text_; }
@@ -36,12 +36,19 @@ private:
     int first_;
     int end_;
     WordInfoCache &infos_;
+    // Per token of the text, filled on first use (syllables -1: not yet).
+    std::vector<WordInfo> *tokenInfos_;
 };
 
 inline WordInfo SentenceContext::info(int i) const
 {
     const Token &t = tokens_[i];
     if (!t.isWord()) return WordInfo{};
+    if (tokenInfos_ && static_cast<std::size_t>(i) < tokenInfos_->size()) {
+        WordInfo &w = (*tokenInfos_)[i];
+        if (w.syllables < 0) w = infos_.lookup(t.key);
+        return w;
+    }
     return infos_.lookup(t.key);
 }
 

@@ -1,7 +1,11 @@
 #include "session.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "render.h"
 #include "rule_file.h"
@@ -15,11 +19,43 @@ constexpr std::uint32_t kStatisticsCode = (0x7Fu << 24) | 2u;
 
 Session::Session(std::shared_ptr<const Lexicon> lexicon) : lexicon_(lexicon), infos_(lexicon) {}
 
+namespace {
+
+// Pattern files read once per process and shared by the sessions that
+// load them, as long as the file on disk stays the same.
+std::shared_ptr<const RuleFile> cachedRuleFile(const std::string &path)
+{
+    struct Entry {
+        std::int64_t mtime = 0;
+        std::int64_t size = -1;
+        std::shared_ptr<const RuleFile> file;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Entry> cache;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::make_shared<RuleFile>(readRuleFile(path));
+    std::int64_t mtime = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = cache.find(path);
+        if (it != cache.end() && it->second.mtime == mtime && it->second.size == st.st_size) return it->second.file;
+    }
+    auto file = std::make_shared<const RuleFile>(readRuleFile(path));
+    if (file->status == LOAD_OK) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (cache.size() > 64) cache.clear();
+        cache[path] = Entry{mtime, static_cast<std::int64_t>(st.st_size), file};
+    }
+    return file;
+}
+
+}  // namespace
+
 int Session::loadPatternFile(const std::string &path)
 {
-    RuleFile f = readRuleFile(path);
-    if (f.status != LOAD_OK) return f.status;
-    addRules(std::move(f.rules));
+    std::shared_ptr<const RuleFile> f = cachedRuleFile(path);
+    if (f->status != LOAD_OK) return f->status;
+    addRules(f->rules);
     return 0;
 }
 
@@ -33,6 +69,7 @@ void Session::addRules(std::vector<Rule> rules)
 void Session::retokenize()
 {
     tokens_ = tokenize(text_);
+    tokenInfos_.assign(tokens_.tokens.size(), WordInfo{0, -1});
     paragraphFindings_.clear();
     runParagraphChecks(rules_, text_, tokens_.tokens, &paragraphFindings_);
     statsValid_ = false;
@@ -91,7 +128,7 @@ void Session::ignore(std::uint32_t code, bool on)
 void Session::analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t mustEndAfter)
 {
     const Sentence &sen = tokens_.sentences[s];
-    SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_);
+    SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
     std::vector<Finding> found;
     collectFindings(rules_, ctx, paragraphFindings_, &found);
     // Ignored codes go first, so that another rule's report of the same
@@ -266,7 +303,7 @@ std::vector<Finding> Session::allFindings()
 {
     std::vector<Finding> all;
     for (const Sentence &sen : tokens_.sentences) {
-        SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_);
+        SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
         collectFindings(rules_, ctx, paragraphFindings_, &all);
     }
     return all;

@@ -84,6 +84,7 @@ private:
     std::string text_;
     std::int32_t base_ = 0;
     TokenizedText tokens_;
+    std::vector<WordInfo> tokenInfos_;
     std::vector<BuiltinFinding> paragraphFindings_;
     bool statsValid_ = false;
     TextStatistics stats_;

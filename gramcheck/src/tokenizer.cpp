@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "charset.h"
+#include "rules.h"
 
 namespace gramcheck {
 namespace {
@@ -38,6 +39,23 @@ const std::unordered_set<std::string> &otherAbbreviations()
 struct Scanner {
     std::string_view text;
     TokenizedText out;
+
+    std::uint8_t shapeOf(const Token &t) const
+    {
+        std::uint8_t bits = CLS_ANY;
+        if (!t.isWord()) return bits | CLS_PUNCT;
+        bits |= CLS_WORD;
+        if (t.kind == Token::Number) bits |= CLS_NUM;
+        bool anyUpper = false, anyLower = false;
+        for (std::int32_t i = t.begin; i < t.end; ++i) {
+            anyUpper = anyUpper || isUpperLetter(text[i]);
+            anyLower = anyLower || isLowerLetter(text[i]);
+        }
+        if (isUpperLetter(text[t.begin])) bits |= CLS_CAP;
+        if (!anyUpper) bits |= CLS_LOWER;
+        if (anyUpper && !anyLower) bits |= CLS_UPPER;
+        return bits;
+    }
 
     std::int32_t size() const { return static_cast<std::int32_t>(text.size()); }
     char at(std::int32_t i) const { return i >= 0 && i < size() ? text[i] : '\0'; }
@@ -87,6 +105,7 @@ struct Scanner {
 
     void scanTokens()
     {
+        out.tokens.reserve(text.size() / 3 + 16);
         std::int32_t p = 0;
         int newlines = 2;  // the text start counts as a paragraph start
         bool space = false;
@@ -117,6 +136,7 @@ struct Scanner {
             }
             t.end = p;
             t.key = foldKey(text.substr(t.begin, t.end - t.begin));
+            t.shape = shapeOf(t);
             out.tokens.push_back(std::move(t));
         }
     }

@@ -18,6 +18,7 @@ struct Token {
     bool paragraphStart = false;  // a blank line (or the text start) comes before it
     bool lineStart = false;       // a line break comes before it
     bool spaceBefore = false;     // whitespace directly before it
+    std::uint8_t shape = 0;       // SpecialClass bits known from the text alone
     std::string key;  // lower case, curly quotes straightened
 
     bool isWord() const { return kind != Punct; }
