@@ -278,6 +278,10 @@ TEST_F(TextFields, EveryKindOfControlInOneWindow) {
                          " in a read-only field with a scroll bar.");
     create_scroll_area(13, 330, 310, 295, 100, 500, 300, 1);
     create_button(14, 10, 10, 200, 30, "In the scroll area");
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(QColor(40, 120, 200));
+    picture.save(QString::fromStdString(temp_path("picture.png")));
+    create_picture_box(15, 220, 10, 0, 0, load_picture(1, temp_path("picture.png")));
     close_control_list();
     EXPECT_EQ(control_widget(11)->palette().color(QPalette::Window), QColor(254, 254, 177));
     EXPECT_TRUE(control_widget(11)->autoFillBackground());
@@ -290,4 +294,15 @@ TEST_F(Splitter, PanesStartScrolledToTheTop) {
     auto *area = qobject_cast<QScrollArea *>(control_widget(6));
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
     EXPECT_EQ(area->verticalScrollBar()->maximum(), 400 - area->viewport()->height());
+}
+
+TEST_F(Windows, ClosingAnOwnedWindowHandsActivationBackToItsOwner) {
+    const Handle main = open_test_window(0, 795, 600);
+    enable_window(main, false);
+    open_window(1, 0, 0, 400, 220, "Sub", 0xC00001, main);
+    ASSERT_TRUE(wait_until([] { return QApplication::activeWindow() == window_widget(1); }));
+    close_window(1);
+    enable_window(main, true);
+    activate_window(0);
+    EXPECT_TRUE(wait_until([] { return QApplication::activeWindow() == window_widget(0); }));
 }
