@@ -1,7 +1,7 @@
 // Draws the main menu's pictures into a folder:
 //   draw_menu_art <folder>
 // writes splash.jpg, apple.jpg, study.bmp, cancel.bmp, back.bmp and
-// mainmenu2.ico. Exits with 1 when a file cannot be written.
+// mainmenu2-icon.png. Exits with 1 when a file cannot be written.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -30,7 +30,8 @@ int main(int argc, char **argv) {
         {"study.bmp", art::study_button(), "BMP", -1},
         {"cancel.bmp", art::exit_button(), "BMP", -1},
         {"back.bmp", art::back_button(), "BMP", -1},
-        {"mainmenu2.ico", art::window_icon(), "ICO", -1},
+        // PNG is read by Qt itself, without an image plugin to load at start.
+        {"mainmenu2-icon.png", art::window_icon(), "PNG", -1},
     };
     for (const Output &out : outputs) {
         const QString path = folder.filePath(QString::fromLatin1(out.name));

@@ -22,13 +22,16 @@ QImage window_icon() {
         draw_emblem(p, QRectF(0, 0, 32, 32));
     }
     // Nearest colours without dithering keep the flat look of a 16-colour
-    // icon; fully transparent corners stay transparent.
-    QImage reduced = drawn.convertToFormat(QImage::Format_Indexed8, classic_palette(),
-                                           Qt::ThresholdDither | Qt::AvoidDither);
-    QImage icon = reduced.convertToFormat(QImage::Format_ARGB32);
+    // icon; the corners outside the ring take a 17th, transparent entry.
+    QVector<QRgb> palette = classic_palette();
+    QImage icon = drawn.convertToFormat(QImage::Format_Indexed8, palette,
+                                        Qt::ThresholdDither | Qt::AvoidDither);
+    palette.append(qRgba(0, 0, 0, 0));
+    icon.setColorTable(palette);
+    const int transparent = palette.size() - 1;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            if (qAlpha(drawn.pixel(x, y)) < 128) icon.setPixel(x, y, qRgba(0, 0, 0, 0));
+            if (qAlpha(drawn.pixel(x, y)) < 128) icon.setPixel(x, y, transparent);
     return icon;
 }
 

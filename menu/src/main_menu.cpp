@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include "main_menu_parts.h"
 #include "menu_entries.h"
@@ -17,8 +18,10 @@ namespace {
 void set_window_icon(const MenuVariant &variant) {
     // The application's icon is the default of every window it opens,
     // message boxes included.
-    QApplication::setWindowIcon(variant.windowIcon ? QIcon(QString::fromLatin1(variant.windowIcon))
-                                                   : QIcon());
+    // From a pixmap: a QIcon made from a file name first looks through the
+    // icon-engine plugins, which costs more at start than the picture.
+    QApplication::setWindowIcon(
+        variant.windowIcon ? QIcon(QPixmap(QString::fromLatin1(variant.windowIcon))) : QIcon());
 }
 
 void on_study_button(const MenuVariant &variant) {

@@ -32,7 +32,7 @@ const MenuVariant kMainMenu2 = {
     MainLayout::FilledWindow,
     /*entryCount=*/5,
     /*startSelection=*/-1,
-    /*windowIcon=*/":/mainmenu2/mainmenu2.ico",
+    /*windowIcon=*/":/mainmenu2/mainmenu2-icon.png",
 };
 
 }  // namespace menu
