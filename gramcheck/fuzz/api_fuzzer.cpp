@@ -30,8 +30,13 @@ std::vector<gramcheck::Rule> &repositoryRules()
                     names.push_back(dir + "/" + e->d_name);
             closedir(d);
             std::sort(names.begin(), names.end());
+            // All of the core file; of the long phrase lists, every tenth
+            // rule keeps the inputs fast.
+            int k = 0;
             for (const auto &n : names)
-                for (auto &r : gramcheck::readRuleFile(n).rules) all.push_back(std::move(r));
+                for (auto &r : gramcheck::readRuleFile(n).rules)
+                    if (sub[2] == '1' || r.kind != gramcheck::Rule::ListEntry || k++ % 10 == 0)
+                        all.push_back(std::move(r));
         }
         return all;
     }();
