@@ -439,8 +439,12 @@ int main(int argc, char **argv)
         }
         if (lexicon.finalStress(form)) b.flags |= kFormFinalStress;
     }
+    std::size_t exact = 0, derived = 0, byRule = 0;
     for (auto &[form, b] : forms) {
-        if (b.syllables >= 0) continue;
+        if (b.syllables >= 0) {
+            ++exact;
+            continue;
+        }
         // An inflected form the dictionary lacks: its lemma's count and what
         // the ending adds.
         for (const Analysis &a : morphology.analyse(form)) {
@@ -448,6 +452,7 @@ int main(int argc, char **argv)
             if (base != forms.end() && b.analyses.count(a.base)) {
                 const int baseCount = base->second.syllables >= 0 ? base->second.syllables : lexicon.syllablesOf(a.base);
                 b.syllables = baseCount + inflectionSyllableDelta(a.base, form, a.form);
+                ++derived;
                 break;
             }
         }
@@ -464,6 +469,7 @@ int main(int argc, char **argv)
                 }
             }
             b.syllables = std::max(1, count);
+            ++byRule;
         }
     }
 
@@ -511,6 +517,9 @@ int main(int argc, char **argv)
         m1Text << "syl " << key << ' ' << number << '\n';
     }
     if (!writeText(m1, m1Text.str())) die("cannot write " + m1);
-    std::fprintf(stderr, "lexgen: %zu forms, %zu links\n", entries.size(), links);
+    std::fprintf(stderr,
+                 "lexgen: %zu forms, %zu links; syllables: %zu from the dictionary or lists, %zu from "
+                 "their lemma, %zu by rule\n",
+                 entries.size(), links, exact, derived, byRule);
     return 0;
 }

@@ -5,6 +5,7 @@
 // syllable_accuracy HOLDOUT.p1 HOLDOUT.m1 HELDOUT.txt [--cmu DICT --full FULL.p1 FULL.m1]
 #include "lexgen_sources.h"
 #include "lexicon.h"
+#include "lexicon_morphology.h"
 #include "lexicon_text.h"
 
 #include <cstdio>
@@ -103,5 +104,26 @@ int main(int argc, char **argv)
     }
     dictionary.print("Dictionary words looked up in the full lexicon");
     upper.print("The same in upper case");
+
+    // Forms the dictionary lacks get their lemma's count and what the ending
+    // adds: checked here on the regular forms the dictionary has.
+    std::string morphologyText;
+    gramcheck::lex::Morphology morphology;
+    if (!lexgen::readText(fullM1, &morphologyText) || !morphology.parse(morphologyText, fullM1, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    Tally derived;
+    for (const auto &[word, p] : cmu) {
+        if (!gramcheck::lex::allLetters(word)) continue;
+        for (const auto &a : morphology.analyse(word)) {
+            auto base = cmu.find(a.base);
+            if (base == cmu.end() || a.base.size() < 3) continue;
+            derived.add(word, p.syllables,
+                        base->second.syllables + gramcheck::lex::inflectionSyllableDelta(a.base, word, a.form));
+            break;
+        }
+    }
+    derived.print("Regular forms counted from their lemma (checked on the dictionary's own)");
     return 0;
 }
