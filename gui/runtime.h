@@ -174,7 +174,9 @@ int font_pixel_height(int points);
 
 // ---- Files --------------------------------------------------------------------
 
-int open_file_for_reading(int file, const std::string &name);  // 0: missing, folder, no access
+// 1, or 0 when the file is missing, not a plain file (a folder, a pipe, a
+// device) or not readable.
+int open_file_for_reading(int file, const std::string &name);
 // From the file opened last. A line ends at CR LF, CR, LF or NUL (not part
 // of it); "" at the end of the file. At most 63,999 bytes are kept of a
 // longer line, whose rest is skipped.

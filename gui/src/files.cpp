@@ -19,11 +19,14 @@ constexpr std::size_t kMaxLineBytes = 63999;
 
 int open_file_for_reading(int file, const std::string &name) {
     close_file(file);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: opening a named pipe would block until a writer came.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return 0;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    // Only plain files are texts: not folders, pipes or devices.
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return 0;
     }

@@ -21,7 +21,8 @@ HelpViewer::HelpViewer(const QString &chmPath) : chmPath_(chmPath) {
     setOpenExternalLinks(true);  // web addresses go to the desktop's browser
     resize(720, 540);
     const QByteArray local = QFile::encodeName(chmPath);
-    chm_ = chm_open(local.constData());
+    if (QFileInfo(chmPath).isFile())  // not a folder, pipe or device
+        chm_ = chm_open(local.constData());
     // The title bar names the page shown, as a help viewer's does.
     const QString fileName = QFileInfo(chmPath).fileName();
     setWindowTitle(fileName);

@@ -104,6 +104,13 @@ TEST_F(Files, MissingFileOrFolderCannotBeOpened) {
     EXPECT_EQ(read_line(), "");
 }
 
+TEST_F(Files, PipesAndDevicesAreNotTexts) {
+    const std::string pipe = temp_path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(open_file_for_reading(1, pipe), 0);  // and does not wait for a writer
+    EXPECT_EQ(open_file_for_reading(1, "/dev/zero"), 0);
+}
+
 TEST_F(Files, UnreadableFileCannotBeOpened) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";

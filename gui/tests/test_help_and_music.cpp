@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace gui;
 using namespace gui::testing;
@@ -79,7 +80,8 @@ TEST_F(Help, BrokenHelpFileShowsNotFound) {
     write_file("broken.chm", std::string("ITSF\x03\x00\x00\x00 garbage garbage garbage", 30));
     write_file("empty.chm", "");
     InDirectory here(dir_.path().toStdString());
-    for (const char *file : {"broken.chm", "empty.chm"}) {
+    ASSERT_EQ(mkfifo(temp_path("pipe.chm").c_str(), 0600), 0);
+    for (const char *file : {"broken.chm", "empty.chm", "pipe.chm"}) {
         open_help_topic(file, "introduction.html");
         ASSERT_NE(viewer(), nullptr) << file;
         EXPECT_TRUE(viewer()->toPlainText().contains("not found")) << file;

@@ -93,6 +93,38 @@ TEST_F(RunProgram, FileThatIsNotAProgramIsNotExecuted) {
     EXPECT_EQ(run_program("notes.txt"), opener);
 }
 
+TEST_F(RunProgram, ProgramFolderIsSearchedBeforeTheCurrentDirectory) {
+    const std::string name = "gui-search-order-" + std::to_string(getpid());
+    const std::string own = ProgramFolder() + name;
+    const std::string dir = dir_.path().toStdString();
+    QFile ownProgram(QString::fromStdString(own));
+    ASSERT_TRUE(ownProgram.open(QIODevice::WriteOnly));
+    ownProgram.write(("#!/bin/sh\necho own >> '" + dir + "/which'\n").c_str());
+    ownProgram.close();
+    chmod(own.c_str(), 0755);
+    QFile here(QString::fromStdString(temp_path(name)));
+    ASSERT_TRUE(here.open(QIODevice::WriteOnly));
+    here.write(("#!/bin/sh\necho here >> '" + dir + "/which'\n").c_str());
+    here.close();
+    chmod(temp_path(name).c_str(), 0755);
+    InDirectory inTemp(dir);
+    EXPECT_TRUE(run_program(name));
+    EXPECT_TRUE(wait_until([&] { return lines_in(dir + "/which") == 1; }));
+    QFile which(QString::fromStdString(dir + "/which"));
+    which.open(QIODevice::ReadOnly);
+    EXPECT_EQ(which.readAll(), "own\n");
+    unlink(own.c_str());
+}
+
+TEST_F(RunProgram, ExecutableThatCannotRunReportsFailure) {
+    // Marked executable but in no format the system can start.
+    write_file("subject5", std::string("\x7F" "ELF but truncated", 20));
+    chmod(temp_path("subject5").c_str(), 0755);
+    InDirectory here(dir_.path().toStdString());
+    const bool opener = access("/usr/bin/xdg-open", X_OK) == 0;
+    EXPECT_EQ(run_program("subject5"), opener);
+}
+
 TEST_F(RunProgram, ChildrenDoNotStayZombies) {
     const std::string dir = dir_.path().toStdString();
     write_marker_program(temp_path("quick"), dir + "/quick-marker");
