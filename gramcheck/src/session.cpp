@@ -68,7 +68,7 @@ void Session::addRules(std::vector<Rule> rules)
 
 void Session::retokenize()
 {
-    tokens_ = tokenize(text_);
+    tokens_ = tokenize(text_, lexicon_.get());
     tokenInfos_.assign(tokens_.tokens.size(), WordInfo{0, -1});
     paragraphFindings_.clear();
     runParagraphChecks(rules_, text_, tokens_.tokens, &paragraphFindings_);

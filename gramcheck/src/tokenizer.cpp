@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "charset.h"
+#include "lexicon.h"
 #include "rules.h"
 
 namespace gramcheck {
@@ -39,6 +40,7 @@ const std::unordered_set<std::string> &otherAbbreviations()
 struct Scanner {
     std::string_view text;
     TokenizedText out;
+    const Lexicon *lexicon = nullptr;
 
     std::uint8_t shapeOf(const Token &t) const
     {
@@ -168,7 +170,8 @@ struct Scanner {
             if (w.kind == Token::Word && w.length() == 1 && w.key != "i" && isUpperLetter(text[w.begin]))
                 return false;  // an initial: "J. K. Rowling"
             if (w.key == "no" && n.kind == Token::Number) return false;
-            if (otherAbbreviations().count(w.key)) return !isDigit(first);
+            if (otherAbbreviations().count(w.key) || (lexicon && lexicon->isAbbreviation(w.key)))
+                return !isDigit(first);
             return true;
         }
         // A dotted abbreviation: titles never end, others before a capital.
@@ -227,10 +230,11 @@ struct Scanner {
 
 }  // namespace
 
-TokenizedText tokenize(std::string_view text)
+TokenizedText tokenize(std::string_view text, const Lexicon *lexicon)
 {
     Scanner s;
     s.text = text;
+    s.lexicon = lexicon;
     s.scanTokens();
     s.splitSentences();
     return std::move(s.out);

@@ -37,7 +37,11 @@ struct TokenizedText {
     std::vector<Sentence> sentences;
 };
 
-TokenizedText tokenize(std::string_view text);
+class Lexicon;
+
+// With a lexicon, its abbreviations join the built-in lists of words after
+// which a full stop may not end a sentence.
+TokenizedText tokenize(std::string_view text, const Lexicon *lexicon = nullptr);
 
 // The sentence that holds byte index pos (or the first one after it);
 // sentences.size() when there is none.
