@@ -54,6 +54,9 @@ TEST(MainWindow, FullerBuildLayout) {
         EXPECT_TRUE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_EQ(gui::window_inner_width(0), 795);
         EXPECT_EQ(gui::window_inner_height(0), 600);
+        // The menu bar takes its height from the inside: the window does
+        // not grow.
+        EXPECT_EQ(main->size(), QSize(795, 600));
         expect_help_menu(main);
 
         EXPECT_EQ(control(2)->geometry(), QRect(130, 165, 542, 215));

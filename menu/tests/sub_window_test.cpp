@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 #include <vector>
 
 #include "menu_steps.h"
@@ -80,6 +81,9 @@ void expect_sub_window(const ExpectedSubWindow &e) {
     QWidget *sub = visible_window(e.title);
     ASSERT_NE(sub, nullptr) << e.title.toStdString();
     EXPECT_EQ(sub->size(), e.size);
+    // Owned by MainWindow: kept in front of it by the window system.
+    ASSERT_NE(sub->windowHandle(), nullptr);
+    EXPECT_EQ(sub->windowHandle()->transientParent(), runtime_window(0)->windowHandle());
     EXPECT_FALSE(sub->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(sub->windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize()) << "fixed size";
