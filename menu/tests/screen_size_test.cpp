@@ -42,7 +42,7 @@ TEST(ScreenSize, WarnsOnceWhenThePrimaryDisplayIsNot800x600) {
             .pause(50)
             .then("more boxes?", [&] { EXPECT_EQ(open_message_box(), nullptr); });
         // Once per run: opening and closing a sub-window warns no more.
-        script.then("study", [] { click(control(4)); click_entry(0); click(control(4)); })
+        script.then("study", [] { study(0); })
             .when("a sub-window", [] { return open_sub_window() != nullptr; },
                   [] { click(control(42)); })
             .when("MainWindow again", [] { return open_sub_window() == nullptr; });
