@@ -55,12 +55,13 @@ bool writeLexiconFile(const std::string &path, const std::vector<FormEntry> &ent
     const std::string temp = path + ".tmp";
     std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(temp.c_str(), "wb"), std::fclose);
     if (!f) return fail("cannot write");
-    bool ok = std::fwrite(&h, sizeof h, 1, f.get()) == 1 &&
-              std::fwrite(forms.data(), sizeof(FormRecord), forms.size(), f.get()) == forms.size() &&
-              std::fwrite(lemmaLinks.data(), sizeof(LinkRecord), lemmaLinks.size(), f.get()) == lemmaLinks.size() &&
-              std::fwrite(paradigmLinks.data(), sizeof(LinkRecord), paradigmLinks.size(), f.get()) ==
-                  paradigmLinks.size() &&
-              std::fwrite(pool.data(), 1, pool.size(), f.get()) == pool.size();
+    auto put = [&](const void *data, std::size_t size, std::size_t count) {
+        return count == 0 || std::fwrite(data, size, count, f.get()) == count;
+    };
+    bool ok = put(&h, sizeof h, 1) && put(forms.data(), sizeof(FormRecord), forms.size()) &&
+              put(lemmaLinks.data(), sizeof(LinkRecord), lemmaLinks.size()) &&
+              put(paradigmLinks.data(), sizeof(LinkRecord), paradigmLinks.size()) &&
+              put(pool.data(), 1, pool.size());
     ok = std::fclose(f.release()) == 0 && ok;
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());
