@@ -96,6 +96,11 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
                 if (!elementAccepts(*g.first, ctx, i)) continue;
             }
             candidates.insert(candidates.end(), g.rules.begin(), g.rules.end());
+            if (!g.bySecond.empty() && i + 1 < ctx.end()) {
+                auto second = g.bySecond.find(ctx.token(i + 1).key);
+                if (second != g.bySecond.end())
+                    candidates.insert(candidates.end(), second->second.begin(), second->second.end());
+            }
         }
         for (int r : candidates) {
             bool overlaps = false;

@@ -58,12 +58,26 @@ void RuleSet::index(int i)
         const Element *single = nullptr;
         if (first && first->kind == Element::Atoms && !first->optional && r.simplePrefix > 0) single = first;
         std::string source = single ? single->source : std::string();
+        FirstElementGroup *group = nullptr;
         for (FirstElementGroup &g : everywhere)
-            if ((g.first == nullptr) == (single == nullptr) && g.source == source) {
-                g.rules.push_back(i);
-                return;
+            if ((g.first == nullptr) == (single == nullptr) && g.source == source) group = &g;
+        if (!group) {
+            everywhere.push_back({single, source, {}, {}});
+            group = &everywhere.back();
+        }
+        // A plain word second: filed under it, tried only before that word.
+        const Element *second = single && r.simplePrefix >= 2 ? &els[r.firstElement + 1] : nullptr;
+        if (second && !second->negated)
+            for (const Atom &a : second->alternatives)
+                if (a.type != Atom::Word && a.type != Atom::Exact) second = nullptr;
+        if (second && !second->negated && second->alternatives.size() <= 64) {
+            for (const Atom &a : second->alternatives) {
+                auto &list = group->bySecond[a.folded];
+                if (list.empty() || list.back() != i) list.push_back(i);
             }
-        everywhere.push_back({single, source, {i}});
+        } else {
+            group->rules.push_back(i);
+        }
         return;
     }
     const Element *second = r.literalPrefix >= 2 ? &els[r.firstElement + 1] : nullptr;

@@ -125,6 +125,8 @@ public:
         const Element *first = nullptr;
         std::string source;
         std::vector<int> rules;
+        // Rules of the group whose second element is a fixed word, by it.
+        std::unordered_map<std::string, std::vector<int>> bySecond;
     };
     std::vector<FirstElementGroup> everywhere;
     std::vector<int> checks;  // built-in checks switched on
