@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(ClosedClass, LookupTest, ::testing::Values(
     LookupCase{"and", CONJ, NOUN, 1},
     LookupCase{"between", PREP, 0, 2},
     LookupCase{"seventeen", NUM, UNKNOWN, 3},
+    LookupCase{"two", NUM | PLUR, SING | NOUN, 1},
     LookupCase{"twenty-first", NUM, UNKNOWN, 3},
     LookupCase{"Wednesday", NOUN | PROPER, 0, 2},
     LookupCase{"japanese", ADJ | PROPER, 0, 3},
@@ -65,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Irregular, LookupTest, ::testing::Values(
     LookupCase{"sang", VERB | PAST, PASTPART, 1},
     LookupCase{"children", NOUN | PLUR, SING, 2},
     LookupCase{"mice", NOUN | PLUR, 0, 1},
+    LookupCase{"men", NOUN | PLUR, SING, 1},                   // WordNet lists "men" as a lemma
+    LookupCase{"firemen", NOUN | PLUR, SING, 2},
+    LookupCase{"people", NOUN | PLUR, SING, 2},
     LookupCase{"better", ADJ | COMP, 0, 2},
     LookupCase{"worst", SUPER, 0, 1}));
 

@@ -261,7 +261,11 @@ int main(int argc, char **argv)
 
     // Open-class lemmas and their forms.
     std::map<std::string, std::vector<std::string>> nounExc, verbExc, adjExc, advExc;
-    for (const auto &[form, lemma] : wordnet.exceptions[0]) nounExc[lemma].push_back(form);
+    std::map<std::string, std::vector<std::string>> nounPluralOf;
+    for (const auto &[form, lemma] : wordnet.exceptions[0]) {
+        nounExc[lemma].push_back(form);
+        nounPluralOf[form].push_back(lemma);
+    }
     for (const auto &[form, lemma] : wordnet.exceptions[1]) verbExc[lemma].push_back(form);
     for (const auto &[form, lemma] : wordnet.exceptions[2]) adjExc[lemma].push_back(form);
     for (const auto &[form, lemma] : wordnet.exceptions[3]) advExc[lemma].push_back(form);
@@ -293,6 +297,20 @@ int main(int argc, char **argv)
                         lexicon.addMade(lemma, a.base, NOUN | PLUR);
                         pluralOfAnother = true;
                     }
+                // "men", "bacteria": irregular plurals listed as lemmas too;
+                // a well-attested singular reading ("a dive") stays.
+                if (endsWithText(lemma, "men") && nounLemmas.count(lemma.substr(0, lemma.size() - 3) + "man")) {
+                    lexicon.addMade(lemma, lemma.substr(0, lemma.size() - 3) + "man", NOUN | PLUR);
+                    pluralOfAnother = true;
+                }
+                auto singulars = nounPluralOf.find(lemma);
+                if (singulars != nounPluralOf.end() && w.tagsenseCount <= 1) {
+                    for (const std::string &singular : singulars->second)
+                        if (singular != lemma && nounLemmas.count(singular)) {
+                            lexicon.addMade(lemma, singular, NOUN | PLUR);
+                            pluralOfAnother = true;
+                        }
+                }
                 if (pluralOfAnother) break;
             }
             lexicon.add(lemma, lemma, NOUN | SING);
