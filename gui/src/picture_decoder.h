@@ -14,7 +14,8 @@ constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 
 QImage decode_png(const std::string &bytes);
 QImage decode_jpeg(const std::string &bytes);
-// Chooses the decoder by the file's first bytes.
+// Chooses the decoder by the first bytes.
+QImage decode_picture(const std::string &bytes);
 QImage decode_picture_file(const std::string &path);
 
 }  // namespace gui::detail

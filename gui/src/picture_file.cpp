@@ -44,15 +44,17 @@ bool holds_all_its_data(const std::string &bytes, const QByteArray &format) {
     if (format == "bmp") {
         if (bytes.size() < 54)
             return false;
-        const std::uint32_t dataOffset = le32(bytes, 10);
-        const auto width = std::int32_t(le32(bytes, 18));
-        const auto height = std::int32_t(le32(bytes, 22));
-        const std::uint16_t bitsPerPixel = le16(bytes, 28);
+        const long long dataOffset = le32(bytes, 10);
+        const long long width = std::llabs((long long)std::int32_t(le32(bytes, 18)));
+        const long long height = std::llabs((long long)std::int32_t(le32(bytes, 22)));
+        const long long bitsPerPixel = le16(bytes, 28);
         const std::uint32_t compression = le32(bytes, 30);
+        if (width > kMaxPictureSide || height > kMaxPictureSide || bitsPerPixel > 64)
+            return false;  // absurd: refused before any arithmetic can overflow
         if (compression != 0 && compression != 3)
             return true;  // run-length data: the reader checks it as it goes
-        const long long rowBytes = ((long long)std::abs(width) * bitsPerPixel + 31) / 32 * 4;
-        return (long long)dataOffset + rowBytes * std::abs((long long)height) <= (long long)bytes.size();
+        const long long rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+        return dataOffset + rowBytes * height <= (long long)bytes.size();
     }
     if (bytes.size() < 6)
         return false;
@@ -88,7 +90,13 @@ QImage decode_bmp_or_icon(const std::string &bytes) {
 
 QImage decode_picture_file(const std::string &path) {
     std::string bytes;
-    if (!read_whole_file(path, bytes) || bytes.empty())
+    if (!read_whole_file(path, bytes))
+        return {};
+    return decode_picture(bytes);
+}
+
+QImage decode_picture(const std::string &bytes) {
+    if (bytes.empty())
         return {};
     if (starts_with(bytes, "\x89PNG\r\n\x1a\n", 8))
         return decode_png(bytes);

@@ -71,6 +71,16 @@ std::string jpeg_declaring(std::uint16_t width, std::uint16_t height) {
     return jpg;
 }
 
+// A BMP whose header declares width x height.
+std::string bmp_declaring(std::uint32_t width, std::uint32_t height) {
+    std::string bmp = encoded(sample_image(), "bmp");
+    for (int i = 0; i < 4; ++i) {
+        bmp[18 + i] = char(width >> (8 * i));
+        bmp[22 + i] = char(height >> (8 * i));
+    }
+    return bmp;
+}
+
 std::string half(const std::string &bytes) { return bytes.substr(0, bytes.size() / 2); }
 
 std::string flipped_in_middle(std::string bytes) {
@@ -136,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"jpeg_huge_dimensions", jpeg_declaring(65000, 65000)},
         BrokenCase{"jpeg_zero_height", jpeg_declaring(40, 0)},
         BrokenCase{"bmp_truncated", half(encoded(sample_image(), "bmp"))},
+        BrokenCase{"bmp_huge_dimensions", bmp_declaring(0x7FFFFFFF, 0x80000000)},
         BrokenCase{"bmp_header_only", encoded(sample_image(), "bmp").substr(0, 20)},
         BrokenCase{"icon_truncated", half(encoded(sample_image(), "ico"))},
         BrokenCase{"icon_directory_only", encoded(sample_image(), "ico").substr(0, 22)}),
