@@ -132,8 +132,14 @@ int main(int argc, char **argv)
     long rss0 = statusKb("VmRSS:");
 
     auto t0 = Clock::now();
-    SessionHandle first = openWithPatterns(suite);
-    double coldMs = msSince(t0);
+    SessionHandle first = GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(),
+                                                GRAMCHECK_OPEN_VALUE);
+    double lexiconMs = msSince(t0);
+    auto t1 = Clock::now();
+    GramCheck_LoadPatternFile(first, (suite + "/grammar.g1").c_str());
+    GramCheck_LoadPatternFile(first, (suite + "/grammar2.txt").c_str());
+    double patternsMs = msSince(t1);
+    double coldMs = lexiconMs + patternsMs;
     if (!first) {
         std::printf("cannot open a session on %s/pos.p1 and pos.m1\n", suite.c_str());
         return 1;
@@ -146,8 +152,8 @@ int main(int argc, char **argv)
         opens.push_back(msSince(t));
         GramCheck_CloseSession(h);
     }
-    std::printf("session open with grammar.g1 and grammar2.txt: first %.2f ms (loads the lexicon), "
-                "then median %.2f ms (target < 20 ms)\n", coldMs, median(opens));
+    std::printf("session open with grammar.g1 and grammar2.txt: first %.2f ms (lexicon %.2f ms, pattern files "
+                "%.2f ms), then median %.2f ms (target < 20 ms)\n", coldMs, lexiconMs, patternsMs, median(opens));
 
     std::string essay = essayText();
     std::string text64 = repeatTo(essay, 64 * 1024);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -307,6 +308,8 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
 {
     Reader r;
     r.name = name;
+    // One rule per line at most: no moves of the rules while they are read.
+    r.result.rules.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t nl = bytes.find('\n', start);
