@@ -13,6 +13,7 @@
 // next record's firstX.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@
 namespace gramcheck::lex {
 
 constexpr char kLexiconMagic[12] = {'G', 'C', 'L', 'E', 'X', 'I', 'C', 'O', 'N', '\r', '\n', '\x1a'};
-constexpr std::uint32_t kLexiconVersion = 1;
+constexpr std::uint32_t kLexiconVersion = 2;
 constexpr std::uint32_t kMaxWordLength = 64;
 
 struct FileHeader {
@@ -32,7 +33,9 @@ struct FileHeader {
     std::uint32_t lemmaLinkCount;
     std::uint32_t paradigmLinkCount;
     std::uint32_t stringBytes;
-    std::uint32_t reserved[6];
+    std::uint32_t checksumLow;   // contentChecksum of everything after the header
+    std::uint32_t checksumHigh;
+    std::uint32_t reserved[4];
 };
 static_assert(sizeof(FileHeader) == 64, "header layout");
 
@@ -60,6 +63,10 @@ struct LinkRecord {
     std::uint32_t tags;  // the form's tags in this analysis
 };
 static_assert(sizeof(LinkRecord) == 8, "link record layout");
+
+// A 64-bit checksum of the bytes after the header: any damage to the
+// tables shows on load.
+std::uint64_t contentChecksum(const char *data, std::size_t size);
 
 // A form as the generator builds it, before writing.
 struct FormEntry {

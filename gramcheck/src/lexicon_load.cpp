@@ -130,7 +130,12 @@ bool LexiconImpl::validate(const std::string &path, std::string *error)
     paradigmLinks_ = lemmaLinks_ + h.lemmaLinkCount;
     pool_ = reinterpret_cast<const char *>(paradigmLinks_ + h.paradigmLinkCount);
 
-    std::string_view previous;
+    const std::uint64_t stored = (std::uint64_t(h.checksumHigh) << 32) | h.checksumLow;
+    if (contentChecksum(base + sizeof(FileHeader), file_.size() - sizeof(FileHeader)) != stored)
+        return fail("damaged file (checksum mismatch)");
+
+    // The checksum vouches for the generator's output; these checks keep a
+    // crafted file from reading outside the map.
     for (std::uint32_t i = 0; i <= formCount_; ++i) {
         const FormRecord &r = forms_[i];
         const FormRecord &next = forms_[i == formCount_ ? i : i + 1];
@@ -146,9 +151,6 @@ bool LexiconImpl::validate(const std::string &path, std::string *error)
         if (next.firstLemmaLink < r.firstLemmaLink || next.firstParadigmLink < r.firstParadigmLink ||
             r.firstLemmaLink > h.lemmaLinkCount || r.firstParadigmLink > h.paradigmLinkCount)
             return fail("form " + std::to_string(i) + ": links out of order");
-        std::string_view text(pool_ + r.text, r.length);
-        if (i > 0 && !(previous < text)) return fail("form " + std::to_string(i) + ": forms not sorted");
-        previous = text;
     }
     for (std::uint32_t i = 0; i < h.lemmaLinkCount; ++i)
         if (lemmaLinks_[i].form >= formCount_) return fail("lemma link outside the form table");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -82,6 +83,17 @@ protected:
         std::memcpy(&bytes[offset], &value, sizeof value);
         return bytes;
     }
+    // The same with a checksum that fits again, as a crafted file would
+    // have: the table checks behind the checksum must catch it.
+    static std::string resealed(std::string bytes)
+    {
+        constexpr std::size_t header = sizeof(lex::FileHeader);
+        const std::uint64_t sum = lex::contentChecksum(bytes.data() + header, bytes.size() - header);
+        const std::uint32_t low = static_cast<std::uint32_t>(sum), high = static_cast<std::uint32_t>(sum >> 32);
+        std::memcpy(&bytes[offsetof(lex::FileHeader, checksumLow)], &low, 4);
+        std::memcpy(&bytes[offsetof(lex::FileHeader, checksumHigh)], &high, 4);
+        return bytes;
+    }
 
     std::string dir_;
     std::string good_;
@@ -116,20 +128,23 @@ TEST_F(BrokenFiles, LexiconFilesAreRefused)
         {"trailing data", good_ + "x"},
         {"wrong magic", "XX" + good_.substr(2)},
         {"a text file", "@format gramcheck-morphology 1\nhello\n"},
-        {"wrong version", patched(12, 2)},
+        {"wrong version", patched(12, lex::kLexiconVersion + 1)},
         {"wrong header size", patched(16, 48)},
         {"absurd form count", patched(24, 0xFFFFFFFFu)},
         {"absurd link count", patched(28, 0x40000000u)},
         {"absurd string size", patched(36, 0xFFFFFFF0u)},
-        {"text outside the pool", patched(formsAt, 0x7FFFFFFFu)},
-        {"links out of order", patched(formsAt + record + 8, 5)},
-        {"paradigm beyond its table", patched(formsAt + 2 * record + 12, 9)},
-        {"forms not sorted", [&] {
-             std::string b = good_;  // the pool ends "catcatsthe": make it "tatcatsche"
-             std::swap(b[size - 10], b[size - 3]);
+        {"a changed tag", patched(formsAt + 4, NOUN)},
+        {"a changed letter", [&] {
+             std::string b = good_;
+             b[size - 2] = 'x';
              return b;
          }()},
-        {"link to a missing form", patched(formsAt + 4 * record, 77)},
+        {"text outside the pool", resealed(patched(formsAt, 0x7FFFFFFFu))},
+        {"text too long", resealed(patched(formsAt + 16, 0xFF))},
+        {"links out of order", resealed(patched(formsAt + record + 8, 5))},
+        {"paradigm beyond its table", resealed(patched(formsAt + 2 * record + 12, 9))},
+        {"bad end record", resealed(patched(formsAt + 3 * record, 3))},
+        {"link to a missing form", resealed(patched(formsAt + 4 * record, 77))},
     };
     for (const auto &c : cases) {
         writeAll(p1(), c.bytes);
@@ -198,6 +213,7 @@ TEST_F(BrokenFiles, RealLexiconCutAndScrambled)
         const int flips = 1 + round % 4;
         for (int i = 0; i < flips; ++i)
             bytes[random() % bytes.size()] = static_cast<char>(random());
+        if (round % 2) bytes = resealed(bytes);  // past the checksum, to the table checks
         writeAll(p1(), bytes);
         std::string error;
         auto lexicon = Lexicon::open(p1(), m1(), &error);

@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     std::printf("lexicon %s + %s\n", argv[1], argv[2]);
     std::printf("first open:        %8.2f ms\n", firstOpen);
     std::printf("cached open:       %8.3f ms\n", cachedOpen);
-    std::printf("lookups:           %8.2f million words/s (upper case, %zu distinct texts' words)\n",
+    std::printf("lookups:           %8.2f million words/s (upper case, over %zu words of text)\n",
                 lookups / lookupMs / 1000.0, words.size());
     std::printf("inflections:       %8.2f million/s\n",
                 static_cast<double>(inflectRounds) * static_cast<double>(words.size()) / inflectMs / 1000.0);
