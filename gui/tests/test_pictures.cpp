@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenPictures,
     ::testing::Values(
         BrokenCase{"zero_bytes", ""},
-        BrokenCase{"garbage", std::string("\x13\x37 not a picture at all \x01\x02\x03", 28)},
+        BrokenCase{"garbage", std::string("\x13\x37 not a picture at all \x01\x02\x03", 27)},
         BrokenCase{"png_signature_only", "\x89PNG\r\n\x1a\n"},
         BrokenCase{"png_truncated", half(encoded(sample_image(), "png"))},
         BrokenCase{"png_corrupt_data", flipped_in_middle(encoded(sample_image(), "png"))},

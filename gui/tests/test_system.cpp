@@ -118,7 +118,7 @@ TEST_F(RunProgram, ProgramFolderIsSearchedBeforeTheCurrentDirectory) {
 
 TEST_F(RunProgram, ExecutableThatCannotRunReportsFailure) {
     // Marked executable but in no format the system can start.
-    write_file("subject5", std::string("\x7F" "ELF but truncated", 20));
+    write_file("subject5", std::string("\x7F" "ELF but truncated"));
     chmod(temp_path("subject5").c_str(), 0755);
     InDirectory here(dir_.path().toStdString());
     const bool opener = access("/usr/bin/xdg-open", X_OK) == 0;
