@@ -234,10 +234,16 @@ int add_control_item(int control, int position, const std::string &text) {
         if (position < 0 || position > tabs->count())
             position = tabs->count();
         const int index = tabs->insertTab(position, page, to_qt(text));
-        // The new page takes the place of the previous page in the lists.
+        // The new page takes the place of the panel's previous page in the
+        // lists, with any list still open inside that page.
         auto &lists = state().controlLists;
-        if (state().tabPageOwner == tabs && !lists.empty())
-            lists.pop_back();
+        if (state().tabPageOwner == tabs)
+            for (auto it = lists.begin(); it != lists.end(); ++it)
+                if (*it && it->data()->property("gui_tab_page").toBool() &&
+                    tabs->indexOf(it->data()) >= 0) {
+                    lists.erase(it, lists.end());
+                    break;
+                }
         push_list(tab_page_host(tabs, index));
         state().tabPageOwner = tabs;
         if (tabs->count() == 1)

@@ -137,6 +137,20 @@ TEST_F(ControlLists, EachTabPageTakesThePlaceOfThePreviousOne) {
     EXPECT_EQ(get_control_state(0), 1);
 }
 
+TEST_F(ControlLists, NextTabReplacesAPageWithAListStillOpenInIt) {
+    open_test_window(0, 600, 400);
+    create_tab_panel(0, 10, 10, 500, 350);
+    add_control_item(0, ITEM_APPEND, "One");
+    create_scroll_area(2, 10, 50, 100, 100, 200, 200, 0);  // left open
+    add_control_item(0, ITEM_APPEND, "Two");
+    create_button(5, 0, 0, 50, 20, "on page two");
+    close_control_list();
+    create_button(6, 0, 0, 50, 20, "in window");
+    auto *tabs = qobject_cast<QTabWidget *>(control_widget(0));
+    EXPECT_EQ(control_widget(5)->parentWidget(), tabs->widget(1));
+    EXPECT_EQ(control_widget(6)->parentWidget()->parentWidget(), gui::testing::window_widget(0));
+}
+
 TEST_F(ControlLists, UnknownHandleIsNoControlList) {
     EXPECT_EQ(create_control_list(0), 0);
     EXPECT_EQ(create_control_list(12345), 0);
