@@ -11,7 +11,8 @@ namespace gui {
 using namespace detail;
 
 namespace detail {
-void install_input_watch();  // events.cpp
+void install_input_watch();     // events.cpp
+void allow_web_view_as_root();  // web_view.cpp
 }
 
 namespace {
@@ -43,12 +44,7 @@ void runtime_init(int argc, char **argv) {
                          argc > 0 ? argv[0] : "program");
             std::exit(1);
         }
-        // Chromium's sandbox refuses to run as root.
-        if (geteuid() == 0) {
-            QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-            if (!flags.contains("--no-sandbox"))
-                qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-        }
+        allow_web_view_as_root();
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         static int storedArgc = argc;
         static char **storedArgv = argv;

@@ -9,6 +9,8 @@
 #include <QWebEngineView>
 #endif
 
+#include <unistd.h>
+
 namespace gui::detail {
 
 #ifdef GUI_HAVE_WEBENGINE
@@ -25,8 +27,19 @@ bool helper_process_present() {
 }  // namespace
 #endif
 
+void allow_web_view_as_root() {
+    // Chromium's sandbox refuses to run as root; the flag is read when the
+    // first view is made.
+    if (geteuid() != 0)
+        return;
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--no-sandbox"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+}
+
 QWidget *make_web_view(const std::string &address) {
 #ifdef GUI_HAVE_WEBENGINE
+    allow_web_view_as_root();
     if (qEnvironmentVariableIsSet("QM_NO_WEB_VIEW") || !helper_process_present())
         return nullptr;
     auto *view = new QWebEngineView;
