@@ -4,6 +4,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int step = 0; step < 200 && in.remaining_bytes() > 0; ++step) {
         SessionHandle h = sessions[in.ConsumeIntegralInRange<int>(0, 1)];
         if (in.ConsumeIntegralInRange<int>(0, 40) == 0) h = in.ConsumeIntegral<uint16_t>();
-        switch (in.ConsumeIntegralInRange<int>(0, 13)) {
+        switch (in.ConsumeIntegralInRange<int>(0, 14)) {
         case 0:
             text = in.ConsumeRandomLengthString(3000);
             GramCheck_SetText(h, text.c_str());
@@ -123,6 +124,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 // A file that loads must also run.
                 auto *s = gramcheck::SessionTable::instance().find(h);
                 if (s) s->addRules(std::move(f.rules));
+            }
+            break;
+        }
+        case 12: {
+            // Through the file path, as the programs load them.
+            static const std::string path = "/tmp/gramcheck_fuzz_" + std::to_string(getpid()) + ".g1";
+            std::string body = patternFileFrom(in);
+            if (FILE *f = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(body.data(), 1, body.size(), f);
+                std::fclose(f);
+                GramCheck_LoadPatternFile(h, path.c_str());
             }
             break;
         }
