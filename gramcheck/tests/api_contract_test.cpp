@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,28 @@ TEST(ApiHandles, SeveralSessionsAreIndependent)
     EXPECT_TRUE(isStatistics(run(a)));
     EXPECT_EQ(run(a).status, GRAMMAR_RUN_DONE);
     GramCheck_CloseSession(a);
+}
+
+TEST(ApiHandles, SessionsRunAtTheSameTimeOnSeveralThreads)
+{
+    const char *text = "It is more better. We saw the the cat and a a dog. She is more happier.";
+    SessionHandle one = openTestSession(kRules);
+    GramCheck_SetText(one, text);
+    const std::size_t expected = drain(one).size();
+    GramCheck_CloseSession(one);
+    std::vector<std::size_t> counts(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                SessionHandle h = openTestSession(kRules);
+                GramCheck_SetText(h, text);
+                counts[t] += drain(h).size();
+                GramCheck_CloseSession(h);
+            }
+        });
+    for (auto &th : threads) th.join();
+    for (std::size_t c : counts) EXPECT_EQ(c, 50 * expected);
 }
 
 TEST(ApiHandles, HandlesAreNotReusedRightAway)
