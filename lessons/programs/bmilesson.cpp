@@ -1,0 +1,8 @@
+// bmilesson: the lesson program's entry point.
+#include "bmi_lesson.h"
+#include "runtime.h"
+
+int main(int argc, char **argv) {
+    gui::runtime_init(argc, argv);
+    lessons::run_bmi_lesson();
+}

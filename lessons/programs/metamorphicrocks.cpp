@@ -1,0 +1,8 @@
+// metamorphicrocks: the lesson program's entry point.
+#include "gallery_lesson.h"
+#include "runtime.h"
+
+int main(int argc, char **argv) {
+    gui::runtime_init(argc, argv);
+    lessons::run_gallery_lesson(lessons::kMetamorphicRocks);
+}

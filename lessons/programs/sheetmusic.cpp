@@ -1,0 +1,8 @@
+// sheetmusic: the lesson program's entry point.
+#include "music_lessons.h"
+#include "runtime.h"
+
+int main(int argc, char **argv) {
+    gui::runtime_init(argc, argv);
+    lessons::run_sheet_music_lesson();
+}
