@@ -16,10 +16,6 @@
 namespace gui {
 using namespace detail;
 
-namespace detail {
-QWidget *make_web_view(const std::string &address);  // web_view.cpp
-}
-
 namespace {
 
 constexpr std::size_t kMaxControlText = 31999;
@@ -179,13 +175,6 @@ Handle create_splitter(int control, int x, int y, int w, int h, int first, int s
     if (handle)
         splitter->place_initially();
     return handle;
-}
-
-Handle create_web_view(int control, int x, int y, int w, int h, const std::string &address) {
-    QWidget *view = make_web_view(address);
-    if (!view)
-        return 0;
-    return add_control(control, ControlKind::WebView, view, x, y, w, h);
 }
 
 Handle create_tab_panel(int control, int x, int y, int w, int h) {

@@ -11,9 +11,19 @@ namespace gui {
 using namespace detail;
 
 namespace detail {
-void install_input_watch();     // events.cpp
-void allow_web_view_as_root();  // web_view.cpp
+void install_input_watch();  // events.cpp
+
+void (*music_teardown)() = nullptr;
+
+void allow_web_view_as_root() {
+    // The flag is read when the first view is made.
+    if (geteuid() != 0)
+        return;
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--no-sandbox"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
 }
+}  // namespace detail
 
 namespace {
 
@@ -59,7 +69,8 @@ void set_exit_handler(std::function<void(int)> handler) {
 }
 
 void end_program(int exitCode) {
-    stop_and_free_music();
+    if (music_teardown)
+        music_teardown();
     state().pictures.clear();
     close_all_help_viewers();
     free_all_windows();

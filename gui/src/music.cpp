@@ -97,6 +97,7 @@ int init_music() {
         fluid_set_log_function(level, quiet_log, nullptr);
 
     engine = new Engine;
+    music_teardown = shut_down;  // end_program stops and frees the music
     engine->settings = new_fluid_settings();
     if (const char *driver = std::getenv("QM_AUDIO_DRIVER"); driver && *driver)
         fluid_settings_setstr(engine->settings, "audio.driver", driver);
@@ -172,9 +173,5 @@ bool music_playing(int music) {
 }
 
 int current_music() { return engine ? engine->current : -1; }
-
-namespace detail {
-void stop_and_free_music() { shut_down(); }
-}  // namespace detail
 
 }  // namespace gui

@@ -115,10 +115,16 @@ QString to_qt(const std::string &bytes);
 std::string from_qt(const QString &text);
 
 // Teardown helpers of end_program.
-void stop_and_free_music();
+// Set by the music code the first time music is started, so that a program
+// that plays none neither links nor loads the synthesizer.
+extern void (*music_teardown)();
 void close_all_help_viewers();
 void free_all_windows();
 void reset_control_lists();
+
+// Chromium's sandbox refuses to run as root: adds --no-sandbox to the web
+// engine's flags when running as root. Cheap, and free of the web engine.
+void allow_web_view_as_root();
 
 // Colour value red + green*256 + blue*65536 as a QColor.
 QColor to_qcolor(std::uint32_t colour);

@@ -1,5 +1,6 @@
 // The web view: a QWebEngineView showing a local file, when Qt WebEngine
-// was available at build time.
+// was available at build time. Kept apart from the other controls so that a
+// program that makes no web view neither links nor loads the web engine.
 #include "state.h"
 
 #ifdef GUI_HAVE_WEBENGINE
@@ -9,12 +10,12 @@
 #include <QWebEngineView>
 #endif
 
-#include <unistd.h>
+namespace gui {
+using namespace detail;
 
-namespace gui::detail {
+namespace {
 
 #ifdef GUI_HAVE_WEBENGINE
-namespace {
 // The view renders in a helper process; without it no page can be shown.
 bool helper_process_present() {
     const QString configured = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
@@ -24,18 +25,7 @@ bool helper_process_present() {
                                    QStringLiteral("/QtWebEngineProcess");
     return QFileInfo(path).isExecutable();
 }
-}  // namespace
 #endif
-
-void allow_web_view_as_root() {
-    // Chromium's sandbox refuses to run as root; the flag is read when the
-    // first view is made.
-    if (geteuid() != 0)
-        return;
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--no-sandbox"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-}
 
 QWidget *make_web_view(const std::string &address) {
 #ifdef GUI_HAVE_WEBENGINE
@@ -51,4 +41,13 @@ QWidget *make_web_view(const std::string &address) {
 #endif
 }
 
-}  // namespace gui::detail
+}  // namespace
+
+Handle create_web_view(int control, int x, int y, int w, int h, const std::string &address) {
+    QWidget *view = make_web_view(address);
+    if (!view)
+        return 0;
+    return add_control(control, ControlKind::WebView, view, x, y, w, h);
+}
+
+}  // namespace gui
