@@ -1,0 +1,110 @@
+// sheetmusic and sonataform: which music is current and playing after each
+// click, and where the music files are looked up.
+#include <QDir>
+#include <QWidget>
+
+#include "lesson_fixture.h"
+#include "music_lessons.h"
+#include "testing.h"
+
+using namespace lessons_test;
+
+namespace {
+
+struct MusicState {
+    int current = -2;
+    std::vector<int> playing;  // every music number from 15 to 23 that plays
+};
+
+MusicState music_state() {
+    MusicState state;
+    state.current = gui::current_music();
+    for (int music = 15; music <= 23; ++music)
+        if (gui::music_playing(music))
+            state.playing.push_back(music);
+    return state;
+}
+
+class MusicLessonTest : public LessonTest {
+protected:
+    void SetUp() override {
+        LessonTest::SetUp();
+        if (QDir("/usr/share/sounds/sf2").entryList({"*.sf2"}).isEmpty())
+            GTEST_SKIP() << "no music playback here (no soundfont)";
+    }
+};
+
+TEST_F(MusicLessonTest, SonataExcerptsStopEachOtherAndStartAnew) {
+    put_in_startup("sonotaform.html", "<html><body>Sonata form</body></html>");
+    for (char letter = 'a'; letter <= 'i'; ++letter)
+        if (letter != 'c')  // "Play Second Subject" has no file
+            put_in_startup(QString("tavrin40%1.mid").arg(letter), long_midi());
+    put_in_program_folder("tavrin.jpg", picture_bytes("JPEG", 300, 350, Qt::lightGray));
+
+    auto states = std::make_shared<std::vector<MusicState>>();
+    // Exposition, Principal Subject, Principal Subject again, Second Subject
+    // (no file), then Exposition once more.
+    const std::vector<int> clicks = {13, 9, 9, 11, 13};
+    auto step = std::make_shared<std::function<void(std::size_t)>>();
+    *step = [&clicks, states, step](std::size_t i) {
+        states->push_back(music_state());
+        if (i == clicks.size()) {
+            save_grab("sonataform-fixture");
+            gui::testing::request_close(0);
+            return;
+        }
+        gui::testing::click_control(clicks[i]);
+        gui::testing::after(150, [step, i] { (*step)(i + 1); });
+    };
+    close_when([] { return false; });  // a safety net: closes after 10 s at the latest
+    gui::testing::after(100, [step] { (*step)(0); });
+    EXPECT_EQ(gui::testing::run_main(lessons::run_sonata_lesson), 0);
+    *step = nullptr;
+
+    ASSERT_EQ(states->size(), clicks.size() + 1);
+    const struct {
+        int current;
+        std::vector<int> playing;
+    } expected[] = {
+        {23, {}},    // before any click: the last loaded, not playing
+        {19, {19}},  // Exposition
+        {15, {15}},  // Principal Subject stops it
+        {15, {15}},  // and again, anew
+        {15, {}},    // Second Subject: stops, plays nothing
+        {19, {19}},
+    };
+    for (std::size_t i = 0; i < states->size(); ++i) {
+        EXPECT_EQ((*states)[i].current, expected[i].current) << "after click " << i;
+        EXPECT_EQ((*states)[i].playing, expected[i].playing) << "after click " << i;
+    }
+}
+
+TEST_F(MusicLessonTest, SheetMusicSongPlaysOnceFromTheStartUpDirectory) {
+    put_in_startup("spider.midi", long_midi());
+    put_in_startup("childsheet2.txt", "Read the score.");
+    put_in_program_folder("childsheet.png", picture_bytes("PNG", 600, 650, Qt::white));
+    std::vector<MusicState> states;
+    std::string text;
+    bool pictureShown = false;
+    gui::testing::after(100, [&] {
+        states.push_back(music_state());
+        gui::testing::click_control(9);
+        gui::testing::click_control(9);  // twice in quick succession
+        gui::testing::after(150, [&] {
+            states.push_back(music_state());
+            text = control_text(2);
+            pictureShown = gui::picture_handle(5) != 0;
+            save_grab("sheetmusic-fixture");
+            gui::testing::request_close(0);
+        });
+    });
+    EXPECT_EQ(gui::testing::run_main(lessons::run_sheet_music_lesson), 0);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0].current, 15);
+    EXPECT_TRUE(states[0].playing.empty());
+    EXPECT_EQ(states[1].playing, std::vector<int>({15}));
+    EXPECT_EQ(text, "\r\nRead the score.");
+    EXPECT_TRUE(pictureShown);
+}
+
+}  // namespace
