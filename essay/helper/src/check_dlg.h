@@ -1,0 +1,60 @@
+// The modeless grammar check dialog: hands the editor's text to the engine
+// and walks through its problems one at a time.
+#pragma once
+
+#include "afxcmn.h"
+#include "afxwin.h"
+#include "grammar_session.h"
+
+class CListBox;
+class CEdit;
+
+// The meaning and label of the dialog's first button.
+enum CheckMode : int { CHECK_MODE_IGNORE = 0, CHECK_MODE_RESUME = 1, CHECK_MODE_UNDO_EDIT = 2 };
+
+class CGrammarCheckDlg : public CDialog {
+public:
+    CGrammarCheckDlg(CGrammarSession *session, CRichEditCtrl *editor);
+    ~CGrammarCheckDlg() override;
+
+    BOOL OnInitDialog() override;
+    void FindNextProblem();
+    void KeepClearOfSelection();
+    void UpdateCheckControls();
+
+    int mode = CHECK_MODE_IGNORE;
+    int savedMode = CHECK_MODE_IGNORE;
+    BOOL suspended = FALSE;
+    CGrammarSession *session;
+    CRichEditCtrl *editor;
+    ProblemCode problemCode = 0;
+    int32_t problemOffset = 0;
+    int32_t problemLength = 0;
+    BOOL savedModify = FALSE;
+
+protected:
+    void PostNcDestroy() override;
+    void OnCancel() override;
+    void OnOK() override;
+
+    afx_msg void OnLearnMore();
+    afx_msg void OnIgnore();
+    afx_msg void OnIgnoreAll();
+    afx_msg void OnChange();
+    afx_msg void OnOptions();
+    afx_msg void OnUndo();
+    afx_msg void OnProblemTextChange();
+    afx_msg void OnSuggestionDblClk();
+    afx_msg void OnActivate(UINT nState, CWnd *pWndOther, BOOL bMinimized);
+
+private:
+    SessionHandle hSession() const { return session->m_hSession; }
+    CEdit *ProblemTextField() const;
+    CListBox *SuggestionList() const;
+    void ShowStatistics();
+    void ShowProblem(ProblemHandle hProblem);
+    void ReplaceProblemSpan(const CString &newText);
+    void ResumeCheck();
+
+    DECLARE_MESSAGE_MAP()
+};

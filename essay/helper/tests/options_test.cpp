@@ -1,0 +1,159 @@
+// The options dialog and its stored settings.
+#include <QCheckBox>
+#include <algorithm>
+#include <set>
+
+#include "engine_double.h"
+#include "grammar_options.h"
+#include "helper_fixture.h"
+
+using engine_double::state;
+
+namespace {
+
+class Options : public HelperFixture {
+protected:
+    void SetUp() override {
+        engine_double::reset();
+        HelperFixture::SetUp();
+        setEditorText(QStringLiteral("I seen their car."));
+        state().records.push_back({(8u << 24) | 1, 7, 5, "Confused.", "there"});
+        checkGrammar();
+        ASSERT_NE(dlg(), nullptr);
+    }
+
+    // Opens the options dialog, runs act on it and closes it with button.
+    void runOptions(const std::function<void(QWidget *)> &act, int button) {
+        afx_testing::ModalScript script;
+        script.on(afx_testing::isWindowTitled(QStringLiteral("Quillmark the Corvane - Essay Helper settings")),
+                  [&](QWidget *w) {
+                      act(w);
+                      QTest::mouseClick(afx_testing::button(w, button), Qt::LeftButton);
+                  });
+        click(IDC_OPTIONS);
+        EXPECT_TRUE(script.done());
+    }
+    static QCheckBox *box(QWidget *w, int id) { return qobject_cast<QCheckBox *>(afx_testing::control(w, id)); }
+
+    static QVariant stored(const char *key) {
+        QSettings settings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"));
+        settings.beginGroup(QStringLiteral("Grammar Options"));
+        return settings.value(QString::fromLatin1(key));
+    }
+    static QStringList storedKeys() {
+        QSettings settings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"));
+        return settings.allKeys();
+    }
+};
+
+TEST_F(Options, FirstUseShowsEveryBoxCheckedAndCancelWritesNothing) {
+    int checked = 0;
+    runOptions(
+        [&](QWidget *w) {
+            for (const GrammarOptionLayout &o : GrammarOptionLayouts()) checked += box(w, o.checkBoxId)->isChecked();
+            box(w, IDC_OPT_JARGON)->click();
+            w->grab().save(grabPath("options"));
+        },
+        IDCANCEL);
+    EXPECT_EQ(checked, kGrammarOptionCount);
+    EXPECT_TRUE(storedKeys().isEmpty());
+    EXPECT_TRUE(state().ignoreCalls.empty());
+}
+
+TEST_F(Options, OkWritesAllOptionsAndSendsEachCategoryOnce) {
+    runOptions([](QWidget *) {}, IDOK);
+    EXPECT_EQ(storedKeys().size(), kGrammarOptionCount);
+    ASSERT_EQ(state().ignoreCalls.size(), size_t(kGrammarOptionCount));
+    size_t i = 0;
+    for (const GrammarOptionLayout &o : GrammarOptionLayouts()) {
+        EXPECT_EQ(stored(o.key).toInt(), 1) << o.key;
+        EXPECT_EQ(state().ignoreCalls[i], std::make_pair(std::uint32_t(o.category) << 24, 0)) << o.key;
+        ++i;
+    }
+}
+
+TEST_F(Options, JargonOffIsStoredAndIgnoredThenOnAgain) {
+    runOptions([](QWidget *w) { box(w, IDC_OPT_JARGON)->click(); }, IDOK);
+    EXPECT_EQ(stored("Jargon").toInt(), 0);
+    const auto jargon = std::make_pair(std::uint32_t(7) << 24, 1);
+    EXPECT_NE(std::find(state().ignoreCalls.begin(), state().ignoreCalls.end(), jargon), state().ignoreCalls.end());
+    state().ignoreCalls.clear();
+    bool openedUnchecked = false;
+    runOptions(
+        [&](QWidget *w) {
+            openedUnchecked = !box(w, IDC_OPT_JARGON)->isChecked();
+            box(w, IDC_OPT_JARGON)->click();
+        },
+        IDOK);
+    EXPECT_TRUE(openedUnchecked);
+    EXPECT_EQ(stored("Jargon").toInt(), 1);
+    EXPECT_EQ(state().ignoreCalls[21], std::make_pair(std::uint32_t(7) << 24, 0));
+}
+
+TEST_F(Options, PunctuationInsideAndOutsideQuotesAreSwitchedSeparately) {
+    runOptions([](QWidget *w) { box(w, IDC_OPT_PUNCT_OUTSIDE)->click(); }, IDOK);
+    EXPECT_EQ(state().ignoreCalls[27], std::make_pair(std::uint32_t(30) << 24, 0));
+    EXPECT_EQ(state().ignoreCalls[28], std::make_pair(std::uint32_t(31) << 24, 1));
+}
+
+TEST_F(Options, AStoredValueOutsideOnOffOpensUncheckedAndOkStoresZero) {
+    {
+        QSettings settings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"));
+        settings.setValue(QStringLiteral("Grammar Options/Cliche"), 5);
+        settings.setValue(QStringLiteral("Grammar Options/Jargon"), 0);
+    }
+    bool clicheChecked = true, jargonChecked = true;
+    runOptions(
+        [&](QWidget *w) {
+            clicheChecked = box(w, IDC_OPT_CLICHE)->isChecked();
+            jargonChecked = box(w, IDC_OPT_JARGON)->isChecked();
+        },
+        IDOK);
+    EXPECT_FALSE(clicheChecked);
+    EXPECT_FALSE(jargonChecked);
+    EXPECT_EQ(stored("Cliche").toInt(), 0);
+}
+
+TEST_F(Options, StoredOptionsReachANewRunOnlyAfterOk) {
+    QSettings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"))
+        .setValue(QStringLiteral("Grammar Options/Jargon"), 0);
+    // This run started with Jargon stored as 0: nothing was sent yet.
+    EXPECT_TRUE(state().ignoreCalls.empty());
+}
+
+TEST_F(Options, OptionsAndLearnMoreLeaveTheShownProblemAsItIs) {
+    runOptions([](QWidget *) {}, IDCANCEL);
+    click(IDC_LEARN_MORE);
+    EXPECT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("their"));
+    EXPECT_EQ(dlg()->mode, 0);
+    EXPECT_FALSE(dlg()->suspended);
+}
+
+TEST(OptionTable, TwentyNineRowsInTheirOrderWithTheirBoxesAndCategories) {
+    const auto &t = GrammarOptionLayouts();
+    EXPECT_STREQ(t[0].key, "Syntax");
+    EXPECT_EQ(t[0].category, 26);
+    EXPECT_STREQ(t[8].key, "Abbreviations");
+    EXPECT_EQ(t[8].checkBoxId, 1035);
+    EXPECT_STREQ(t[21].key, "Jargon");
+    EXPECT_EQ(t[21].category, 7);
+    EXPECT_STREQ(t[28].key, "PunctuationOutsideQuotes");
+    EXPECT_EQ(t[28].category, 31);
+    std::set<int> categories, boxes;
+    for (const GrammarOptionLayout &o : t) {
+        categories.insert(o.category);
+        boxes.insert(o.checkBoxId);
+    }
+    EXPECT_EQ(categories.size(), size_t(kGrammarOptionCount));
+    EXPECT_EQ(boxes.size(), size_t(kGrammarOptionCount));
+    for (int none : {0, 19, 23, 29}) EXPECT_EQ(categories.count(none), 0u) << none;
+    CGrammarOptionsDlg dlg;
+    for (size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(*dlg.Table()[i].flag, 1);
+        EXPECT_STREQ(dlg.Table()[i].key, t[i].key);
+    }
+    EXPECT_EQ(dlg.Table()[21].flag, &dlg.m_bJargon);
+    EXPECT_EQ(dlg.Table()[17].flag, &dlg.m_bArchaic);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// essaycoach on the real engine and its installed data files.
+#include "helper_fixture.h"
+
+namespace {
+
+class RealEngine : public HelperFixture {};
+
+TEST_F(RealEngine, ChecksAnEssayShowsAProblemAndReachesTheEnd) {
+    setEditorText(QStringLiteral("This are a bad sentence. The the dog runs."));
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr) << "the engine reported no problem";
+    EXPECT_FALSE(text(IDC_PROBLEM_CATEGORY).isEmpty());
+    EXPECT_FALSE(text(IDC_PROBLEM_DESCRIPTION).isEmpty());
+    EXPECT_EQ(text(IDC_PROBLEM_TEXT), editorWidget()->textCursor().selectedText());
+    dlgWidget()->grab().save(grabPath("check-real"));
+    for (int i = 0; i < 50 && dlg(); ++i) {
+        click(IDC_IGNORE);
+        afx_testing::settle();
+    }
+    EXPECT_EQ(dlg(), nullptr);
+}
+
+TEST_F(RealEngine, ChangeAndUndoKeepEditorAndEngineInStep) {
+    setEditorText(QStringLiteral("He go to school. The the dog runs."));
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    const QString before = editorText();
+    problemField()->selectAll();
+    QTest::keyClicks(problemField(), QStringLiteral("XYZ"));
+    click(IDC_CHANGE);
+    if (!dlg()) GTEST_SKIP() << "the pass ended after the change";
+    EXPECT_NE(editorText(), before);
+    ASSERT_TRUE(enabled(IDC_UNDO));
+    click(IDC_UNDO);
+    EXPECT_EQ(editorText(), before);
+}
+
+TEST_F(RealEngine, IgnoreAllOfACategoryHoldsForALaterCheck) {
+    setEditorText(QStringLiteral("The the dog runs. A cat cat sleeps."));
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    const QString category = text(IDC_PROBLEM_CATEGORY);
+    const QString first = text(IDC_PROBLEM_TEXT);
+    click(IDC_IGNORE_ALL);
+    if (dlg()) dlg()->OnCommand(IDCANCEL, BN_CLICKED);
+    afx_testing::settle();
+    selectInEditor(0, 0);
+    checkGrammar();
+    if (dlg()) EXPECT_FALSE(text(IDC_PROBLEM_CATEGORY) == category && text(IDC_PROBLEM_TEXT) == first);
+}
+
+}  // namespace
