@@ -456,6 +456,37 @@ TEST_F(CheckDialog, EnterOnTheSuggestionListTakesTheSelectedItem) {
     EXPECT_EQ(editorText(), QStringLiteral("I seen they're car."));
 }
 
+struct OddTextCase {
+    const char *name;
+    QString text;
+};
+
+class OddTexts : public CheckDialog, public ::testing::WithParamInterface<OddTextCase> {};
+
+// Texts the engine sees byte for byte as the editor holds them: one byte
+// per character, so a problem's offset highlights the right characters.
+TEST_P(OddTexts, EngineGetsOneBytePerCharacterAndHighlightsLandRight) {
+    const QString essay = GetParam().text + QStringLiteral(" alot");
+    setEditorText(essay);
+    const int at = int(essay.size()) - 4;
+    queue(code(9), at, 4, "Misused.", "a lot");
+    checkGrammar();
+    ASSERT_EQ(state().textsSet.size(), 1u);
+    EXPECT_EQ(state().textsSet[0].size(), size_t(essay.size()));
+    ASSERT_NE(dlg(), nullptr);
+    EXPECT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("alot"));
+    click(IDC_CHANGE);
+    EXPECT_EQ(editorText(), GetParam().text + QStringLiteral(" a lot"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckDialog, OddTexts,
+    ::testing::Values(OddTextCase{"Latin1", QStringLiteral("Caf\u00e9 na\u00efve \u20ac5")},
+                      OddTextCase{"OutsideTheCodePage", QStringLiteral("\u65e5\u672c \u0416 \U0001F600")},
+                      OddTextCase{"ControlBytes", QStringLiteral("a\x01\x02\tb")},
+                      OddTextCase{"Long", QString(60000, 'w')}),
+    [](const ::testing::TestParamInfo<OddTextCase> &info) { return std::string(info.param.name); });
+
 TEST_F(CheckDialog, ClosingTheFrameDestroysTheDialogFirst) {
     setEditorText(QStringLiteral("I seen their car."));
     queue(code(8), 7, 5, "Confused.", "there");
