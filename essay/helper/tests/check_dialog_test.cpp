@@ -227,6 +227,29 @@ TEST_F(CheckDialog, ChangeWithTheSingleFieldUsesItsTextAsEdited) {
     EXPECT_EQ(editorText(), QStringLiteral("It was lots of fun."));
 }
 
+TEST_F(CheckDialog, ChangeWithAnEditedProblemTextUsesThatText) {
+    setEditorText(QStringLiteral("I seen their car."));
+    queue(code(8), 7, 5, "Confused.", "there -OR- they're");
+    checkGrammar();
+    problemField()->selectAll();
+    QTest::keyClicks(problemField(), QStringLiteral("our"));
+    click(IDC_CHANGE);
+    EXPECT_EQ(editorText(), QStringLiteral("I seen our car."));
+    ASSERT_EQ(state().substitutions.size(), 1u);
+    EXPECT_EQ(state().substitutions[0].newText, "our");
+}
+
+TEST_F(CheckDialog, IgnoreAllTellsTheEngineTheWholeCodeAndSearchesOn) {
+    setEditorText(QStringLiteral("I seen their car."));
+    queue(code(8, 0x1234), 7, 5, "Confused.", "there");
+    queue(code(13), 13, 3, "Vague.", "");
+    checkGrammar();
+    click(IDC_IGNORE_ALL);
+    ASSERT_EQ(state().ignoreCalls.size(), 1u);
+    EXPECT_EQ(state().ignoreCalls[0], std::make_pair(code(8, 0x1234), 1));
+    EXPECT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("car"));
+}
+
 TEST_F(CheckDialog, DoubleClickOnAListItemReplacesAtOnce) {
     setEditorText(QStringLiteral("I seen their car."));
     queue(code(8), 7, 5, "Confused.", "there -OR- they're");

@@ -114,11 +114,40 @@ TEST_F(Options, AStoredValueOutsideOnOffOpensUncheckedAndOkStoresZero) {
     EXPECT_EQ(stored("Cliche").toInt(), 0);
 }
 
-TEST_F(Options, StoredOptionsReachANewRunOnlyAfterOk) {
-    QSettings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"))
-        .setValue(QStringLiteral("Grammar Options/Jargon"), 0);
-    // This run started with Jargon stored as 0: nothing was sent yet.
+// A run that starts with Jargon stored as 0 sends nothing to the engine
+// until the dialog is confirmed; the box opens unchecked.
+TEST(OptionsRestart, StoredOptionsReachANewRunOnlyAfterOk) {
+    engine_double::reset();
+    {
+        QSettings settings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"));
+        settings.clear();
+        settings.setValue(QStringLiteral("Grammar Options/Jargon"), 0);
+    }
+    CGrammarApp app;
+    ASSERT_TRUE(app.InitInstance());
+    auto *frame = dynamic_cast<CMainFrame *>(app.m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    frame->m_richEdit.SetWindowText("I seen their car.");
+    state().records.push_back({(8u << 24) | 1, 7, 5, "Confused.", "there"});
+    frame->OnCommand(ID_CHECK_GRAMMAR, 0);
+    afx_testing::settle();
+    ASSERT_NE(frame->m_pCheckDlg, nullptr);
     EXPECT_TRUE(state().ignoreCalls.empty());
+
+    bool jargonChecked = true;
+    afx_testing::ModalScript script;
+    script.on(afx_testing::isWindowTitled(QStringLiteral("Quillmark the Corvane - Essay Helper settings")),
+              [&](QWidget *w) {
+                  jargonChecked = qobject_cast<QCheckBox *>(afx_testing::control(w, IDC_OPT_JARGON))->isChecked();
+                  QTest::mouseClick(afx_testing::button(w, IDCANCEL), Qt::LeftButton);
+              });
+    QTest::mouseClick(afx_testing::button(frame->m_pCheckDlg->GetWidget(), IDC_OPTIONS), Qt::LeftButton);
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(jargonChecked);
+    EXPECT_TRUE(state().ignoreCalls.empty());
+    app.m_pMainWnd->DestroyWindow();
+    afx_testing::settle();
+    app.ExitInstance();
 }
 
 TEST_F(Options, OptionsAndLearnMoreLeaveTheShownProblemAsItIs) {
