@@ -41,6 +41,33 @@ TEST_F(CheckDialog, ShowsTheProblemWithItsSpanHighlighted) {
     dlgWidget()->grab().save(grabPath("check-single"));
 }
 
+// The dialog opens over the top-left of the editor, so a problem at the
+// start of the text is covered: the dialog moves down below it. A problem
+// it does not cover leaves it where it is.
+TEST_F(CheckDialog, MovesClearOfACoveredHighlightOnly) {
+    frameWidget()->resize(700, 600);
+    afx_testing::settle();
+    QString essay = QStringLiteral("Start here.");
+    for (int i = 0; i < 20; ++i) essay += QStringLiteral("\nline");
+    setEditorText(essay);
+    const int far = int(essay.size()) - 4;
+    queue(code(13), 0, 5, "Vague.", "");
+    queue(code(13), far, 4, "Vague.", "");
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    CPoint point = frame->m_richEdit.PosFromChar(0);
+    frame->m_richEdit.ClientToScreen(&point);
+    CRect rect;
+    dlg()->GetWindowRect(&rect);
+    EXPECT_EQ(rect.top, point.y + 30);
+    const CRect before = rect;
+    CPoint farPoint = frame->m_richEdit.PosFromChar(UINT(far));
+    frame->m_richEdit.ClientToScreen(&farPoint);
+    click(IDC_IGNORE);
+    dlg()->GetWindowRect(&rect);
+    if (!before.PtInRect(farPoint)) EXPECT_EQ(rect, before);
+}
+
 TEST_F(CheckDialog, SecondCheckGrammarOnlyFocusesTheOpenDialog) {
     setEditorText(QStringLiteral("one two three"));
     queue(code(9), 0, 3);
