@@ -3,6 +3,8 @@
 // that ends before its data does is refused rather than padded with grey.
 #include "picture_decoder.h"
 
+#include <QSysInfo>
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -71,10 +73,22 @@ bool decode_into(const std::string &bytes, QImage *out) {
         return false;
     }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    // Straight into the layout of the screen's pixmaps where libjpeg can
+    // write it (0xffRRGGBB words, alpha byte set to 0xff): a picture in
+    // 3-byte RGB would be converted again each time it is shown.
+#if defined(JCS_ALPHA_EXTENSIONS)
+    const bool wordPixels = !cmyk;
+    const J_COLOR_SPACE wordSpace =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+#else
+    const bool wordPixels = false;
+    const J_COLOR_SPACE wordSpace = JCS_RGB;
+#endif
+    info.out_color_space = cmyk ? JCS_CMYK : wordPixels ? wordSpace : JCS_RGB;
     jpeg_start_decompress(&info);
 
-    *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    *out = QImage(int(info.output_width), int(info.output_height),
+                  wordPixels ? QImage::Format_RGB32 : QImage::Format_RGB888);
     if (out->isNull()) {
         jpeg_destroy_decompress(&info);
         return false;

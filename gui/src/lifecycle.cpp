@@ -12,6 +12,7 @@ using namespace detail;
 
 namespace detail {
 void install_input_watch();  // events.cpp
+void start_font_warm_up();  // font_warm_up.cpp
 
 void (*music_teardown)() = nullptr;
 
@@ -54,6 +55,7 @@ void runtime_init(int argc, char **argv) {
                          argc > 0 ? argv[0] : "program");
             std::exit(1);
         }
+        start_font_warm_up();
         allow_web_view_as_root();
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         static int storedArgc = argc;

@@ -69,13 +69,29 @@ bool holds_all_its_data(const std::string &bytes, const QByteArray &format) {
     return true;
 }
 
+// The format from the file's first bytes. Named up front, it sends Qt
+// straight to its reader; left to Qt, the guess loads every image plugin
+// installed to ask each whether it knows the file.
+QByteArray bmp_or_icon_format(const std::string &bytes) {
+    if (starts_with(bytes, "BM", 2))
+        return "bmp";
+    if (starts_with(bytes, "\0\0\1\0", 4))
+        return "ico";
+    if (starts_with(bytes, "\0\0\2\0", 4))
+        return "cur";
+    return {};
+}
+
 QImage decode_bmp_or_icon(const std::string &bytes) {
+    const QByteArray format = bmp_or_icon_format(bytes);
+    if (format.isEmpty())
+        return {};
     QByteArray data(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format != "bmp" && format != "ico" && format != "cur")
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead())
         return {};
     if (!holds_all_its_data(bytes, format))
         return {};

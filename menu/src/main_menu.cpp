@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "main_menu_parts.h"
@@ -18,10 +19,17 @@ namespace {
 void set_window_icon(const MenuVariant &variant) {
     // The application's icon is the default of every window it opens,
     // message boxes included.
-    // From a pixmap: a QIcon made from a file name first looks through the
-    // icon-engine plugins, which costs more at start than the picture.
-    QApplication::setWindowIcon(
-        variant.windowIcon ? QIcon(QPixmap(QString::fromLatin1(variant.windowIcon))) : QIcon());
+    // From a picture read as PNG: a QIcon made from a file name first looks
+    // through the icon-engine plugins, and a reader left to guess the format
+    // loads every image plugin to ask each; both cost more at start than
+    // the picture.
+    QIcon icon;
+    if (variant.windowIcon) {
+        QImageReader reader(QString::fromLatin1(variant.windowIcon), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon = QIcon(QPixmap::fromImage(reader.read()));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 void on_study_button(const MenuVariant &variant) {
