@@ -1,0 +1,172 @@
+// The data files in the install folder, as the lesson programs open them.
+#include <QFile>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "lesson_text.h"
+
+namespace {
+
+std::string suite_path(const std::string &name) { return std::string(LESSON_SUITE_DIR) + "/" + name; }
+
+// A test name from a file name: letters and digits kept, the rest '_'.
+std::string file_test_name(const std::string &file) {
+    std::string name = file;
+    for (char &ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+std::string read_bytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Every lesson text file that a lesson program opens.
+const char *const kTexts[] = {
+    "lifefrog.txt", "greece.txt", "flower3.txt", "childsheet2.txt",
+    "granite.txt", "scoria.txt", "pumice.txt", "obsidian.txt", "schist.txt", "gneiss.txt",
+    "sun.txt", "mercury.txt", "venus.txt", "earth.txt", "mars.txt", "jupiter.txt", "saturn.txt",
+    "uranus.txt", "neptune.txt", "pluto.txt",
+    "copernicus.txt", "brahe.txt", "kepler.txt", "galilei.txt", "newton.txt", "halley.txt",
+    "herschel.txt", "hubble.txt", "sagan.txt",
+    "arrhenius.txt", "avogadro.txt", "berzelius.txt", "Boyle.txt", "curie.txt", "Dalton.txt",
+    "davy.txt", "Faraday.txt", "lussac.txt", "lavoisier.txt", "Mendeleev.txt", "nobel.txt",
+    "pasteur.txt", "pauling.txt", "Priestley.txt", "rutherford.txt", "scheele.txt",
+    "carson.txt", "crick.txt", "darwin.txt", "fleming.txt", "goodall.txt", "harvey.txt",
+    "linnaeus.txt", "mendel.txt", "salk.txt", "watson.txt",
+    "agassiz.txt", "Hutton.txt", "lehmann.txt", "Lyell.txt", "mohs.txt", "richter.txt",
+    "smith.txt", "steno.txt", "Wegener.txt",
+};
+
+class LessonTextFile : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(LessonTextFile, IsSingleByteCrLfTextWithinTheLimit) {
+    const std::string bytes = read_bytes(suite_path(GetParam()));
+    ASSERT_GT(bytes.size(), 200u) << "missing or nearly empty";
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const unsigned char byte = static_cast<unsigned char>(bytes[at]);
+        ASSERT_NE(byte, 0) << "NUL at " << at;
+        ASSERT_TRUE(byte < 0x80 || byte >= 0xA0 || (byte != 0x81 && byte != 0x8D && byte != 0x8F &&
+                                                     byte != 0x90 && byte != 0x9D))
+            << "byte outside Windows-1252 at " << at;
+        if (byte == '\r') {
+            ASSERT_TRUE(at + 1 < bytes.size() && bytes[at + 1] == '\n') << "lone CR at " << at;
+        }
+        if (byte == '\n') {
+            ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "LF without CR at " << at;
+        }
+    }
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_LE(lesson_text::shown_size(bytes), lesson_text::kLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, LessonTextFile, ::testing::ValuesIn(kTexts),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return file_test_name(info.param);
+                         });
+
+struct PictureCase {
+    const char *name;
+    const char *format;  // "png" or "jpeg"
+    int width, height;
+};
+
+// Pictures at the sizes the lessons show them at: the frog and Greece
+// pictures unscaled in boxes of 795 x 371 and 795 x 475, the flower
+// stretched to 795 x 475, the composer in a 300 x 350 box.
+const PictureCase kPictures[] = {
+    {"lifefrog.png", "png", 795, 371}, {"greece.png", "png", 795, 475},
+    {"flower3.png", "png", 795, 475}, {"overweight.png", "png", 790, 450},
+    {"childsheet.png", "png", 550, 690}, {"tavrin.jpg", "jpeg", 300, 350},
+    {"granite.jpg", "jpeg", 350, 280}, {"scoria.jpg", "jpeg", 350, 280},
+    {"pumice.jpg", "jpeg", 350, 280}, {"obsidian.jpg", "jpeg", 350, 280},
+    {"schist.jpg", "jpeg", 350, 280}, {"gneiss.jpg", "jpeg", 350, 280},
+    {"sun.jpg", "jpeg", 800, 560}, {"mercury.jpg", "jpeg", 540, 270},
+    {"venus.jpg", "jpeg", 540, 270}, {"earth.jpg", "jpeg", 540, 270},
+    {"mars.jpg", "jpeg", 540, 270}, {"jupiter.jpg", "jpeg", 540, 300},
+    {"saturn.jpg", "jpeg", 570, 270}, {"uranus.jpg", "jpeg", 540, 270},
+    {"neptune.jpg", "jpeg", 540, 270}, {"pluto.jpg", "jpeg", 540, 270},
+    {"copernicus.jpg", "jpeg", 290, 290}, {"brahe.jpg", "jpeg", 290, 290},
+    {"kepler.jpg", "jpeg", 290, 290}, {"galilei.jpg", "jpeg", 290, 290},
+    {"newton.jpg", "jpeg", 290, 290}, {"halley.jpg", "jpeg", 290, 290},
+    {"herschel.jpg", "jpeg", 290, 290}, {"hubble.jpg", "jpeg", 290, 290},
+    {"sagan.jpg", "jpeg", 290, 290}, {"arrhenius.jpg", "jpeg", 290, 290},
+    {"avogadro.jpg", "jpeg", 290, 290}, {"berz.jpg", "jpeg", 290, 290},
+    {"Boyle.jpg", "jpeg", 290, 290}, {"curie.jpg", "jpeg", 290, 290},
+    {"dalton.jpg", "jpeg", 290, 290}, {"davy.jpg", "jpeg", 290, 290},
+    {"Faraday.jpg", "jpeg", 290, 290}, {"lussac.jpg", "jpeg", 290, 290},
+    {"al.jpg", "jpeg", 290, 290}, {"mendeleev.jpg", "jpeg", 290, 290},
+    {"nobel.jpg", "jpeg", 290, 290}, {"pasteur.jpg", "jpeg", 290, 290},
+    {"pauling.jpg", "jpeg", 290, 290}, {"Priestley.jpg", "jpeg", 290, 290},
+    {"rutherford.jpg", "jpeg", 290, 290}, {"scheele.jpg", "jpeg", 290, 290},
+    {"carson.jpg", "jpeg", 290, 290}, {"crick.jpg", "jpeg", 290, 290},
+    {"darwin.jpg", "jpeg", 290, 290}, {"fleming.jpg", "jpeg", 290, 290},
+    {"goodall.jpg", "jpeg", 290, 290}, {"harvey.jpg", "jpeg", 290, 290},
+    {"linnaeus.jpg", "jpeg", 290, 290}, {"mendel.jpg", "jpeg", 290, 290},
+    {"salk.jpg", "jpeg", 290, 290}, {"watson.jpg", "jpeg", 290, 290},
+    {"agassiz.jpg", "jpeg", 290, 290}, {"Hutton.jpg", "jpeg", 290, 290},
+    {"lehmann.jpg", "jpeg", 290, 290}, {"lyell.jpg", "jpeg", 290, 290},
+    {"mohs.jpg", "jpeg", 290, 290}, {"richter.jpg", "jpeg", 290, 290},
+    {"smith.jpg", "jpeg", 290, 290}, {"steno.jpg", "jpeg", 290, 290},
+    {"Wegener.jpg", "jpeg", 290, 290},
+};
+
+// Test names show the file, not the bytes of the case.
+void PrintTo(const PictureCase &c, std::ostream *out) { *out << c.name; }
+
+class LessonPicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(LessonPicture, DecodesInItsFormatAtItsSize) {
+    const PictureCase &c = GetParam();
+    QImageReader reader(QString::fromStdString(suite_path(c.name)));
+    EXPECT_EQ(reader.format().toStdString(), c.format);
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.width(), c.width);
+    EXPECT_EQ(image.height(), c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, LessonPicture, ::testing::ValuesIn(kPictures),
+                         [](const ::testing::TestParamInfo<PictureCase> &info) {
+                             return file_test_name(info.param.name);
+                         });
+
+class LessonPage : public ::testing::TestWithParam<const char *> {};
+
+// The pages are shown by a browser control without a network: every
+// reference must be a file of the install folder, and nothing may run.
+TEST_P(LessonPage, ReferencesOnlyLocalFilesAndRunsNoScript) {
+    const QString page = QString::fromStdString(read_bytes(suite_path(GetParam())));
+    ASSERT_GT(page.size(), 1000);
+    EXPECT_TRUE(page.contains(QLatin1String("<title>")));
+    EXPECT_FALSE(page.contains(QLatin1String("<script"), Qt::CaseInsensitive));
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\son[a-z]+\\s*="),
+                                                  QRegularExpression::CaseInsensitiveOption)));
+    const QRegularExpression reference(
+        QStringLiteral("(?:src|href|action|background)\\s*=\\s*[\"']?([^\"'\\s>]+)|url\\(\\s*[\"']?([^\"')]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    auto matches = reference.globalMatch(page);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        const QString target = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        if (target.startsWith(QLatin1Char('#'))) continue;
+        EXPECT_FALSE(target.contains(QLatin1Char(':')) || target.startsWith(QLatin1String("//")))
+            << "remote or scheme reference " << target.toStdString();
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(suite_path(target.section(QLatin1Char('#'), 0, 0).toStdString()))))
+            << "missing local file " << target.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, LessonPage, ::testing::Values("fatchild.html", "sonotaform.html"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return file_test_name(info.param);
+                         });
+
+}  // namespace
