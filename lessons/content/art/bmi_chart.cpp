@@ -4,6 +4,7 @@
 // values are rounded readings of the published growth-chart percentiles,
 // good for teaching how the chart is read, not for screening.
 #include <QPainterPath>
+#include <algorithm>
 
 #include "art.h"
 
@@ -25,11 +26,16 @@ QPointF point(qreal age, qreal bmi) {
                    kPlot.bottom() - (bmi - kMinBmi) / (kMaxBmi - kMinBmi) * kPlot.height());
 }
 
+// A smooth curve through the points (Catmull-Rom, as cubic Beziers).
 QPainterPath curve(const qreal *values) {
     QPainterPath path(point(kAges[0], values[0]));
+    auto at = [&](int i) {
+        i = std::max(0, std::min(kPoints - 1, i));
+        return point(kAges[i], values[i]);
+    };
     for (int i = 1; i < kPoints; ++i) {
-        const QPointF a = point(kAges[i - 1], values[i - 1]), b = point(kAges[i], values[i]);
-        path.cubicTo(QPointF((a.x() * 2 + b.x()) / 3, a.y()), QPointF((a.x() + b.x() * 2) / 3, b.y()), b);
+        const QPointF p0 = at(i - 2), p1 = at(i - 1), p2 = at(i), p3 = at(i + 1);
+        path.cubicTo(p1 + (p2 - p0) / 6, p2 - (p3 - p1) / 6, p2);
     }
     return path;
 }
@@ -120,19 +126,27 @@ QImage bmi_chart() {
         p.drawText(QRectF(end.x() - 40, end.y() - 17, 38, 14), Qt::AlignRight, QString::fromLatin1(c.name));
     }
 
-    // Names of the categories inside their bands.
+    // Key to the categories, in the open space of the upper left.
+    const QRectF key(point(2.4, 33.4), point(10.8, 26.2));
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.setBrush(QColor(255, 255, 255, 225));
+    p.drawRoundedRect(key, 6, 6);
+    const struct {
+        QColor swatch;
+        const char *text;
+    } categories[] = {{QColor(250, 205, 195), "Obesity: 95th percentile and above"},
+                      {QColor(255, 236, 180), "Overweight: 85th to under 95th"},
+                      {QColor(205, 238, 200), "Healthy weight: 5th to under 85th"},
+                      {QColor(205, 225, 245), "Underweight: under the 5th"}};
     p.setFont(sans(13, true));
-    p.setPen(QColor(150, 40, 30));
-    p.drawText(point(3.2, 31.0), QStringLiteral("Obesity: 95th percentile and above"));
-    p.setPen(QColor(150, 100, 0));
-    p.drawText(point(9.0, 21.4), QStringLiteral("Overweight"));
-    p.setFont(sans(11, true));
-    p.drawText(point(9.0, 20.5), QStringLiteral("85th to under 95th"));
-    p.setFont(sans(13, true));
-    p.setPen(QColor(40, 110, 40));
-    p.drawText(point(12.6, 17.1), QStringLiteral("Healthy weight: 5th to under 85th"));
-    p.setPen(QColor(30, 70, 140));
-    p.drawText(point(10.0, 12.6), QStringLiteral("Underweight: under the 5th percentile"));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF row = key.topLeft() + QPointF(12, 14 + i * 24);
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.setBrush(categories[i].swatch);
+        p.drawRect(QRectF(row, QSizeF(22, 14)));
+        p.setPen(QColor(40, 40, 40));
+        p.drawText(row + QPointF(32, 12), QString::fromLatin1(categories[i].text));
+    }
 
     // The example child: a 10-year-old boy with a BMI of 21.
     const QPointF child = point(10, 21);

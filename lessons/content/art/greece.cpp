@@ -115,7 +115,7 @@ QImage ancient_greece() {
     city(p, 22.52, 40.76, QStringLiteral("Pella"), false, QPointF(7, 4));
     city(p, 27.28, 37.53, QStringLiteral("Miletus"), true, QPointF(9, 5));
     city(p, 27.34, 37.94, QStringLiteral("Ephesus"), false, QPointF(7, 4));
-    city(p, 26.24, 39.96, QStringLiteral("Troy"), false, QPointF(7, 4));
+    city(p, 26.24, 39.96, QStringLiteral("Troy"), false, QPointF(-40, 5));
     city(p, 25.16, 35.3, QStringLiteral("Knossos"), false, QPointF(7, -4));
     city(p, 23.15, 40.63, QStringLiteral("Thessalonica"), false, QPointF(6, 16));
 

@@ -50,9 +50,8 @@ QPainterPath silhouette(qreal cx, qreal top, qreal scale, const QString &outline
         body.addEllipse(QRectF(s(-37, 14), s(36, 56)));
         body.addEllipse(QRectF(s(-30, 70), s(30, 128)));
     } else if (outline == QLatin1String("woman")) {
-        body.addEllipse(QRectF(s(-42, 10), s(40, 66)));
-        body.addEllipse(QRectF(s(14, 16), s(48, 50)));   // a bun at the back
-        body.addRect(QRectF(s(-40, 40), s(-28, 96)));
+        body.addEllipse(QRectF(s(-42, 8), s(42, 84)));   // hair framing the face
+        body.addEllipse(QRectF(s(16, 12), s(50, 46)));   // a bun at the back
     } else {  // short hair
         body.addEllipse(QRectF(s(-38, 12), s(36, 56)));
     }
