@@ -1,6 +1,5 @@
 #include "lesson_frame.h"
 
-#include <algorithm>
 
 namespace lessons {
 namespace {
@@ -37,9 +36,8 @@ std::string read_lesson_text(int file) {
         // there, so an overlong or binary file cannot swell the panel.
         const std::size_t room = kLessonTextLimit - text.size();
         if (2 + line.size() > room) {
-            text.append(kCrLf, std::min<std::size_t>(2, room));
-            if (room > 2)
-                text.append(line, 0, room - 2);
+            if (room >= 2)  // a line break is never cut in half
+                text.append(kCrLf).append(line, 0, room - 2);
             break;
         }
         text += kCrLf;

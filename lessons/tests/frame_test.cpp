@@ -83,6 +83,10 @@ TEST_F(LessonTextTest, LongerTextIsCutAtTheLimit) {
     const std::string shown = load(file);
     EXPECT_EQ(shown, expected);
 
+    // A line break that does not fit whole is left out.
+    std::string oneShort(lessons::kLessonTextLimit - 3, 'y');  // CR LF + this = limit - 1
+    EXPECT_EQ(load(QByteArray::fromStdString(oneShort) + "\nz"), "\r\n" + oneShort);
+
     // One line longer than the limit by itself.
     const std::string huge(200000, 'x');
     const std::string cut = load(QByteArray::fromStdString(huge));
