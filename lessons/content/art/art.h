@@ -41,7 +41,7 @@ struct Person {
     QString field;    // Astronomy, Chemistry, Biology, Geology
     QString outline;  // short, long, wig, beard, woman
 };
-QImage person_portrait(const Person &person);  // 290 x 290
+QImage person_portrait(const Person &person);  // 228 x 256
 
 QImage rock(const QString &name);    // granite, scoria, ...: 350 x 280
 QImage planet(const QString &name);  // sun, mercury, ...: sized for its tab

@@ -10,6 +10,8 @@
 namespace lesson_art {
 namespace {
 
+constexpr int kPortraitWidth = 228, kPortraitHeight = 256;
+
 QColor field_color(const QString &field) {
     if (field == QLatin1String("Astronomy")) return QColor(40, 55, 110);
     if (field == QLatin1String("Chemistry")) return QColor(30, 110, 110);
@@ -62,28 +64,31 @@ QPainterPath silhouette(qreal cx, qreal top, qreal scale, const QString &outline
 
 QImage person_portrait(const Person &person) {
     const QColor base = field_color(person.field);
-    QImage image = blank(290, 290, base);
+    // Drawn on a 290 x 326 plan and scaled to the picture's size, which
+    // fits the galleries' picture areas (250 x 280 with scroll bars) whole.
+    QImage image = blank(kPortraitWidth, kPortraitHeight, base);
     QPainter p(&image);
     smooth(p);
-    QRadialGradient glow(QPointF(145, 110), 170);
+    p.scale(kPortraitWidth / 290.0, kPortraitWidth / 290.0);
+    QRadialGradient glow(QPointF(145, 120), 180);
     glow.setColorAt(0, base.lighter(190));
     glow.setColorAt(1, base);
-    p.fillRect(image.rect(), glow);
+    p.fillRect(QRectF(0, 0, 290, 330), glow);
     p.setPen(QPen(base.lighter(230), 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(6, 6, 278, 278), 10, 10);
+    p.drawRoundedRect(QRectF(6, 6, 278, 314), 10, 10);
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 38));
-    p.drawPath(silhouette(145, 18, 1.0, person.outline));
+    p.drawPath(silhouette(145, 30, 1.0, person.outline));
 
     // Initials on the chest.
     p.setFont(serif(30, true));
     p.setPen(base.lighter(220));
-    p.drawText(QRectF(95, 160, 100, 40), Qt::AlignCenter, initials(person.name));
+    p.drawText(QRectF(95, 174, 100, 40), Qt::AlignCenter, initials(person.name));
 
     // Name plate.
-    const QRectF plate(20, 214, 250, 60);
+    const QRectF plate(14, 246, 262, 62);
     QLinearGradient brass(plate.topLeft(), plate.bottomLeft());
     brass.setColorAt(0, QColor(250, 236, 190));
     brass.setColorAt(1, QColor(215, 185, 120));

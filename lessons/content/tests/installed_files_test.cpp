@@ -80,7 +80,8 @@ struct PictureCase {
 
 // Pictures at the sizes the lessons show them at: the frog and Greece
 // pictures unscaled in boxes of 795 x 371 and 795 x 475, the flower
-// stretched to 795 x 475, the composer in a 300 x 350 box.
+// stretched to 795 x 475, the composer in a 300 x 350 box, the portraits
+// whole inside a 250 x 280 picture area with its scroll bars.
 const PictureCase kPictures[] = {
     {"lifefrog.png", "png", 795, 371}, {"greece.png", "png", 795, 475},
     {"flower3.png", "png", 795, 475}, {"overweight.png", "png", 790, 450},
@@ -93,29 +94,29 @@ const PictureCase kPictures[] = {
     {"mars.jpg", "jpeg", 540, 270}, {"jupiter.jpg", "jpeg", 540, 300},
     {"saturn.jpg", "jpeg", 570, 270}, {"uranus.jpg", "jpeg", 540, 270},
     {"neptune.jpg", "jpeg", 540, 270}, {"pluto.jpg", "jpeg", 540, 270},
-    {"copernicus.jpg", "jpeg", 290, 290}, {"brahe.jpg", "jpeg", 290, 290},
-    {"kepler.jpg", "jpeg", 290, 290}, {"galilei.jpg", "jpeg", 290, 290},
-    {"newton.jpg", "jpeg", 290, 290}, {"halley.jpg", "jpeg", 290, 290},
-    {"herschel.jpg", "jpeg", 290, 290}, {"hubble.jpg", "jpeg", 290, 290},
-    {"sagan.jpg", "jpeg", 290, 290}, {"arrhenius.jpg", "jpeg", 290, 290},
-    {"avogadro.jpg", "jpeg", 290, 290}, {"berz.jpg", "jpeg", 290, 290},
-    {"Boyle.jpg", "jpeg", 290, 290}, {"curie.jpg", "jpeg", 290, 290},
-    {"dalton.jpg", "jpeg", 290, 290}, {"davy.jpg", "jpeg", 290, 290},
-    {"Faraday.jpg", "jpeg", 290, 290}, {"lussac.jpg", "jpeg", 290, 290},
-    {"al.jpg", "jpeg", 290, 290}, {"mendeleev.jpg", "jpeg", 290, 290},
-    {"nobel.jpg", "jpeg", 290, 290}, {"pasteur.jpg", "jpeg", 290, 290},
-    {"pauling.jpg", "jpeg", 290, 290}, {"Priestley.jpg", "jpeg", 290, 290},
-    {"rutherford.jpg", "jpeg", 290, 290}, {"scheele.jpg", "jpeg", 290, 290},
-    {"carson.jpg", "jpeg", 290, 290}, {"crick.jpg", "jpeg", 290, 290},
-    {"darwin.jpg", "jpeg", 290, 290}, {"fleming.jpg", "jpeg", 290, 290},
-    {"goodall.jpg", "jpeg", 290, 290}, {"harvey.jpg", "jpeg", 290, 290},
-    {"linnaeus.jpg", "jpeg", 290, 290}, {"mendel.jpg", "jpeg", 290, 290},
-    {"salk.jpg", "jpeg", 290, 290}, {"watson.jpg", "jpeg", 290, 290},
-    {"agassiz.jpg", "jpeg", 290, 290}, {"Hutton.jpg", "jpeg", 290, 290},
-    {"lehmann.jpg", "jpeg", 290, 290}, {"lyell.jpg", "jpeg", 290, 290},
-    {"mohs.jpg", "jpeg", 290, 290}, {"richter.jpg", "jpeg", 290, 290},
-    {"smith.jpg", "jpeg", 290, 290}, {"steno.jpg", "jpeg", 290, 290},
-    {"Wegener.jpg", "jpeg", 290, 290},
+    {"copernicus.jpg", "jpeg", 228, 256}, {"brahe.jpg", "jpeg", 228, 256},
+    {"kepler.jpg", "jpeg", 228, 256}, {"galilei.jpg", "jpeg", 228, 256},
+    {"newton.jpg", "jpeg", 228, 256}, {"halley.jpg", "jpeg", 228, 256},
+    {"herschel.jpg", "jpeg", 228, 256}, {"hubble.jpg", "jpeg", 228, 256},
+    {"sagan.jpg", "jpeg", 228, 256}, {"arrhenius.jpg", "jpeg", 228, 256},
+    {"avogadro.jpg", "jpeg", 228, 256}, {"berz.jpg", "jpeg", 228, 256},
+    {"Boyle.jpg", "jpeg", 228, 256}, {"curie.jpg", "jpeg", 228, 256},
+    {"dalton.jpg", "jpeg", 228, 256}, {"davy.jpg", "jpeg", 228, 256},
+    {"Faraday.jpg", "jpeg", 228, 256}, {"lussac.jpg", "jpeg", 228, 256},
+    {"al.jpg", "jpeg", 228, 256}, {"mendeleev.jpg", "jpeg", 228, 256},
+    {"nobel.jpg", "jpeg", 228, 256}, {"pasteur.jpg", "jpeg", 228, 256},
+    {"pauling.jpg", "jpeg", 228, 256}, {"Priestley.jpg", "jpeg", 228, 256},
+    {"rutherford.jpg", "jpeg", 228, 256}, {"scheele.jpg", "jpeg", 228, 256},
+    {"carson.jpg", "jpeg", 228, 256}, {"crick.jpg", "jpeg", 228, 256},
+    {"darwin.jpg", "jpeg", 228, 256}, {"fleming.jpg", "jpeg", 228, 256},
+    {"goodall.jpg", "jpeg", 228, 256}, {"harvey.jpg", "jpeg", 228, 256},
+    {"linnaeus.jpg", "jpeg", 228, 256}, {"mendel.jpg", "jpeg", 228, 256},
+    {"salk.jpg", "jpeg", 228, 256}, {"watson.jpg", "jpeg", 228, 256},
+    {"agassiz.jpg", "jpeg", 228, 256}, {"Hutton.jpg", "jpeg", 228, 256},
+    {"lehmann.jpg", "jpeg", 228, 256}, {"lyell.jpg", "jpeg", 228, 256},
+    {"mohs.jpg", "jpeg", 228, 256}, {"richter.jpg", "jpeg", 228, 256},
+    {"smith.jpg", "jpeg", 228, 256}, {"steno.jpg", "jpeg", 228, 256},
+    {"Wegener.jpg", "jpeg", 228, 256},
 };
 
 // Test names show the file, not the bytes of the case.
