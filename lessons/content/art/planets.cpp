@@ -17,17 +17,19 @@ struct Look {
     const char *fact;
 };
 
+// The planets fit whole in their tab's picture area (550 x 280 with its
+// scroll bars); the Sun is larger than its area, to be explored by scrolling.
 const Look kLooks[] = {
     {"sun", 800, 560, 230, QColor(255, 250, 200), QColor(240, 120, 20), "A star: 109 Earths wide"},
-    {"mercury", 540, 270, 70, QColor(200, 195, 190), QColor(90, 85, 80), "Closest to the Sun"},
-    {"venus", 540, 270, 100, QColor(250, 235, 190), QColor(190, 150, 80), "Hottest planet"},
-    {"earth", 540, 270, 105, QColor(120, 180, 250), QColor(20, 60, 140), "Our home"},
-    {"mars", 540, 270, 85, QColor(240, 140, 90), QColor(130, 50, 25), "The red planet"},
-    {"jupiter", 540, 300, 130, QColor(245, 225, 195), QColor(160, 110, 70), "Largest planet"},
-    {"saturn", 570, 270, 90, QColor(245, 230, 180), QColor(170, 140, 80), "Rings of ice and rock"},
-    {"uranus", 540, 270, 95, QColor(200, 245, 245), QColor(80, 160, 180), "Tipped on its side"},
-    {"neptune", 540, 270, 95, QColor(120, 160, 255), QColor(20, 40, 140), "Fastest winds"},
-    {"pluto", 540, 270, 60, QColor(235, 215, 190), QColor(120, 95, 75), "A dwarf planet"},
+    {"mercury", 524, 256, 70, QColor(200, 195, 190), QColor(90, 85, 80), "Closest to the Sun"},
+    {"venus", 524, 256, 100, QColor(250, 235, 190), QColor(190, 150, 80), "Hottest planet"},
+    {"earth", 524, 256, 105, QColor(120, 180, 250), QColor(20, 60, 140), "Our home"},
+    {"mars", 524, 256, 85, QColor(240, 140, 90), QColor(130, 50, 25), "The red planet"},
+    {"jupiter", 524, 256, 110, QColor(245, 225, 195), QColor(160, 110, 70), "Largest planet"},
+    {"saturn", 524, 256, 84, QColor(245, 230, 180), QColor(170, 140, 80), "Rings of ice and rock"},
+    {"uranus", 524, 256, 95, QColor(200, 245, 245), QColor(80, 160, 180), "Tipped on its side"},
+    {"neptune", 524, 256, 95, QColor(120, 160, 255), QColor(20, 40, 140), "Fastest winds"},
+    {"pluto", 524, 256, 60, QColor(235, 215, 190), QColor(120, 95, 75), "A dwarf planet"},
 };
 
 void stars(QPainter &p, int width, int height, std::mt19937 &random) {
