@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev libvulkan-dev
-  libpng-dev libjpeg62-turbo-dev zlib1g-dev
+  libpng-dev libjpeg62-turbo-dev zlib1g-dev libfontconfig-dev
   libchm-dev fp-utils
   libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
