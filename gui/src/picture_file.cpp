@@ -75,10 +75,9 @@ bool holds_all_its_data(const std::string &bytes, const QByteArray &format) {
 QByteArray bmp_or_icon_format(const std::string &bytes) {
     if (starts_with(bytes, "BM", 2))
         return "bmp";
-    if (starts_with(bytes, "\0\0\1\0", 4))
+    // Icons (type 1) and cursors (type 2) share one layout and one reader.
+    if (starts_with(bytes, "\0\0\1\0", 4) || starts_with(bytes, "\0\0\2\0", 4))
         return "ico";
-    if (starts_with(bytes, "\0\0\2\0", 4))
-        return "cur";
     return {};
 }
 

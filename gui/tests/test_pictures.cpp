@@ -111,6 +111,18 @@ TEST_F(Pictures, EachFormatLoadsWithItsOwnSizeAndColours) {
     }
 }
 
+TEST_F(Pictures, CursorFileLoadsLikeAnIcon) {
+    std::string cursor = encoded(sample_image(), "ico");
+    cursor[2] = 2;  // the directory's type: 1 icon, 2 cursor
+    const Handle bitmap = load_picture(1, write_file("pointer.cur", cursor));
+    ASSERT_NE(bitmap, 0);
+    open_test_window();
+    create_picture_box(2, 0, 0, 0, 0, bitmap);
+    const QImage image = qobject_cast<QLabel *>(control_widget(2))->pixmap().toImage();
+    EXPECT_EQ(image.size(), QSize(40, 30));
+    EXPECT_GT(qRed(image.pixel(5, 20)), 200);
+}
+
 TEST_F(Pictures, FormatIsTakenFromTheContentNotTheName) {
     EXPECT_NE(load_picture(1, write_file("really-a-png.jpg", encoded(sample_image(), "png"))), 0);
     EXPECT_NE(load_picture(2, write_file("really-a-jpeg.bmp", encoded(sample_image(), "jpg"))), 0);
