@@ -2,6 +2,8 @@
 // errors itself and reports them as a zero result.
 #include "picture_decoder.h"
 
+#include <QSysInfo>
+
 #include <png.h>
 
 namespace gui::detail {
@@ -17,8 +19,13 @@ QImage decode_png(const std::string &bytes) {
         png_image_free(&image);
         return {};
     }
-    image.format = PNG_FORMAT_RGBA;
-    QImage out(int(image.width), int(image.height), QImage::Format_RGBA8888);
+    // Straight into the word layout of Qt's 32-bit formats, so that showing
+    // the picture needs no byte reordering; a picture without transparency
+    // becomes opaque RGB32 (libpng fills the alpha bytes with 255).
+    const bool transparent = image.format & PNG_FORMAT_FLAG_ALPHA;
+    image.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage out(int(image.width), int(image.height),
+               transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (out.isNull()) {
         png_image_free(&image);
         return {};

@@ -111,6 +111,26 @@ TEST_F(Pictures, EachFormatLoadsWithItsOwnSizeAndColours) {
     }
 }
 
+// PNGs with an alpha channel or a palette with a transparent entry keep
+// their transparent pixels; opaque pixels keep their colour.
+TEST_F(Pictures, PngTransparencyIsKept) {
+    QImage clear = sample_image().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y)
+        for (int x = 0; x < 10; ++x)
+            clear.setPixel(x, y, qRgba(0, 0, 0, 0));
+    for (QImage::Format stored : {QImage::Format_ARGB32, QImage::Format_Indexed8}) {
+        const Handle bitmap =
+            load_picture(1, write_file("clear.png", encoded(clear.convertToFormat(stored), "png")));
+        ASSERT_NE(bitmap, 0) << stored;
+        open_test_window();
+        create_picture_box(2, 0, 0, 0, 0, bitmap);
+        const QImage image = qobject_cast<QLabel *>(control_widget(2))->pixmap().toImage();
+        EXPECT_EQ(qAlpha(image.pixel(5, 20)), 0) << stored;
+        EXPECT_EQ(qAlpha(image.pixel(35, 20)), 255) << stored;
+        EXPECT_GT(qBlue(image.pixel(35, 20)), 200) << stored;
+    }
+}
+
 TEST_F(Pictures, CursorFileLoadsLikeAnIcon) {
     std::string cursor = encoded(sample_image(), "ico");
     cursor[2] = 2;  // the directory's type: 1 icon, 2 cursor
