@@ -57,7 +57,6 @@ void runtime_init(int argc, char **argv) {
         }
         start_font_warm_up();
         allow_web_view_as_root();
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         static int storedArgc = argc;
         static char **storedArgv = argv;
         new QApplication(storedArgc, storedArgv);

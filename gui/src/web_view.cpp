@@ -4,6 +4,7 @@
 #include "state.h"
 
 #ifdef GUI_HAVE_WEBENGINE
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QUrl>
@@ -16,6 +17,15 @@ using namespace detail;
 namespace {
 
 #ifdef GUI_HAVE_WEBENGINE
+// The web engine needs the program's OpenGL contexts shared, which must be
+// asked for before the application object exists. Set as the program loads
+// by this file, which only programs that make web views carry, so that the
+// others do not set up a shared context they never use.
+const bool openGLContextsShared = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
 // The view renders in a helper process; without it no page can be shown.
 bool helper_process_present() {
     const QString configured = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
