@@ -12,7 +12,7 @@ using namespace detail;
 
 namespace detail {
 void install_input_watch();  // events.cpp
-void start_font_warm_up();  // font_warm_up.cpp
+void start_warm_up();        // start_up_warm_up.cpp
 
 void (*music_teardown)() = nullptr;
 
@@ -55,7 +55,7 @@ void runtime_init(int argc, char **argv) {
                          argc > 0 ? argv[0] : "program");
             std::exit(1);
         }
-        start_font_warm_up();
+        start_warm_up();
         allow_web_view_as_root();
         static int storedArgc = argc;
         static char **storedArgv = argv;
