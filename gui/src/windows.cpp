@@ -3,10 +3,10 @@
 #include "state.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace gui {
@@ -61,18 +61,21 @@ void centre_on_screen(QWidget *w) {
 
 // Programs read the maximised size right after opening, so wait for the
 // window manager to apply it; where none does (a bare X server), take the
-// available area of the screen ourselves.
+// available area of the screen ourselves. Each pass handles what has arrived
+// and is looked at at once: a pass with a time budget would keep handling
+// other events (a program's timers) until the budget is spent.
 void show_maximized(QWidget *w, QSize requested) {
     w->showMaximized();
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    QElapsedTimer clock;
-    clock.start();
+    QTimer deadline;  // also wakes the wait below when nothing else arrives
+    deadline.setSingleShot(true);
+    deadline.start(500);
     while (w->frameGeometry().size() != area.size() && w->size() == requested &&
-           clock.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+           deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (w->size() == requested && w->frameGeometry().size() != area.size()) {
         const QMargins frame(w->geometry().left() - w->frameGeometry().left(),
                              w->geometry().top() - w->frameGeometry().top(),
