@@ -100,6 +100,8 @@ SessionHandle openWithPatterns(const std::string &suite)
                                             GRAMCHECK_OPEN_VALUE);
     GramCheck_LoadPatternFile(h, (suite + "/grammar.g1").c_str());
     GramCheck_LoadPatternFile(h, (suite + "/grammar2.txt").c_str());
+    // The rules are put together on first use: an empty text counts it.
+    GramCheck_SetText(h, "");
     return h;
 }
 
@@ -138,6 +140,7 @@ int main(int argc, char **argv)
     auto t1 = Clock::now();
     GramCheck_LoadPatternFile(first, (suite + "/grammar.g1").c_str());
     GramCheck_LoadPatternFile(first, (suite + "/grammar2.txt").c_str());
+    GramCheck_SetText(first, "");
     double patternsMs = msSince(t1);
     double coldMs = lexiconMs + patternsMs;
     if (!first) {

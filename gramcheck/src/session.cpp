@@ -49,21 +49,79 @@ std::shared_ptr<const RuleFile> cachedRuleFile(const std::string &path)
     return file;
 }
 
+// Rule sets built from a sequence of pattern files, shared by the sessions
+// that load the same files in the same order: a later session open costs
+// no copying and indexing of the rules. An entry keeps its files alive, so
+// their addresses identify them.
+std::shared_ptr<const RuleSet> sharedRuleSet(const std::vector<std::shared_ptr<const RuleFile>> &files)
+{
+    struct Entry {
+        std::vector<std::shared_ptr<const RuleFile>> files;
+        std::shared_ptr<const RuleSet> set;
+    };
+    static std::mutex mutex;
+    static std::map<std::vector<const RuleFile *>, Entry> cache;
+    std::vector<const RuleFile *> key;
+    key.reserve(files.size());
+    for (const auto &f : files) key.push_back(f.get());
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = cache.find(key);
+        if (it != cache.end()) return it->second.set;
+    }
+    auto set = std::make_shared<RuleSet>();
+    for (const auto &f : files) set->append(f->rules);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (cache.size() > 16) cache.clear();
+    cache[key] = Entry{files, set};
+    return set;
+}
+
+std::shared_ptr<const RuleSet> emptyRuleSet()
+{
+    static const auto empty = std::make_shared<const RuleSet>();
+    return empty;
+}
+
 }  // namespace
 
 int Session::loadPatternFile(const std::string &path)
 {
     std::shared_ptr<const RuleFile> f = cachedRuleFile(path);
     if (f->status != LOAD_OK) return f->status;
-    addRules(f->rules);
+    if (ownRules_) {
+        addRules(f->rules);
+        return 0;
+    }
+    files_.push_back(std::move(f));
+    rulesStale_ = true;
     return 0;
+}
+
+const RuleSet &Session::ruleSet() const
+{
+    if (rulesStale_) {
+        rules_ = sharedRuleSet(files_);
+        rulesStale_ = false;
+        paragraphFindings_.clear();
+        runParagraphChecks(*rules_, text_, tokens_.tokens, &paragraphFindings_);
+    }
+    if (!rules_) rules_ = emptyRuleSet();
+    return *rules_;
 }
 
 void Session::addRules(std::vector<Rule> rules)
 {
-    rules_.append(std::move(rules));
+    // A set of this session's own: the shared one stays as it is. The
+    // copy is indexed afresh, as the index points into its own rules.
+    auto set = std::make_shared<RuleSet>();
+    set->append(ruleSet().rules);
+    set->append(std::move(rules));
+    rules_ = std::move(set);
+    ownRules_ = true;
+    files_.clear();
     paragraphFindings_.clear();
-    runParagraphChecks(rules_, text_, tokens_.tokens, &paragraphFindings_);
+    runParagraphChecks(*rules_, text_, tokens_.tokens, &paragraphFindings_);
 }
 
 void Session::retokenize()
@@ -71,7 +129,7 @@ void Session::retokenize()
     tokens_ = tokenize(text_, lexicon_.get());
     tokenInfos_.assign(tokens_.tokens.size(), WordInfo{0, -1});
     paragraphFindings_.clear();
-    runParagraphChecks(rules_, text_, tokens_.tokens, &paragraphFindings_);
+    runParagraphChecks(ruleSet(), text_, tokens_.tokens, &paragraphFindings_);
     statsValid_ = false;
 }
 
@@ -130,13 +188,13 @@ void Session::analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t
     const Sentence &sen = tokens_.sentences[s];
     SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
     std::vector<Finding> found;
-    collectFindings(rules_, ctx, paragraphFindings_, &found);
+    collectFindings(ruleSet(), ctx, paragraphFindings_, &found);
     // Ignored codes go first, so that another rule's report of the same
     // span is not lost to one the caller ignores.
     found.erase(std::remove_if(found.begin(), found.end(),
-                               [&](const Finding &f) { return ignored(rules_.rules[f.rule].code()); }),
+                               [&](const Finding &f) { return ignored(ruleSet().rules[f.rule].code()); }),
                 found.end());
-    orderFindings(&found, rules_);
+    orderFindings(&found, ruleSet());
     queue_.clear();
     queueNext_ = 0;
     for (Finding &f : found) {
@@ -153,7 +211,7 @@ bool Session::run(RunRecord *out)
     for (;;) {
         while (queueNext_ < queue_.size()) {
             Finding &f = queue_[queueNext_++];
-            std::uint32_t code = rules_.rules[f.rule].code();
+            std::uint32_t code = ruleSet().rules[f.rule].code();
             if (ignored(code)) continue;
             last_.valid = true;
             last_.handle = ++handleCounter_ == 0 ? ++handleCounter_ : handleCounter_;
@@ -195,14 +253,14 @@ TextStatistics Session::statistics()
 
 std::vector<std::string> Session::alternatives(const Finding &f)
 {
-    const Rule &rule = rules_.rules[f.rule];
+    const Rule &rule = ruleSet().rules[f.rule];
     return renderReplacements(rule, f.values, std::string_view(text_).substr(f.begin, f.end - f.begin),
                               lexicon_.get());
 }
 
 std::string Session::describe(const Finding &f)
 {
-    const Rule &rule = rules_.rules[f.rule];
+    const Rule &rule = ruleSet().rules[f.rule];
     return renderMessage(rule, std::string_view(text_).substr(f.begin, f.end - f.begin), alternatives(f),
                          f.values, lexicon_.get());
 }
@@ -304,7 +362,7 @@ std::vector<Finding> Session::allFindings()
     std::vector<Finding> all;
     for (const Sentence &sen : tokens_.sentences) {
         SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
-        collectFindings(rules_, ctx, paragraphFindings_, &all);
+        collectFindings(ruleSet(), ctx, paragraphFindings_, &all);
     }
     return all;
 }

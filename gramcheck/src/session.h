@@ -17,6 +17,8 @@
 
 namespace gramcheck {
 
+struct RuleFile;
+
 // What GramCheck_Run hands out.
 struct RunRecord {
     std::uint32_t handle = 0;
@@ -51,7 +53,9 @@ public:
     const std::string &undoNewText() const { return undone_.newText; }
     const std::string &undoOldText() const { return undone_.oldText; }
 
-    const RuleSet &rules() const { return rules_; }
+    // The rules of the loaded files, shared with every session that loaded
+    // the same files in the same order.
+    const RuleSet &rules() const { return ruleSet(); }
     const std::string &text() const { return text_; }
     // Every finding of every rule in the text (examples harness, tools).
     std::vector<Finding> allFindings();
@@ -73,6 +77,7 @@ private:
     };
 
     void retokenize();
+    const RuleSet &ruleSet() const;
     void analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t mustEndAfter);
     void resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter);
     bool ignored(std::uint32_t code) const;
@@ -80,12 +85,18 @@ private:
 
     std::shared_ptr<const Lexicon> lexicon_;
     WordInfoCache infos_;
-    RuleSet rules_;
+    // Pattern files are only collected by loadPatternFile; their rule set
+    // is looked up (or built) on first use, so that a session opened with
+    // two files builds one set, not two.
+    std::vector<std::shared_ptr<const RuleFile>> files_;
+    bool ownRules_ = false;  // rules added directly: a set of this session's own
+    mutable bool rulesStale_ = false;
+    mutable std::shared_ptr<const RuleSet> rules_;
     std::string text_;
     std::int32_t base_ = 0;
     TokenizedText tokens_;
     std::vector<WordInfo> tokenInfos_;
-    std::vector<BuiltinFinding> paragraphFindings_;
+    mutable std::vector<BuiltinFinding> paragraphFindings_;
     bool statsValid_ = false;
     TextStatistics stats_;
 
