@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "render.h"
 #include "rule_file.h"
@@ -21,59 +22,76 @@ Session::Session(std::shared_ptr<const Lexicon> lexicon) : lexicon_(lexicon), in
 
 namespace {
 
-// Pattern files read once per process and shared by the sessions that
-// load them, as long as the file on disk stays the same.
-std::shared_ptr<const RuleFile> cachedRuleFile(const std::string &path)
+// A pattern file as found on disk: its path, time and size. Empty when the
+// file cannot be looked at.
+std::string stampOf(const std::string &path)
 {
-    struct Entry {
-        std::int64_t mtime = 0;
-        std::int64_t size = -1;
-        std::shared_ptr<const RuleFile> file;
-    };
-    static std::mutex mutex;
-    static std::map<std::string, Entry> cache;
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return std::make_shared<RuleFile>(readRuleFile(path));
-    std::int64_t mtime = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto it = cache.find(path);
-        if (it != cache.end() && it->second.mtime == mtime && it->second.size == st.st_size) return it->second.file;
-    }
-    auto file = std::make_shared<const RuleFile>(readRuleFile(path));
-    if (file->status == LOAD_OK) {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (cache.size() > 64) cache.clear();
-        cache[path] = Entry{mtime, static_cast<std::int64_t>(st.st_size), file};
-    }
-    return file;
+    if (::stat(path.c_str(), &st) != 0) return std::string();
+    const std::int64_t mtime = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return path + '\0' + std::to_string(mtime) + '\0' + std::to_string(static_cast<std::int64_t>(st.st_size));
+}
+
+std::mutex cacheMutex;
+
+// Files that have loaded without an error, as they were then: a session
+// that loads one again needs not parse it when the rule set it is part of
+// has been built before.
+std::set<std::string> &goodFiles()
+{
+    static std::set<std::string> files;
+    return files;
+}
+
+bool knownGood(const std::string &stamp)
+{
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    return !stamp.empty() && goodFiles().count(stamp) > 0;
+}
+
+void rememberGood(const std::string &stamp)
+{
+    if (stamp.empty()) return;
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    if (goodFiles().size() > 256) goodFiles().clear();
+    goodFiles().insert(stamp);
 }
 
 // Rule sets built from a sequence of pattern files, shared by the sessions
 // that load the same files in the same order: a later session open costs
-// no copying and indexing of the rules. An entry keeps its files alive, so
-// their addresses identify them.
-std::shared_ptr<const RuleSet> sharedRuleSet(const std::vector<std::shared_ptr<const RuleFile>> &files)
+// no parsing, copying or indexing of the rules. Rules this session parsed
+// are moved into a new set; a file it did not parse (known good from an
+// earlier session) is read again, which only a new sequence needs.
+std::shared_ptr<const RuleSet> sharedRuleSet(std::vector<Session::LoadedFile> &files)
 {
-    struct Entry {
-        std::vector<std::shared_ptr<const RuleFile>> files;
-        std::shared_ptr<const RuleSet> set;
-    };
-    static std::mutex mutex;
-    static std::map<std::vector<const RuleFile *>, Entry> cache;
-    std::vector<const RuleFile *> key;
-    key.reserve(files.size());
-    for (const auto &f : files) key.push_back(f.get());
-    {
-        std::lock_guard<std::mutex> lock(mutex);
+    static std::map<std::string, std::shared_ptr<const RuleSet>> cache;
+    std::string key;
+    bool cacheable = true;
+    for (const auto &f : files) {
+        cacheable = cacheable && !f.stamp.empty();
+        key += f.stamp + '\n';
+    }
+    if (cacheable) {
+        std::lock_guard<std::mutex> lock(cacheMutex);
         auto it = cache.find(key);
-        if (it != cache.end()) return it->second.set;
+        if (it != cache.end()) return it->second;
     }
     auto set = std::make_shared<RuleSet>();
-    for (const auto &f : files) set->append(f->rules);
-    std::lock_guard<std::mutex> lock(mutex);
-    if (cache.size() > 16) cache.clear();
-    cache[key] = Entry{files, set};
+    for (auto &f : files) {
+        if (f.parsed) {
+            set->append(std::move(f.rules));
+        } else {
+            RuleFile again = readRuleFile(f.path);
+            if (again.status == LOAD_OK) set->append(std::move(again.rules));
+        }
+        f.rules = std::vector<Rule>();
+        f.parsed = false;
+    }
+    if (cacheable) {
+        std::lock_guard<std::mutex> lock(cacheMutex);
+        if (cache.size() > 16) cache.clear();
+        cache[key] = set;
+    }
     return set;
 }
 
@@ -87,13 +105,20 @@ std::shared_ptr<const RuleSet> emptyRuleSet()
 
 int Session::loadPatternFile(const std::string &path)
 {
-    std::shared_ptr<const RuleFile> f = cachedRuleFile(path);
-    if (f->status != LOAD_OK) return f->status;
-    if (ownRules_) {
-        addRules(f->rules);
+    const std::string stamp = stampOf(path);
+    if (!ownRules_ && knownGood(stamp)) {
+        files_.push_back({stamp, path, {}, false});
+        rulesStale_ = true;
         return 0;
     }
-    files_.push_back(std::move(f));
+    RuleFile f = readRuleFile(path);
+    if (f.status != LOAD_OK) return f.status;
+    if (ownRules_) {
+        addRules(std::move(f.rules));
+        return 0;
+    }
+    rememberGood(stamp);
+    files_.push_back({stamp, path, std::move(f.rules), true});
     rulesStale_ = true;
     return 0;
 }

@@ -17,8 +17,6 @@
 
 namespace gramcheck {
 
-struct RuleFile;
-
 // What GramCheck_Run hands out.
 struct RunRecord {
     std::uint32_t handle = 0;
@@ -52,6 +50,15 @@ public:
     std::int32_t undoOffset() const { return base_ + undone_.index; }
     const std::string &undoNewText() const { return undone_.newText; }
     const std::string &undoOldText() const { return undone_.oldText; }
+
+    // A pattern file this session has loaded; its rules until they go into
+    // the session's rule set.
+    struct LoadedFile {
+        std::string stamp;  // path, time and size; empty when unknown
+        std::string path;
+        std::vector<Rule> rules;
+        bool parsed = false;
+    };
 
     // The rules of the loaded files, shared with every session that loaded
     // the same files in the same order.
@@ -88,7 +95,7 @@ private:
     // Pattern files are only collected by loadPatternFile; their rule set
     // is looked up (or built) on first use, so that a session opened with
     // two files builds one set, not two.
-    std::vector<std::shared_ptr<const RuleFile>> files_;
+    mutable std::vector<LoadedFile> files_;
     bool ownRules_ = false;  // rules added directly: a set of this session's own
     mutable bool rulesStale_ = false;
     mutable std::shared_ptr<const RuleSet> rules_;

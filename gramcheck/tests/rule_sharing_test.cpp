@@ -84,6 +84,19 @@ TEST_F(RuleSharing, OwnRulesLeaveTheSharedSetAlone)
     EXPECT_EQ(found(*b, "A plum plum, an apple apple, a pear pear."), 1);
 }
 
+TEST_F(RuleSharing, ARewrittenFileIsReadAgainAndOpenSessionsKeepTheirRules)
+{
+    auto before = open({first_, second_});
+    EXPECT_EQ(ids(*before), "FIRST SECOND ");
+    std::ofstream(first_) << ruleText("CHANGED", "banana");
+    auto after = open({first_, second_});
+    EXPECT_EQ(ids(*after), "CHANGED SECOND ");
+    EXPECT_EQ(ids(*before), "FIRST SECOND ");
+    std::ofstream(first_) << "@format gramcheck-patterns 1\nrule BROKEN\n";
+    auto s = std::make_unique<Session>(gramcheck::testing::testLexicon());
+    EXPECT_LT(s->loadPatternFile(first_), 0);
+}
+
 TEST_F(RuleSharing, FilesLoadedAfterTheTextApplyToIt)
 {
     auto s = std::make_unique<Session>(gramcheck::testing::testLexicon());
