@@ -56,7 +56,9 @@ bool specialClass(std::string_view name, std::uint8_t *bit)
 bool parseClass(std::string_view body, Atom *atom, std::string *error)
 {
     atom->type = Atom::Class;
-    for (std::string_view alt : splitBars(body)) {
+    const std::vector<std::string_view> alternatives = splitBars(body);
+    atom->terms.reserve(alternatives.size());
+    for (std::string_view alt : alternatives) {
         ClassTerm term;
         std::size_t i = 0;
         if (alt.empty()) {
@@ -234,7 +236,9 @@ struct Parser {
             w.remove_prefix(1);
         }
         e->kind = Element::Atoms;
-        for (std::string_view alt : splitBars(w)) {
+        const std::vector<std::string_view> alternatives = splitBars(w);
+        e->alternatives.reserve(alternatives.size());
+        for (std::string_view alt : alternatives) {
             Atom a;
             if (!parseAtom(alt, &a, error)) return false;
             if (a.type == Atom::Backref && (a.ref < 1 || a.ref > position)) {
@@ -265,6 +269,8 @@ bool parsePattern(std::string_view text, Pattern *out, std::string *error)
         return false;
     }
     Pattern pat;
+    // Elements are large: no moves while the pattern is read.
+    pat.elements.reserve(p.words.size());
     if (!p.parseSequence(&pat.elements, false)) return false;
     pat.positions = p.position;
     bool any = false;

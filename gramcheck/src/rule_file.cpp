@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "builtin_checks.h"
 #include "charset.h"
@@ -169,7 +170,7 @@ struct Reader {
                 error("E024", "mark goes beyond the pattern's " +
                                   std::to_string(current.pattern.positions) + " tokens");
             if (!current.explicitSub) current.sub = derivedSub(current.id);
-            result.rules.push_back(current);
+            result.rules.push_back(std::move(current));  // the next block starts afresh
         } else if (block == Block::Check) {
             if (!current.explicitSub) current.sub = derivedSub(current.id);
             // Without a replace line a check offers its natural fix ($1);
@@ -177,7 +178,7 @@ struct Reader {
             if (current.replace.empty() && current.builtin != BuiltinCheck::UnbalancedParens &&
                 current.builtin != BuiltinCheck::UnbalancedQuotes)
                 current.replace = "$1";
-            result.rules.push_back(current);
+            result.rules.push_back(std::move(current));  // the next block starts afresh
         } else if (block == Block::List) {
             if (entries.empty()) error("E025", "list \"" + current.id + "\" has no entries");
             int savedLine = lineNo;
@@ -235,10 +236,10 @@ struct Reader {
         return static_cast<std::uint16_t>(1 + fnv1a(key) % 65535u);
     }
 
-    void line(const std::string &raw)
+    void line(std::string_view raw)
     {
         ++lineNo;
-        lineText = raw;
+        lineText.assign(raw.data(), raw.size());
         if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
         if (!sawFormat && !lineText.empty() && lineText.find("@format") == std::string::npos &&
             lineText.find_first_not_of(" \t") != std::string::npos && trim(lineText)[0] != '#') {
@@ -314,7 +315,7 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
     while (start < bytes.size()) {
         std::size_t nl = bytes.find('\n', start);
         if (nl == std::string::npos) nl = bytes.size();
-        r.line(bytes.substr(start, nl - start));
+        r.line(std::string_view(bytes).substr(start, nl - start));
         start = nl + 1;
         if (r.result.diagnostics.size() > 200) break;  // garbage: enough said
         if (r.result.status == LOAD_BAD_HEADER) break;
