@@ -29,6 +29,39 @@ struct Fields {
     std::string_view operator[](std::size_t i) const { return items[i]; }
 };
 
+// A weight as written ("0.022", "-1.5"): up to seven digits are exact in
+// a float, and so are the powers of ten up to 10^10, so one division gives
+// the same, correctly rounded value as the general parser, which takes any
+// other spelling (and refuses what is not a number).
+bool parseWeight(std::string_view s, float *out)
+{
+    static const float kTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) ++i;
+    std::uint32_t digits = 0, count = 0, fraction = 0;
+    bool point = false, simple = i < s.size();
+    for (; i < s.size() && simple; ++i) {
+        const char c = s[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+            if (point) ++fraction;
+            simple = ++count <= 7 && fraction <= 10;
+        } else {
+            simple = false;
+        }
+    }
+    if (simple && count > 0) {
+        const float value = static_cast<float>(digits) / kTens[fraction];
+        *out = negative ? -value : value;
+        return true;
+    }
+    const auto [end, status] = std::from_chars(s.data(), s.data() + s.size(), *out);
+    return status == std::errc() && end == s.data() + s.size();
+}
+
 Fields splitFields(std::string_view line)
 {
     Fields fields;
@@ -237,9 +270,7 @@ bool Morphology::parse(std::string_view text, const std::string &name, std::stri
             if (fields.size() != 3) return fail(lineNo, "syl needs KEY WEIGHT");
             const std::string_view number = fields[2];
             float weight = 0;
-            const auto [end, status] = std::from_chars(number.data(), number.data() + number.size(), weight);
-            if (status != std::errc() || end != number.data() + number.size() || !std::isfinite(weight) ||
-                weight < -4 || weight > 4)
+            if (!parseWeight(number, &weight) || !std::isfinite(weight) || weight < -4 || weight > 4)
                 return fail(lineNo, "bad weight " + std::string(number));
             if (fields[1].size() > 64) return fail(lineNo, "syllable key too long");
             syllableEntries_.push_back({static_cast<std::uint32_t>(syllableKeys_.size()),

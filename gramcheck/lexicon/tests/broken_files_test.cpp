@@ -185,6 +185,10 @@ TEST_F(BrokenFiles, MorphologyFilesAreRefusedWithTheirLine)
         {"weight not a number", "@format gramcheck-morphology 1\nsyl |a| one\n", ":2:"},
         {"weight not finite", "@format gramcheck-morphology 1\nsyl |a| nan\n", ":2:"},
         {"absurd weight", "@format gramcheck-morphology 1\nsyl |a| 1e30\n", ":2:"},
+        {"weight beyond the range", "@format gramcheck-morphology 1\nsyl |a| -4.5\n", ":2:"},
+        {"weight with two points", "@format gramcheck-morphology 1\nsyl |a| 1.2.3\n", ":2:"},
+        {"weight only a sign", "@format gramcheck-morphology 1\nsyl |a| -\n", ":2:"},
+        {"weight only a point", "@format gramcheck-morphology 1\nsyl |a| .\n", ":2:"},
         {"binary data", std::string("@format gramcheck-morphology 1\n\0\0\0", 34), ":1:"},
         {"truncated", std::string(kGoodMorphology).substr(0, 40), ":2:"},
     };
