@@ -81,7 +81,9 @@ bool MappedFile::open(const std::string &path, std::uint64_t limit, std::string 
     }
     size_ = static_cast<std::size_t>(st.st_size);
     if (size_ > 0) {
-        void *p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        // The whole file is checked at open: map its pages in one call, not one
+        // page fault at a time.
+        void *p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (p == MAP_FAILED) {
             ::close(fd);
             size_ = 0;
