@@ -27,16 +27,17 @@ TEST_F(LessonWindowTest, TitlePlacementAndTopmostPerLesson) {
         const char *textInStartup;  // a text the lesson reads before its first picture
         const char *textInProgramFolder;
         bool centred, onTop;
+        int lastControl;  // built last: once it exists the window is complete
     } windows[] = {
         {"Life Cycle of Frogs", [] { lessons::run_picture_text_lesson(lessons::kFrogCycle); }, nullptr,
-         "lifefrog.txt", true, true},
-        {"Memorize the Parts of a Flower", lessons::run_flower_quiz, nullptr, "flower3.txt", true, true},
+         "lifefrog.txt", true, true, 2},
+        {"Memorize the Parts of a Flower", lessons::run_flower_quiz, nullptr, "flower3.txt", true, true, 2},
         {"Metamorphic Rocks", [] { lessons::run_gallery_lesson(lessons::kMetamorphicRocks); },
-         "schist.txt", "gneiss.txt", true, false},
+         "schist.txt", "gneiss.txt", true, false, 8},
         {"Analyzing Children's Sheet Music", lessons::run_sheet_music_lesson, "childsheet2.txt",
-         nullptr, false, false},
+         nullptr, false, false, 4},
         {"BMI Score -- Helping the Overweight Child", lessons::run_bmi_lesson, nullptr, nullptr,
-         false, false},
+         false, false, 66},
     };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const auto &w : windows) {
@@ -50,7 +51,11 @@ TEST_F(LessonWindowTest, TitlePlacementAndTopmostPerLesson) {
         QSize inner, minimum, maximum;
         Qt::WindowFlags flags;
         bool iconSet = false;
-        close_when([] { return gui::testing::window_widget(0) != nullptr; }, [&] {
+        // Look only once the lesson has built everything: the topmost placement
+        // follows the window's opening, and a loaded machine may run the check
+        // in between.
+        const int last = w.lastControl;
+        close_when([last] { return gui::testing::window_widget(0) && gui::testing::control_widget(last); }, [&] {
             QWidget *window = gui::testing::window_widget(0);
             title = window->windowTitle();
             frame = window->frameGeometry();
