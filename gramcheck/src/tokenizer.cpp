@@ -37,6 +37,17 @@ const std::unordered_set<std::string> &otherAbbreviations()
     return set;
 }
 
+// Short forms of measures and references that are not in the lists above:
+// their full stop does not end a sentence before a lower-case word
+// ("et al. found", "3 cm. wide").
+const std::unordered_set<std::string> &shortFormsBeforeLowerCase()
+{
+    static const std::unordered_set<std::string> set = {
+        "al", "figs", "vols", "ch", "sec", "misc", "ibid", "ed", "eds", "p", "para", "cm", "mm",
+        "km", "kg", "gal", "qt", "wk", "mo", "excl", "temp", "avg", "tbsp", "tsp", "mi"};
+    return set;
+}
+
 struct Scanner {
     std::string_view text;
     TokenizedText out;
@@ -160,19 +171,23 @@ struct Scanner {
         if (next >= toks.size()) return true;
         const Token &n = toks[next];
         if (!n.spaceBefore && next == dotIndex + 1 && n.isWord()) return false;  // "a.b"
-        char first = text[n.begin];
-        if (isLowerLetter(first)) return false;  // "etc. and so on"
+        const char first = text[n.begin];
+        // Before a lower-case word only an ordinary word's full stop ends the
+        // sentence ("was happy. we went"); an abbreviation's, a number's or a
+        // stray one's does not ("etc. and so on").
+        const bool lowerNext = isLowerLetter(first);
         if (i == dotIndex) {  // a plain full stop after word i - 1
-            if (i == 0) return true;
+            if (i == 0) return !lowerNext;
             const Token &w = toks[i - 1];
-            if (!w.isWord() || toks[i].begin != w.end) return true;
+            if (!w.isWord() || toks[i].begin != w.end) return !lowerNext;
             if (titleAbbreviations().count(w.key)) return false;
             if (w.kind == Token::Word && w.length() == 1 && w.key != "i" && isUpperLetter(text[w.begin]))
                 return false;  // an initial: "J. K. Rowling"
             if (w.key == "no" && n.kind == Token::Number) return false;
             if (otherAbbreviations().count(w.key) || (lexicon && lexicon->isAbbreviation(w.key)))
-                return !isDigit(first);
-            return true;
+                return !isDigit(first) && !lowerNext;
+            if (!lowerNext) return true;
+            return w.kind == Token::Word && !shortFormsBeforeLowerCase().count(w.key);
         }
         // A dotted abbreviation: titles never end, others before a capital.
         if (titleAbbreviations().count(toks[i].key)) return false;

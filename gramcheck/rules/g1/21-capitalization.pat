@@ -7,7 +7,11 @@ category 21
 message A sentence should begin with a capital letter.
 replace $1
 example Did the lesson end early? <many> students stayed behind to ask questions.
+example The lesson ended early. <many> students stayed behind to ask questions.
 counter The lesson ended early. Many students stayed behind to ask questions.
+counter They brought paper, glue, scissors, etc. and began to work.
+counter The study by Ortiz et al. found the same result in 3 cm. wide strips.
+counter Mr. and Mrs. Ortiz met Dr. Lee and J. K. Rowling at 5 p.m. on Monday.
 end
 
 check LOWERCASE_I
@@ -180,19 +184,6 @@ entries
 =olympic	Olympic
 =pacific =ocean	Pacific Ocean
 =atlantic	Atlantic
-end
-
-rule CAP_AFTER_FULL_STOP
-category 21
-pattern <lower> . <lower.!num>
-mark 3
-unless etc|vs|approx|cf|ca|viz|al|fig|figs|no|nos|vol|vols|pp|ch|sec|dept|est|misc|ibid|op|cit|ed|eds|p|para|st|ave|inc|co|ltd|jr|sr|yr|yrs|min|hr|hrs|oz|lb|lbs|ft|in|cm|mm|km|kg|gal|pt|qt|mt|mr|mrs|ms|dr|www|esp|govt|univ|assn|blvd|wk|mo|jan|feb|mar|apr|jun|jul|aug|sep|sept|oct|nov|dec|approx|incl|excl|max|temp|avg|tbsp|tsp|sq|mi . <lower>
-unless <lower> . com|org|net|edu|gov|mil|int|info|html|htm|php|pdf|txt|doc|docx|xls|ppt|jpg|jpeg|png|gif|mp3|mp4|io|uk|us|ca|au|de|fr|exe|zip
-message A sentence should begin with a capital letter.
-replace $3:cap
-example The lesson ended early. <many> students stayed behind to ask questions.
-counter The lesson ended early. Many students stayed behind to ask questions.
-counter They brought paper, glue, scissors, etc. and began to work.
 end
 
 rule CAP_TITLE_BEFORE_NAME
