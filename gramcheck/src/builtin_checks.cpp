@@ -40,9 +40,27 @@ std::string capitalized(std::string_view w)
 // Doubles that are good English: "had had", "that that".
 bool acceptedDouble(const std::string &key)
 {
-    static const std::unordered_set<std::string> ok = {"had", "that", "is", "do", "bye", "no",
+    static const std::unordered_set<std::string> ok = {"had", "that", "do", "bye", "no",
                                                        "very", "so", "ha", "knock", "far"};
     return ok.count(key) != 0;
+}
+
+// "is is" and "was was" are good English only where the first verb closes
+// a clause that is the subject: "What it is is clear." The clause starts
+// with a wh-word earlier in the same stretch of the sentence (no
+// punctuation between).
+bool closesWhSubjectClause(const SentenceContext &ctx, int verb)
+{
+    const std::string &key = ctx.token(verb).key;
+    if (key != "is" && key != "was") return false;
+    static const std::unordered_set<std::string> wh = {"what", "whatever", "who", "whoever",
+                                                       "where", "when", "why", "how"};
+    for (int k = verb - 1; k >= ctx.first(); --k) {
+        const Token &t = ctx.token(k);
+        if (!t.isWord()) return false;
+        if (wh.count(t.key)) return true;
+    }
+    return false;
 }
 
 void doubledWords(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
@@ -51,7 +69,7 @@ void doubledWords(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
         const Token &a = ctx.token(i - 1);
         const Token &b = ctx.token(i);
         if (a.kind != Token::Word || b.kind != Token::Word || a.key != b.key) continue;
-        if (acceptedDouble(a.key)) continue;
+        if (acceptedDouble(a.key) || closesWhSubjectClause(ctx, i - 1)) continue;
         // Only blanks between: "the the", not "the, the" nor a line break.
         bool blanksOnly = true;
         for (int p = a.end; p < b.begin; ++p)

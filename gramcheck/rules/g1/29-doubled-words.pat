@@ -10,4 +10,8 @@ counter We went to the museum with the third grade.
 example The students <were were> eager to begin.
 counter She had had enough practice by then.
 counter He said that that answer was correct.
+example This <is is> a test of the new reading program.
+example The answer <was was> on the board.
+counter What it is is clear to every student.
+counter What the plan was was never explained to the parents.
 end
