@@ -115,6 +115,7 @@ int event_window();
 // Drops every event not yet handed out.
 void discard_pending_events();
 bool has_pending_event();  // whether wait_window_event would return at once
+bool waiting_for_event();  // whether the program is blocked in wait_window_event
 
 // ---- Controls -----------------------------------------------------------------
 

@@ -83,12 +83,16 @@ void install_input_watch() { input_watch(); }
 
 int wait_window_event() {
     auto &events = state().events;
+    state().waitingForEvent = true;
     while (events.empty()) {
         if (!qApp)
-            return 0;
+            break;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    state().waitingForEvent = false;
+    if (events.empty())
+        return 0;
     state().lastEvent = events.front();
     events.pop_front();
     return state().lastEvent.code;
@@ -116,5 +120,6 @@ bool wait_cursor_shown() {
 
 void discard_pending_events() { state().events.clear(); }
 bool has_pending_event() { return !state().events.empty(); }
+bool waiting_for_event() { return state().waitingForEvent; }
 
 }  // namespace gui

@@ -83,6 +83,7 @@ struct State {
 
     std::deque<QueuedEvent> events;
     QueuedEvent lastEvent;
+    bool waitingForEvent = false;  // inside wait_window_event
 
     bool loadPictureEntersProgramFolder = false;
 };

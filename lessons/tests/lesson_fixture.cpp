@@ -105,7 +105,9 @@ namespace {
 
 void poll(std::shared_ptr<std::function<bool()>> ready, std::function<void()> look, int triesLeft) {
     gui::testing::after(20, [ready, look, triesLeft] {
-        if ((*ready)() || triesLeft == 0) {
+        // Only a lesson waiting in its event loop is complete: a timer can also
+        // fire while the runtime processes events during the build.
+        if ((gui::waiting_for_event() && (*ready)()) || triesLeft == 0) {
             if (look)
                 look();
             gui::testing::request_close(0);
