@@ -101,7 +101,7 @@ bool LexiconImpl::load(const std::string &p1Path, const std::string &m1Path, std
     if (!validate(p1Path, error)) return false;
     std::vector<char> text;
     if (!readWholeFile(m1Path, kMaxMorphologyBytes, &text, error)) return false;
-    return morphology_.parse(std::string_view(text.data(), text.size()), m1Path, error);
+    return morphology_.load(std::string_view(text.data(), text.size()), m1Path, error);
 }
 
 bool LexiconImpl::validate(const std::string &path, std::string *error)

@@ -1,7 +1,9 @@
 // The morphology: regular inflection rules (with their spelling changes),
 // suffix rules that guess the part of speech of an unknown word, and the
-// syllable counter's table for words the lexicon lacks. Read from a text
-// file ("pos.m1") that starts with "@format gramcheck-morphology 1".
+// syllable counter's table for words the lexicon lacks. The source is a text
+// file that starts with "@format gramcheck-morphology 1"; the generator
+// writes "pos.m1" in a compact binary form of the same content, so that
+// opening a session reads it with checks and no text parsing.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +46,13 @@ public:
     // Parses the text of a morphology file. On error returns false and sets
     // *error to "name:line: reason".
     bool parse(std::string_view text, const std::string &name, std::string *error);
+    // Loads a morphology file in either form: the binary one (by its
+    // signature) or the text. On error returns false and sets *error to
+    // "name:line: reason" (line 0 for the binary form).
+    bool load(std::string_view bytes, const std::string &name, std::string *error);
+    // The binary form of this morphology.
+    std::string compile() const;
+    static bool isCompiled(std::string_view bytes);
 
     // The regular form of a base word; empty when no rule applies.
     // finalStress: the base's last syllable is stressed (allows doubling).
@@ -63,6 +72,8 @@ public:
     std::size_t ruleCount() const { return rules_.size(); }
 
 private:
+    bool loadCompiled(std::string_view bytes, const std::string &name, std::string *error);
+
     std::vector<InflectionRule> rules_;
     std::vector<SuffixGuess> guesses_;  // longest suffix first
     // The syllable table: keys in one string, entries sorted by key.

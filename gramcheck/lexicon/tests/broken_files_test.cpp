@@ -2,6 +2,7 @@
 // a message naming the file, never a crash or a read outside the data.
 #include "lexicon.h"
 #include "lexicon_file.h"
+#include "lexicon_morphology.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,139 @@ TEST_F(BrokenFiles, MorphologyFilesAreRefusedWithTheirLine)
         std::string error;
         EXPECT_EQ(Lexicon::open(p1(), m1(), &error), nullptr) << c.what;
         EXPECT_NE(error.find(m1() + c.where), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// The binary morphology: signature, version, payload size and checksum in a
+// 24-byte header, then the payload.
+constexpr std::size_t kMorphologyHeader = 24;
+
+const char *const kSmallMorphology =
+    "@format gramcheck-morphology 1\n"
+    "inflect noun plur [sx] - es\n"
+    "guess ness noun.sing\n"
+    "syl |a| 1.0\n"
+    "syl |e| 0.5\n";
+
+std::string compiledMorphology(const std::string &text)
+{
+    lex::Morphology morphology;
+    std::string error;
+    EXPECT_TRUE(morphology.parse(text, "source", &error)) << error;
+    return morphology.compile();
+}
+
+std::string resealedMorphology(std::string bytes)
+{
+    const std::uint64_t sum =
+        lex::contentChecksum(bytes.data() + kMorphologyHeader, bytes.size() - kMorphologyHeader);
+    for (int i = 0; i < 8; ++i) bytes[16 + i] = static_cast<char>(sum >> (8 * i));
+    return bytes;
+}
+
+std::string patchedBytes(std::string bytes, std::size_t at, std::uint32_t value, int width = 1)
+{
+    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+// The generator's file reads back to exactly what it wrote, and answers
+// like the text it came from.
+TEST_F(BrokenFiles, CompiledMorphologyReadsBackAsWritten)
+{
+    const std::string real = readAll(std::string(GRAMCHECK_SUITE_DIR) + "/pos.m1");
+    ASSERT_TRUE(lex::Morphology::isCompiled(real));
+    lex::Morphology loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.load(real, "pos.m1", &error)) << error;
+    EXPECT_TRUE(loaded.hasSyllableTable());
+    EXPECT_EQ(loaded.compile(), real);
+
+    lex::Morphology fromText, fromBinary;
+    ASSERT_TRUE(fromText.parse(kSmallMorphology, "text", &error)) << error;
+    ASSERT_TRUE(fromBinary.load(fromText.compile(), "binary", &error)) << error;
+    for (const char *word : {"box", "fox", "abae", "kindness", "seaside"}) {
+        EXPECT_EQ(fromBinary.inflect(word, lex::WordClass::Noun, lex::Form::Plural, false),
+                  fromText.inflect(word, lex::WordClass::Noun, lex::Form::Plural, false));
+        EXPECT_EQ(fromBinary.guessTags(word), fromText.guessTags(word));
+        EXPECT_EQ(fromBinary.countSyllables(word), fromText.countSyllables(word));
+    }
+}
+
+TEST_F(BrokenFiles, DamagedCompiledMorphologyIsRefused)
+{
+    const std::string good = compiledMorphology(kSmallMorphology);
+    ASSERT_EQ(good.size(), 81u);  // the offsets below follow this layout
+    writeAll(m1(), good);
+    std::string error;
+    ASSERT_NE(Lexicon::open(p1(), m1(), &error), nullptr) << error;
+
+    const struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"only the signature", good.substr(0, 8)},
+        {"cut in the header", good.substr(0, 20)},
+        {"cut in the payload", good.substr(0, good.size() - 3)},
+        {"a byte more", good + "x"},
+        {"newer version", patchedBytes(good, 8, 2, 4)},
+        {"wrong payload size", patchedBytes(good, 12, 1000, 4)},
+        {"a changed byte", patchedBytes(good, 50, 'x')},
+        {"a changed weight", patchedBytes(good, 79, 0x40)},
+        // Past the checksum, to the content checks.
+        {"huge rule count", resealedMorphology(patchedBytes(good, 24, 0xFFFFFFFFu, 4))},
+        {"unknown word class", resealedMorphology(patchedBytes(good, 28, 9))},
+        {"unknown form", resealedMorphology(patchedBytes(good, 29, 6))},
+        {"bad doubling flag", resealedMorphology(patchedBytes(good, 30, 2))},
+        {"letter set beyond z", resealedMorphology(patchedBytes(good, 35, 0xFF))},
+        {"empty letter set", resealedMorphology(patchedBytes(good, 32, 0, 4))},
+        {"digit in ADD", resealedMorphology(patchedBytes(good, 38, '5'))},
+        {"guess without tags", resealedMorphology(patchedBytes(good, 53, 0, 4))},
+        {"huge syllable table", resealedMorphology(patchedBytes(good, 57, 0x7FFFFFFFu, 4))},
+        {"key beyond the keys", resealedMorphology(patchedBytes(good, 71, 60))},
+        {"empty key", resealedMorphology(patchedBytes(good, 71, 0))},
+        {"keys out of order", resealedMorphology(patchedBytes(good, 66, 'f'))},
+        {"weight not a number", resealedMorphology(patchedBytes(good, 72, 0x7FC00000u, 4))},
+        {"weight beyond the range", resealedMorphology(patchedBytes(good, 72, 0x41000000u, 4))},
+    };
+    for (const auto &c : cases) {
+        writeAll(m1(), c.bytes);
+        EXPECT_EQ(Lexicon::open(p1(), m1(), &error), nullptr) << c.what;
+        EXPECT_NE(error.find(m1() + ":0:"), std::string::npos) << c.what << ": " << error;
+    }
+
+    // The real file cut anywhere or with a byte changed never loads.
+    const std::string real = readAll(std::string(GRAMCHECK_SUITE_DIR) + "/pos.m1");
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes = real;
+        if (round % 2) {
+            bytes.resize(random() % bytes.size());
+        } else {
+            const std::size_t at = random() % bytes.size();
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 + random() % 255));
+        }
+        writeAll(m1(), bytes);
+        EXPECT_EQ(Lexicon::open(p1(), m1(), &error), nullptr) << "round " << round;
+    }
+
+    // Random damage behind a valid checksum: refused, or a morphology that
+    // still answers safely.
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = good;
+        for (int i = 0; i <= round % 3; ++i)
+            bytes[kMorphologyHeader + random() % (bytes.size() - kMorphologyHeader)] = static_cast<char>(random());
+        lex::Morphology morphology;
+        if (!morphology.load(resealedMorphology(bytes), "fuzzed", &error)) {
+            EXPECT_NE(error.find("fuzzed:0:"), std::string::npos) << error;
+            continue;
+        }
+        for (const char *word : {"box", "kindness", "glorbification", "a"}) {
+            morphology.analyse(word);
+            morphology.guessTags(word);
+            morphology.countSyllables(word);
+            morphology.inflect(word, lex::WordClass::Noun, lex::Form::Plural, true);
+        }
     }
 }
 

@@ -519,22 +519,17 @@ int main(int argc, char **argv)
     if (!writeLexiconFile(p1, entries, true, &error)) die(error);
     if (!writeLexiconFile(p1Small, entries, false, &error)) die(error);
 
-    // pos.m1: the morphology source followed by the learned syllable table.
-    std::vector<std::pair<std::string, float>> sortedTable(table.begin(), table.end());
-    std::sort(sortedTable.begin(), sortedTable.end());
-    std::ostringstream m1Text;
-    m1Text << morphologyText;
-    if (!morphologyText.empty() && morphologyText.back() != '\n') m1Text << '\n';
-    m1Text << "\n# Syllable table of the counter for unknown words, learned from the\n"
-              "# pronouncing dictionary by the lexicon generator. A word's syllables are\n"
-              "# the rounded sum of its vowel groups' weights; a group's key is\n"
-              "# LEFT|GROUP|RIGHT (^ word start, $ word end), the most specific listed wins.\n";
+    // pos.m1: the morphology of the source with the learned syllable table,
+    // in its binary form. The weights are kept to three decimals, as they
+    // were when the table was written out as text.
+    std::unordered_map<std::string, float> roundedTable;
     char number[32];
-    for (const auto &[key, weight] : sortedTable) {
+    for (const auto &[key, weight] : table) {
         std::snprintf(number, sizeof number, "%.3f", weight);
-        m1Text << "syl " << key << ' ' << number << '\n';
+        roundedTable[key] = std::strtof(number, nullptr);
     }
-    if (!writeText(m1, m1Text.str())) die("cannot write " + m1);
+    morphology.setSyllableTable(roundedTable);
+    if (!writeText(m1, morphology.compile())) die("cannot write " + m1);
     std::fprintf(stderr,
                  "lexgen: %zu forms, %zu links; syllables: %zu from the dictionary or lists, %zu from "
                  "their lemma, %zu by rule\n",
