@@ -8,36 +8,54 @@
 namespace gramcheck {
 namespace {
 
-std::vector<std::string_view> splitBlanks(std::string_view s)
+constexpr std::size_t kMaxPatternWords = 60;
+
+// The blank-separated words of a pattern, without an allocation; one more
+// than kMaxPatternWords means "too many".
+struct PatternWords {
+    std::string_view items[kMaxPatternWords + 1];
+    std::size_t count = 0;
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    std::string_view &operator[](std::size_t i) { return items[i]; }
+};
+
+void splitBlanks(std::string_view s, PatternWords *out)
 {
-    std::vector<std::string_view> out;
     std::size_t i = 0;
-    while (i < s.size()) {
+    while (i < s.size() && out->count <= kMaxPatternWords) {
         while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
         std::size_t j = i;
         while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-        if (j > i) out.push_back(s.substr(i, j - i));
+        if (j > i) out->items[out->count++] = s.substr(i, j - i);
         i = j;
     }
-    return out;
 }
 
-// Splits at | outside <...>.
-std::vector<std::string_view> splitBars(std::string_view s)
+// Calls visit(part) for each part of s split at | outside <...>, until
+// visit returns false; returns false then. Pattern words are read once per
+// load: no vector of parts is built.
+template <typename Visit>
+bool forEachBarPart(std::string_view s, Visit visit)
 {
-    std::vector<std::string_view> out;
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '<') ++depth;
         else if (s[i] == '>' && depth > 0) --depth;
         else if (s[i] == '|' && depth == 0 && i > start) {
-            out.push_back(s.substr(start, i - start));
+            if (!visit(s.substr(start, i - start))) return false;
             start = i + 1;
         }
     }
-    out.push_back(s.substr(start));
-    return out;
+    return visit(s.substr(start));
+}
+
+std::size_t countBarParts(std::string_view s)
+{
+    std::size_t n = 0;
+    forEachBarPart(s, [&n](std::string_view) { return ++n, true; });
+    return n;
 }
 
 bool specialClass(std::string_view name, std::uint8_t *bit)
@@ -56,9 +74,8 @@ bool specialClass(std::string_view name, std::uint8_t *bit)
 bool parseClass(std::string_view body, Atom *atom, std::string *error)
 {
     atom->type = Atom::Class;
-    const std::vector<std::string_view> alternatives = splitBars(body);
-    atom->terms.reserve(alternatives.size());
-    for (std::string_view alt : alternatives) {
+    atom->terms.reserve(countBarParts(body));
+    return forEachBarPart(body, [&](std::string_view alt) {
         ClassTerm term;
         std::size_t i = 0;
         if (alt.empty()) {
@@ -84,8 +101,8 @@ bool parseClass(std::string_view body, Atom *atom, std::string *error)
             i = j + 1;
         }
         atom->terms.push_back(term);
-    }
-    return true;
+        return true;
+    });
 }
 
 bool parseAtom(std::string_view s, Atom *atom, std::string *error)
@@ -153,7 +170,7 @@ std::uint8_t requiredShape(const Element &e)
 }
 
 struct Parser {
-    std::vector<std::string_view> words;
+    PatternWords words;
     std::size_t next = 0;
     int position = 0;
     std::string *error;
@@ -236,17 +253,18 @@ struct Parser {
             w.remove_prefix(1);
         }
         e->kind = Element::Atoms;
-        const std::vector<std::string_view> alternatives = splitBars(w);
-        e->alternatives.reserve(alternatives.size());
-        for (std::string_view alt : alternatives) {
-            Atom a;
+        e->alternatives.reserve(countBarParts(w));
+        const bool read = forEachBarPart(w, [&](std::string_view alt) {
+            e->alternatives.emplace_back();
+            Atom &a = e->alternatives.back();
             if (!parseAtom(alt, &a, error)) return false;
             if (a.type == Atom::Backref && (a.ref < 1 || a.ref > position)) {
                 *error = "back reference @" + std::to_string(a.ref) + " names no earlier token";
                 return false;
             }
-            e->alternatives.push_back(std::move(a));
-        }
+            return true;
+        });
+        if (!read) return false;
         e->needShape = e->negated ? 0 : requiredShape(*e);
         e->position = ++position;
         return true;
@@ -258,13 +276,13 @@ struct Parser {
 bool parsePattern(std::string_view text, Pattern *out, std::string *error)
 {
     Parser p;
-    p.words = splitBlanks(text);
+    splitBlanks(text, &p.words);
     p.error = error;
     if (p.words.empty()) {
         *error = "empty pattern";
         return false;
     }
-    if (p.words.size() > 60) {
+    if (p.words.size() > kMaxPatternWords) {
         *error = "pattern longer than 60 tokens";
         return false;
     }

@@ -18,13 +18,15 @@ namespace {
 constexpr std::size_t kMaxFileSize = 32u << 20;
 constexpr std::size_t kMaxLineLength = 4000;
 
-std::string trim(const std::string &s)
+std::string_view trimmed(std::string_view s)
 {
     std::size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
     return s.substr(b, e - b);
 }
+
+std::string trim(std::string_view s) { return std::string(trimmed(s)); }
 
 std::uint32_t fnv1a(const std::string &s)
 {
@@ -72,7 +74,8 @@ struct Reader {
     enum class Block { None, Rule, List, Check } block = Block::None;
     bool inEntries = false;
     Rule current;
-    std::vector<std::pair<int, std::string>> entries;  // line, text
+    // line, text: views into the file's bytes, which outlive the reader
+    std::vector<std::pair<int, std::string_view>> entries;
     std::set<std::string> ids;
 
     void startBlock(Block b, const std::string &id)
@@ -105,7 +108,7 @@ struct Reader {
         }
     }
 
-    void statement(const std::string &keyword, const std::string &rest)
+    void statement(std::string_view keyword, const std::string &rest)
     {
         if (keyword == "category") {
             long v;
@@ -155,7 +158,7 @@ struct Reader {
             if (block != Block::List) return error("E020", "only a list has entries");
             inEntries = true;
         } else {
-            error("E003", "unknown statement \"" + keyword + "\"");
+            error("E003", "unknown statement \"" + std::string(keyword) + "\"");
         }
     }
 
@@ -185,7 +188,7 @@ struct Reader {
             bool first = true;
             for (const auto &[line, text] : entries) {
                 lineNo = line;
-                lineText = text;
+                lineText.assign(text.data(), text.size());
                 addEntry(text);
                 if (first) {
                     // The block's examples stay with its first entry only.
@@ -200,31 +203,31 @@ struct Reader {
         inEntries = false;
     }
 
-    void addEntry(const std::string &text)
+    void addEntry(std::string_view text)
     {
-        std::string phrase = text, replacement, message;
+        std::string_view phrase = text, replacement, message;
         std::size_t tab = text.find('\t');
-        if (tab != std::string::npos) {
+        if (tab != std::string_view::npos) {
             phrase = text.substr(0, tab);
             replacement = text.substr(tab + 1);
             std::size_t tab2 = replacement.find('\t');
-            if (tab2 != std::string::npos) {
-                message = trim(replacement.substr(tab2 + 1));
+            if (tab2 != std::string_view::npos) {
+                message = trimmed(replacement.substr(tab2 + 1));
                 replacement = replacement.substr(0, tab2);
             }
         }
-        phrase = trim(phrase);
-        replacement = trim(replacement);
-        if (replacement == "-") replacement.clear();
+        phrase = trimmed(phrase);
+        replacement = trimmed(replacement);
+        if (replacement == "-") replacement = {};
         Rule r = current;
         r.kind = Rule::ListEntry;
-        r.phrase = phrase;
+        r.phrase.assign(phrase.data(), phrase.size());
         r.entryLine = lineNo;
-        r.replace = replacement;
-        if (!message.empty()) r.message = message;
+        r.replace.assign(replacement.data(), replacement.size());
+        if (!message.empty()) r.message.assign(message.data(), message.size());
         std::string why;
         if (!parsePattern(phrase, &r.pattern, &why)) return error("E026", "bad entry: " + why);
-        if (!current.explicitSub) r.sub = derivedSub(current.id + "\t" + phrase);
+        if (!current.explicitSub) r.sub = derivedSub(current.id + "\t" + r.phrase);
         result.rules.push_back(std::move(r));
     }
 
@@ -239,27 +242,27 @@ struct Reader {
     void line(std::string_view raw)
     {
         ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         lineText.assign(raw.data(), raw.size());
-        if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
-        if (!sawFormat && !lineText.empty() && lineText.find("@format") == std::string::npos &&
-            lineText.find_first_not_of(" \t") != std::string::npos && trim(lineText)[0] != '#') {
+        if (!sawFormat && !raw.empty() && raw.find("@format") == std::string_view::npos &&
+            raw.find_first_not_of(" \t") != std::string_view::npos && trimmed(raw)[0] != '#') {
             result.status = LOAD_BAD_HEADER;
             lineText = lineText.substr(0, 80);
             return error("E001", "the first statement must be \"@format gramcheck-patterns 1\"");
         }
-        if (lineText.size() > kMaxLineLength) return error("E002", "line longer than 4000 bytes");
-        for (char c : lineText)
+        if (raw.size() > kMaxLineLength) return error("E002", "line longer than 4000 bytes");
+        for (char c : raw)
             if (c == '\0' || (byteOf(c) < 0x20 && c != '\t'))
                 return error("E002", "control characters: not a text file");
-        std::string t = trim(lineText);
+        const std::string_view t = trimmed(raw);
         if (t.empty() || t[0] == '#') return;
-        if (t.rfind("@format", 0) == 0) {
+        if (t.substr(0, 7) == "@format") {
             // A repeated header is allowed: pattern files may be joined.
             sawFormat = true;
-            std::string rest = trim(t.substr(7));
+            const std::string_view rest = trimmed(t.substr(7));
             if (rest != "gramcheck-patterns 1") {
                 result.status = LOAD_BAD_HEADER;
-                return error("E001", "unsupported format \"" + rest + "\" (expected gramcheck-patterns 1)");
+                return error("E001", "unsupported format \"" + std::string(rest) + "\" (expected gramcheck-patterns 1)");
             }
             return;
         }
@@ -269,16 +272,17 @@ struct Reader {
         }
         if (inEntries) {
             if (t == "end") return finishBlock();
-            entries.emplace_back(lineNo, lineText);
+            entries.emplace_back(lineNo, raw);
             return;
         }
-        std::size_t sp = t.find_first_of(" \t");
-        std::string keyword = t.substr(0, sp);
-        std::string rest = sp == std::string::npos ? std::string() : trim(t.substr(sp + 1));
+        const std::size_t sp = t.find_first_of(" \t");
+        const std::string_view keyword = t.substr(0, sp);
+        const std::string rest = sp == std::string_view::npos ? std::string() : trim(t.substr(sp + 1));
         if (keyword == "rule") return startBlock(Block::Rule, rest);
         if (keyword == "list") return startBlock(Block::List, rest);
         if (keyword == "check") return startBlock(Block::Check, rest);
-        if (block == Block::None) return error("E003", "statement \"" + keyword + "\" outside a block");
+        if (block == Block::None)
+            return error("E003", "statement \"" + std::string(keyword) + "\" outside a block");
         if (keyword == "end") return finishBlock();
         statement(keyword, rest);
     }
