@@ -32,5 +32,17 @@ protected:
     QTemporaryDir dir_;
 };
 
+// Makes dir the current directory for the life of the object.
+class InDirectory {
+public:
+    explicit InDirectory(const std::string &dir) : previous_(gui::current_directory()) {
+        gui::set_current_directory(dir);
+    }
+    ~InDirectory() { gui::set_current_directory(previous_); }
+
+private:
+    std::string previous_;
+};
+
 // Where tests save their grabs for a look.
 std::string grab_path(const std::string &name);

@@ -18,17 +18,6 @@ QTextBrowser *viewer() {
     return nullptr;
 }
 
-class InDirectory {
-public:
-    explicit InDirectory(const std::string &dir) : previous_(current_directory()) {
-        set_current_directory(dir);
-    }
-    ~InDirectory() { set_current_directory(previous_); }
-
-private:
-    std::string previous_;
-};
-
 }  // namespace
 
 class Help : public RuntimeTest {};

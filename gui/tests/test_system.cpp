@@ -30,17 +30,6 @@ int lines_in(const std::string &path) {
     return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
 }
 
-class InDirectory {
-public:
-    explicit InDirectory(const std::string &dir) : previous_(current_directory()) {
-        set_current_directory(dir);
-    }
-    ~InDirectory() { set_current_directory(previous_); }
-
-private:
-    std::string previous_;
-};
-
 }  // namespace
 
 class RunProgram : public RuntimeTest {};
