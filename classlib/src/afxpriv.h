@@ -52,6 +52,10 @@ std::unique_ptr<CWnd> controlObjectFor(QWidget *widget);
 // Average character width and height of a font, as dialog units use them.
 void dialogBaseUnits(const QFont &font, int *avgWidth, int *height);
 
+// Tells wnd, the object of window, that window gained or lost the
+// activation (WM_ACTIVATE with the window that now has it).
+void sendActivation(const QWidget *window, CWnd *wnd);
+
 // The message-box machinery behind AfxMessageBox and CWnd::MessageBox.
 int messageBox(QWidget *parent, LPCTSTR text, LPCTSTR caption, UINT type);
 

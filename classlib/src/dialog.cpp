@@ -74,10 +74,7 @@ protected:
         if (event->type() != QEvent::ActivationChange) return;
         CWnd *wnd = owner();
         if (!wnd) return;
-        const bool active = isActiveWindow();
-        CWnd *other = active ? nullptr : CWnd::FromWidget(QApplication::activeWindow());
-        const WPARAM wParam = (active ? WA_ACTIVE : WA_INACTIVE) | (WPARAM(isMinimized() ? 1 : 0) << 16);
-        wnd->HandleWindowEvent(WM_ACTIVATE, wParam, reinterpret_cast<LPARAM>(other));
+        sendActivation(this, wnd);
     }
 
     void paintEvent(QPaintEvent *event) override {

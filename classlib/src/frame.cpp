@@ -43,9 +43,7 @@ protected:
         CWnd *wnd = owner();
         if (!wnd) return;
         const bool active = isActiveWindow();
-        CWnd *other = active ? nullptr : CWnd::FromWidget(QApplication::activeWindow());
-        const WPARAM wParam = (active ? WA_ACTIVE : WA_INACTIVE) | (WPARAM(isMinimized() ? 1 : 0) << 16);
-        wnd->HandleWindowEvent(WM_ACTIVATE, wParam, reinterpret_cast<LPARAM>(other));
+        sendActivation(this, wnd);
         // The frame takes the focus with the activation.
         if (active)
             if (CWnd *again = owner()) again->HandleWindowEvent(WM_SETFOCUS, 0, 0);

@@ -125,6 +125,13 @@ void setWidgetText(QWidget *widget, LPCTSTR text) {
     }
 }
 
+void sendActivation(const QWidget *window, CWnd *wnd) {
+    const bool active = window->isActiveWindow();
+    CWnd *other = active ? nullptr : CWnd::FromWidget(QApplication::activeWindow());
+    const WPARAM wParam = (active ? WA_ACTIVE : WA_INACTIVE) | (WPARAM(window->isMinimized() ? 1 : 0) << 16);
+    wnd->HandleWindowEvent(WM_ACTIVATE, wParam, reinterpret_cast<LPARAM>(other));
+}
+
 }  // namespace afx_detail
 
 using namespace afx_detail;
