@@ -1,0 +1,15 @@
+# Tests that need what only a real X server with a window manager shows
+# (window ownership, stacking, activation, a whole program as a process).
+# Each runs under tools/with-x11.sh, which starts Xvfb and openbox on a free
+# display for that test alone; they carry the label "x11".
+#   qm_add_x11_test(NAME name COMMAND program [args...] [WORKING_DIRECTORY dir])
+function(qm_add_x11_test)
+  cmake_parse_arguments(X11 "" "NAME;WORKING_DIRECTORY" "COMMAND" ${ARGN})
+  if(NOT X11_WORKING_DIRECTORY)
+    set(X11_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_test(NAME ${X11_NAME}
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/with-x11.sh ${X11_COMMAND}
+           WORKING_DIRECTORY ${X11_WORKING_DIRECTORY})
+  set_tests_properties(${X11_NAME} PROPERTIES LABELS x11 TIMEOUT 300)
+endfunction()
