@@ -9,6 +9,7 @@
 
 class QWidget;
 class QLabel;
+class QMimeData;
 
 namespace afx_detail {
 
@@ -51,6 +52,13 @@ std::unique_ptr<CWnd> controlObjectFor(QWidget *widget);
 
 // Average character width and height of a font, as dialog units use them.
 void dialogBaseUnits(const QFont &font, int *avgWidth, int *height);
+
+// The text a paste or a drop puts into a text control: none when the
+// source holds no text (an empty clipboard, a selection nobody owns); line
+// breaks as single '\n'; NUL characters dropped, since the single-byte
+// strings of the class library end at a NUL and what the control shows must
+// be all that the program reads back.
+QString insertableText(const QMimeData *source);
 
 // Tells wnd, the object of window, that window gained or lost the
 // activation (WM_ACTIVATE with the window that now has it).

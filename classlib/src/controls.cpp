@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <limits>
@@ -31,11 +32,26 @@ protected:
         QPlainTextEdit::keyPressEvent(event);
     }
 
+    // Qt's own insertion crashes on an empty X clipboard.
+    void insertFromMimeData(const QMimeData *source) override {
+        const QString text = insertableText(source);
+        if (!text.isEmpty()) textCursor().insertText(text);
+    }
+
 private:
     bool m_wantReturn;
 };
 
 }  // namespace
+
+QString insertableText(const QMimeData *source) {
+    if (!source || !source->hasText()) return QString();
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    text.remove(QChar(0));
+    return text;
+}
 
 AfxLineEdit::AfxLineEdit(QWidget *parent) : QLineEdit(parent) {
     // Any other change of the text (typing, a direct set) replaces a text

@@ -42,13 +42,10 @@ protected:
     }
 
     void insertFromMimeData(const QMimeData *source) override {
-        if (!source || !source->hasText()) return;
-        QString text = source->text();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QChar('\r'), QChar('\n'));
+        QString text = insertableText(source);
         const long fit = std::max(0L, room());
         if (text.size() > fit) text.truncate(int(fit));
-        textCursor().insertText(text);
+        if (!text.isEmpty()) textCursor().insertText(text);
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QSettings>
+#include <QEvent>
 #include <memory>
 #include <unistd.h>
 
@@ -96,20 +97,33 @@ HICON CWinApp::LoadIcon(UINT id) const { return afx_resources::FindIcon(id); }
 // accepted and does nothing.
 void CWinApp::OnHelp() {}
 
-int AfxWinMain(int argc, char **argv) {
-    static std::unique_ptr<QApplication> ownApplication;
-    static int argcKeep = 0;
-    if (!QApplication::instance()) {
-        argcKeep = argc;
-        ownApplication = std::make_unique<QApplication>(argcKeep, argv);
-    }
+namespace {
+
+int runApplication(CWinApp *app) {
     QApplication::setQuitOnLastWindowClosed(false);
-    CWinApp *app = AfxGetApp();
-    if (!app) return 1;
     app->GetAppTitle();
     if (!app->InitInstance()) {
         if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
         return app->ExitInstance();
     }
     return app->Run();
+}
+
+}  // namespace
+
+int AfxWinMain(int argc, char **argv) {
+    CWinApp *app = AfxGetApp();
+    if (!app) return 1;
+    if (QApplication::instance()) return runApplication(app);
+    // The program's own QApplication lives on this stack frame: it is
+    // destroyed when the program ends, after the windows it still has to
+    // delete and before the C library's exit handlers take the rest of the
+    // process apart (a QApplication destroyed from there crashes).
+    int exitCode = 0;
+    {
+        QApplication application(argc, argv);
+        exitCode = runApplication(app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return exitCode;
 }
