@@ -14,8 +14,11 @@ using namespace detail;
 
 namespace {
 
-Qt::WindowFlags qt_flags_for(std::uint32_t flags) {
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+// An owned window is a dialog-type window: Qt's X11 backend tells the
+// window manager the owner (WM_TRANSIENT_FOR) only for those, and without it
+// a click on the owner would raise the owner over the owned window.
+Qt::WindowFlags qt_flags_for(std::uint32_t flags, bool owned) {
+    Qt::WindowFlags f = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if ((flags & WINDOW_TITLE_BAR) == WINDOW_TITLE_BAR)
         f |= Qt::WindowTitleHint;
     else
@@ -95,7 +98,7 @@ Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
     RuntimeWindow *ownerWindow = find_window_by_handle(owner);
 
     auto *w = new RuntimeWindow(window, innerWidth, innerHeight);
-    w->setWindowFlags(qt_flags_for(flags));
+    w->setWindowFlags(qt_flags_for(flags, ownerWindow != nullptr));
     w->setWindowTitle(to_qt(title));
     if (!(flags & WINDOW_SIZE_BORDER))
         w->setFixedSize(innerWidth, innerHeight);
