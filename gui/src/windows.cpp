@@ -119,6 +119,7 @@ Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
     if ((flags & WINDOW_SCREEN_CENTERED) && !(flags & WINDOW_MAXIMIZED))
         centre_on_screen(w);
     bring_to_front(w);
+    state().frontWindow = w;
     QCoreApplication::processEvents();
     return reinterpret_cast<Handle>(w);
 }
@@ -176,6 +177,20 @@ bool set_program_icon(const std::string &file) {
 }
 
 namespace detail {
+
+RuntimeWindow *front_window() {
+    if (auto *active = qobject_cast<RuntimeWindow *>(QApplication::activeWindow()))
+        return active;
+    RuntimeWindow *front = state().frontWindow;
+    if (front && front->isVisible())
+        return front;
+    // Activated or opened before a window that has gone since: the
+    // latest-numbered of those still shown.
+    for (auto it = state().windows.rbegin(); it != state().windows.rend(); ++it)
+        if (it->second && it->second->isVisible())
+            return it->second.data();
+    return nullptr;
+}
 
 void free_all_windows() {
     auto &windows = state().windows;

@@ -125,6 +125,14 @@ QRect Desktop::geometry(Window w) {
     return QRect(t->dst_x, t->dst_y, g->width, g->height);
 }
 
+std::vector<Window> Desktop::windows_of(int processId) {
+    std::vector<Window> found;
+    for (Window w : stacking_order())
+        if (pid(w) == processId && viewable(w))
+            found.push_back(w);
+    return found;
+}
+
 Window Desktop::find_window(int processId, const QString &wanted) {
     for (Window w : stacking_order())
         if ((processId == 0 || pid(w) == processId) && title(w) == wanted && viewable(w))

@@ -47,6 +47,8 @@ public:
     bool viewable(Window w);
     // The window's inside in screen coordinates.
     QRect geometry(Window w);
+    // The process's shown, managed clients, bottom to top.
+    std::vector<Window> windows_of(int pid);
     // A managed client of the process whose title is `title`, or 0.
     Window find_window(int pid, const QString &title);
 
