@@ -1,5 +1,7 @@
-// Modal message boxes: the foreground window owns the box, and every other
-// visible, enabled window of the program is disabled while it is open.
+// Modal message boxes: the program's front window owns the box, active or
+// not (at start-up the window manager may not have activated any window
+// yet), and every other visible, enabled window of the program is disabled
+// while it is open.
 #include "runtime_window.h"
 #include "state.h"
 
@@ -26,9 +28,7 @@ QString message_text(const std::string &bytes) {
 int message_box(const std::string &title, const std::string &text, int /*flags*/) {
     if (!qApp)
         return 0;
-    QWidget *owner = QApplication::activeWindow();
-    if (owner && !qobject_cast<RuntimeWindow *>(owner))
-        owner = nullptr;
+    QWidget *owner = front_window();
 
     QMessageBox box;
     box.setWindowTitle(to_qt(title));

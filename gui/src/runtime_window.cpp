@@ -64,8 +64,11 @@ void RuntimeWindow::moveEvent(QMoveEvent *event) {
 
 void RuntimeWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isVisible())
+    if (event->type() == QEvent::ActivationChange && isVisible()) {
+        if (isActiveWindow())
+            state().frontWindow = this;
         post_event({EVENT_WINDOW_ACTIVATED, -1, -1, number_});
+    }
 }
 
 }  // namespace gui::detail

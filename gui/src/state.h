@@ -61,6 +61,8 @@ struct File {
 
 struct State {
     std::map<int, QPointer<RuntimeWindow>> windows;
+    // The window that came to the front last (opened or activated).
+    QPointer<RuntimeWindow> frontWindow;
     std::map<int, Control> controls;
     std::map<int, std::unique_ptr<Picture>> pictures;
     std::map<int, std::unique_ptr<Font>> fonts;
@@ -108,6 +110,9 @@ QFont default_control_font();
 
 // The runtime's window behind a window handle, or nullptr.
 RuntimeWindow *find_window_by_handle(Handle window);
+// The program's front window: the active one of its windows, else the one
+// that came to the front last and is still shown; nullptr when none is shown.
+RuntimeWindow *front_window();
 // The number of the runtime window that holds the widget, or -1.
 int window_number_of(const QWidget *widget);
 

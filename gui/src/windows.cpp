@@ -14,8 +14,11 @@ using namespace detail;
 
 namespace {
 
-Qt::WindowFlags qt_flags_for(std::uint32_t flags) {
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+// An owned window is a dialog-type window: Qt's X11 backend tells the
+// window manager the owner (WM_TRANSIENT_FOR) only for those, and without it
+// a click on the owner would raise the owner over the owned window.
+Qt::WindowFlags qt_flags_for(std::uint32_t flags, bool owned) {
+    Qt::WindowFlags f = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     if ((flags & WINDOW_TITLE_BAR) == WINDOW_TITLE_BAR)
         f |= Qt::WindowTitleHint;
     else
@@ -95,7 +98,7 @@ Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
     RuntimeWindow *ownerWindow = find_window_by_handle(owner);
 
     auto *w = new RuntimeWindow(window, innerWidth, innerHeight);
-    w->setWindowFlags(qt_flags_for(flags));
+    w->setWindowFlags(qt_flags_for(flags, ownerWindow != nullptr));
     w->setWindowTitle(to_qt(title));
     if (!(flags & WINDOW_SIZE_BORDER))
         w->setFixedSize(innerWidth, innerHeight);
@@ -116,6 +119,7 @@ Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
     if ((flags & WINDOW_SCREEN_CENTERED) && !(flags & WINDOW_MAXIMIZED))
         centre_on_screen(w);
     bring_to_front(w);
+    state().frontWindow = w;
     QCoreApplication::processEvents();
     return reinterpret_cast<Handle>(w);
 }
@@ -173,6 +177,20 @@ bool set_program_icon(const std::string &file) {
 }
 
 namespace detail {
+
+RuntimeWindow *front_window() {
+    if (auto *active = qobject_cast<RuntimeWindow *>(QApplication::activeWindow()))
+        return active;
+    RuntimeWindow *front = state().frontWindow;
+    if (front && front->isVisible())
+        return front;
+    // Activated or opened before a window that has gone since: the
+    // latest-numbered of those still shown.
+    for (auto it = state().windows.rbegin(); it != state().windows.rend(); ++it)
+        if (it->second && it->second->isVisible())
+            return it->second.data();
+    return nullptr;
+}
 
 void free_all_windows() {
     auto &windows = state().windows;

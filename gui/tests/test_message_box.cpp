@@ -60,6 +60,39 @@ TEST_F(MessageBoxes, ForegroundWindowOwnsTheBox) {
     EXPECT_EQ(owner, window_widget(0)->windowHandle());
 }
 
+// At start-up the window manager may not have activated any window yet:
+// the box still belongs to the window in front, so it shows over it.
+TEST_F(MessageBoxes, FrontWindowOwnsTheBoxWhenNoneIsActive) {
+    struct Case {
+        const char *what;
+        bool closeSecond;
+        int expectedOwner;
+    };
+    for (const Case &c : {Case{"the window opened last", false, 1},
+                          Case{"the one left when it closes", true, 0}}) {
+        SCOPED_TRACE(c.what);
+        open_test_window(0, 795, 600);
+        open_test_window(1, 400, 220);
+        if (c.closeSecond)
+            close_window(1);
+        QWidget elsewhere;  // not one of the program's windows
+        elsewhere.show();
+        elsewhere.activateWindow();
+        process_events(10);
+        ASSERT_NE(QApplication::activeWindow(), window_widget(0));
+        ASSERT_NE(QApplication::activeWindow(), window_widget(1));
+        QWindow *owner = nullptr;
+        when_modal_box_opens([&](QMessageBox *box) {
+            owner = box->windowHandle()->transientParent();
+            click_message_box_ok();
+        });
+        message_box("Error", "File for Reading cannot be opened.", MESSAGE_BOX_OK);
+        ASSERT_NE(window_widget(c.expectedOwner), nullptr);
+        EXPECT_EQ(owner, window_widget(c.expectedOwner)->windowHandle());
+        run_main([] { end_program(0); });
+    }
+}
+
 TEST_F(MessageBoxes, CrLfTextsShowOneBreakPerPair) {
     open_test_window();
     QString shown;
