@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "art.h"
+
 namespace {
 
 QImage installed(const char *name) {
@@ -39,6 +41,24 @@ TEST(SheetMusicPicture, TimeSignatureIsInkedAfterTheFirstClef) {
     // Both digits: the upper half and the lower half each carry ink.
     EXPECT_GT(dark_pixels(sheet, QRect(84, 136, 30, 23), staff_rows), 25);
     EXPECT_GT(dark_pixels(sheet, QRect(84, 161, 30, 23), staff_rows), 25);
+}
+
+}  // namespace
+
+namespace {
+
+// No name on the Greek map covers another name, a place's marker or the
+// legend, and everything stands inside the picture.
+TEST(GreeceMap, NamesMarkersAndLegendDoNotOverlap) {
+    std::vector<lesson_art::MapLabel> labels;
+    const QImage map = lesson_art::ancient_greece(&labels);
+    ASSERT_GT(labels.size(), 20u);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(QRectF(map.rect()).contains(labels[i].box)) << labels[i].text.toStdString();
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
+                << labels[i].text.toStdString() << " overlaps " << labels[j].text.toStdString();
+    }
 }
 
 }  // namespace
