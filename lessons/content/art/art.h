@@ -51,6 +51,6 @@ struct Person {
 QImage person_portrait(const Person &person);  // 228 x 256
 
 QImage rock(const QString &name);    // granite, scoria, ...: 350 x 280
-QImage planet(const QString &name);  // sun, mercury, ...: sized for its tab
+QImage planet(const QString &name);  // sun, mercury, ...: whole in the visible part of its tab
 
 }  // namespace lesson_art
