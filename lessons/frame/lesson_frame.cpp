@@ -1,5 +1,12 @@
 #include "lesson_frame.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+#include "cp1252.h"
 
 namespace lessons {
 namespace {
@@ -26,6 +33,20 @@ void open_lesson_window(const std::string &title, std::uint32_t flags, bool kept
     const int listed = gui::create_control_list(gui::window_handle(kLessonWindow));
     if (mustBecomeControlList && !listed)
         end_lesson();
+}
+
+int fitted_button_width(const std::string &caption, int width) {
+    // New controls get the application's font unless a lesson sets another
+    // default, which no lesson does.
+    QPushButton probe(cp1252::decode(caption));
+    probe.setFont(QApplication::font());
+    // A left-aligned caption is painted between the style's button margins,
+    // which can ask for more than the centred caption's size hint.
+    QStyleOptionButton option;
+    option.initFrom(&probe);
+    const int margin = probe.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &probe);
+    const int painted = probe.fontMetrics().horizontalAdvance(probe.text()) + 2 * margin + 2;
+    return std::max({width, probe.sizeHint().width(), painted});
 }
 
 std::string read_lesson_text(int file) {

@@ -47,6 +47,12 @@ std::string local_page_path(const std::string &page);
 // The web view could not be made: "Error" / "ATL.dll not found", then the end.
 [[noreturn]] void web_view_failed();
 
+// The width of a button that shows `caption` whole on one line in the
+// runtime's default control font: `width`, or more when the caption needs
+// it. The lessons size their buttons by it, as a platform button is sized
+// to its caption, so that no caption is cut off.
+int fitted_button_width(const std::string &caption, int width);
+
 // Waits for events until the window is closed; onControl sees the number of
 // every control that reports an event.
 void run_lesson_event_loop(const std::function<void(int control)> &onControl = {});

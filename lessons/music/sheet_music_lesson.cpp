@@ -25,7 +25,10 @@ void run_sheet_music_lesson() {
     gui::load_font(kFont, "Arial", 14);
     gui::set_control_font(kPanel, gui::current_font_handle());
     load_lesson_text("childsheet2.txt", kPanel);
-    gui::create_button(kPlayButton, 640, 420, 120, 60, "Play Spider in the Bath");
+    // The button grows to the right, into the window's free margin, when
+    // its caption needs more than 120 pixels.
+    const char *const caption = "Play Spider in the Bath";
+    gui::create_button(kPlayButton, 640, 420, fitted_button_width(caption, 120), 60, caption);
     gui::create_scroll_area(kScrollArea, 10, 10, 775, 400, 680, 700, 1);
     gui::load_picture(kPicture, "childsheet.png");
     gui::create_picture_box(kPictureBox, 65, 5, 0, 0, gui::picture_handle(kPicture));

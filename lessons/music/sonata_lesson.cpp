@@ -45,8 +45,13 @@ void run_sonata_lesson() {
     gui::create_scroll_area(kScrollArea, 10, 10, 775, 100, 700, 400, 1);
     gui::load_picture(kPicture, "tavrin.jpg");
     gui::create_picture_box(kPictureBox, 370, 5, 300, 350, gui::picture_handle(kPicture));
+    // One width for the column, wide enough for its longest caption; the
+    // picture at x = 370 leaves the room.
+    int buttonWidth = 295;
+    for (const ExcerptRow &row : kExcerptTable)
+        buttonWidth = fitted_button_width(row.caption, buttonWidth);
     for (int k = 0; k < kExcerptCount; ++k)
-        gui::create_button(kExcerptTable[k].button, 10, 10 + 40 * k, 295, 30,
+        gui::create_button(kExcerptTable[k].button, 10, 10 + 40 * k, buttonWidth, 30,
                            kExcerptTable[k].caption, gui::BUTTON_LEFT_ALIGNED);
     gui::close_control_list();
     gui::create_splitter(kSplitter, 10, 10, 775, 550, kScrollArea, kWebView,

@@ -1,6 +1,9 @@
 // sheetmusic and sonataform: which music is current and playing after each
 // click, and where the music files are looked up.
 #include <QDir>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "lesson_fixture.h"
@@ -106,5 +109,65 @@ TEST_F(MusicLessonTest, SheetMusicSongPlaysOnceFromTheStartUpDirectory) {
     EXPECT_EQ(text, "\r\nRead the score.");
     EXPECT_TRUE(pictureShown);
 }
+
+// Every button shows its whole caption on one line (a push button does not
+// wrap it) and stays clear of its neighbours: sheetmusic's inside the window,
+// sonataform's left of the picture at x = 370 in their scroll area.
+struct ButtonLayout {
+    const char *lesson;
+    std::function<void()> run;
+    std::vector<int> buttons;
+    int rightLimit;
+};
+
+class ButtonCaptionTest : public LessonTest, public ::testing::WithParamInterface<ButtonLayout> {};
+
+TEST_P(ButtonCaptionTest, CaptionsFitTheirButtons) {
+    put_in_startup("spider.midi", long_midi());
+    put_in_startup("childsheet2.txt", "Read the score.");
+    put_in_startup("sonotaform.html", "<html><body>Sonata form</body></html>");
+    const ButtonLayout &layout = GetParam();
+    struct Seen {
+        QString caption;
+        int width = 0, needed = 0, right = 0;
+    };
+    std::vector<Seen> seen;
+    close_when([&layout] { return gui::testing::control_widget(layout.buttons.back()) != nullptr; },
+               [&] {
+                   for (int control : layout.buttons) {
+                       auto *button = qobject_cast<QPushButton *>(gui::testing::control_widget(control));
+                       ASSERT_NE(button, nullptr) << control;
+                       // The caption takes its advance between the style's
+                       // margins (left-aligned) or the button's size hint.
+                       QStyleOptionButton option;
+                       option.initFrom(button);
+                       const int margin =
+                           button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+                       const int needed =
+                           std::max(button->sizeHint().width(),
+                                    button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin);
+                       seen.push_back({button->text(), button->width(), needed, button->geometry().right() + 1});
+                   }
+                   // The whole inner area, the buttons scrolled out of view included.
+                   gui::testing::control_widget(layout.buttons.back())->parentWidget()->grab().save(
+                       QDir(grabs_dir()).filePath(QString("lesson-%1-buttons.png").arg(layout.lesson)));
+               });
+    EXPECT_EQ(gui::testing::run_main(layout.run), 0);
+    ASSERT_EQ(seen.size(), layout.buttons.size());
+    for (const Seen &button : seen) {
+        EXPECT_GE(button.width, button.needed) << button.caption.toStdString() << " is cut off";
+        EXPECT_LE(button.right, layout.rightLimit) << button.caption.toStdString();
+    }
+}
+
+void PrintTo(const ButtonLayout &layout, std::ostream *out) { *out << layout.lesson; }
+
+INSTANTIATE_TEST_SUITE_P(MusicLessons, ButtonCaptionTest,
+                         ::testing::Values(ButtonLayout{"sheetmusic", lessons::run_sheet_music_lesson, {9}, 795},
+                                           ButtonLayout{"sonataform", lessons::run_sonata_lesson,
+                                                        {9, 10, 11, 12, 13, 14, 15, 16, 17}, 370}),
+                         [](const ::testing::TestParamInfo<ButtonLayout> &info) {
+                             return std::string(info.param.lesson);
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 #include <random>
+#include <vector>
 
 #include "note_list.h"
 
@@ -28,7 +29,13 @@ void speckle(QPainter &painter, const QRectF &area, std::mt19937 &random,
 
 // ---- The pictures ----
 QImage frog_life_cycle();   // lifefrog.png, 795 x 371
-QImage ancient_greece();    // greece.png, 795 x 475
+// greece.png, 795 x 475. Gives, when asked, what the map writes and marks
+// where: each name's box, each place's marker ("marker: Athens") and the legend.
+struct MapLabel {
+    QString text;
+    QRectF box;
+};
+QImage ancient_greece(std::vector<MapLabel> *labels = nullptr);
 QImage flower_section();    // flower3.png, 795 x 475
 QImage bmi_chart();         // overweight.png, 790 x 450
 QImage spider_sheet(const lesson_music::NoteList &song);  // childsheet.png, 550 x 690
@@ -44,6 +51,6 @@ struct Person {
 QImage person_portrait(const Person &person);  // 228 x 256
 
 QImage rock(const QString &name);    // granite, scoria, ...: 350 x 280
-QImage planet(const QString &name);  // sun, mercury, ...: sized for its tab
+QImage planet(const QString &name);  // sun, mercury, ...: whole in the visible part of its tab
 
 }  // namespace lesson_art

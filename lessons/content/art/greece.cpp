@@ -2,6 +2,7 @@
 // chief city-states. Coordinates are longitude and latitude, projected onto
 // the picture; the bottom rows stay plain because the lesson's text panel
 // overlaps them.
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include "art.h"
@@ -32,25 +33,53 @@ void island(QPainter &p, qreal lon, qreal lat, qreal rx, qreal ry) {
     p.drawEllipse(at(lon, lat), rx, ry);
 }
 
-void city(QPainter &p, qreal lon, qreal lat, const QString &name, bool major, QPointF offset) {
-    const QPointF c = at(lon, lat);
-    p.setPen(QPen(QColor(90, 20, 20), 1.5));
-    p.setBrush(major ? QColor(200, 40, 40) : QColor(240, 240, 240));
-    p.drawEllipse(c, major ? 6 : 4, major ? 6 : 4);
-    p.setFont(serif(major ? 15 : 13, major));
-    p.setPen(QColor(60, 20, 20));
-    p.drawText(c + offset, name);
+using Labels = std::vector<MapLabel>;
+
+// Text drawn with its baseline at `origin`, its box noted.
+void label(QPainter &p, Labels &labels, QPointF origin, const QString &name, const QFont &font) {
+    p.setFont(font);
+    p.drawText(origin, name);
+    labels.push_back({name, QFontMetricsF(font).tightBoundingRect(name).translated(origin)});
 }
 
-void region(QPainter &p, qreal lon, qreal lat, const QString &name, const QColor &ink) {
+void city(QPainter &p, Labels &labels, qreal lon, qreal lat, const QString &name, bool major,
+          QPointF offset) {
+    const QPointF c = at(lon, lat);
+    const qreal r = major ? 6 : 4;
+    p.setPen(QPen(QColor(90, 20, 20), 1.5));
+    p.setBrush(major ? QColor(200, 40, 40) : QColor(240, 240, 240));
+    p.drawEllipse(c, r, r);
+    labels.push_back({QStringLiteral("marker: ") + name, QRectF(c - QPointF(r, r), c + QPointF(r, r))});
+    p.setPen(QColor(60, 20, 20));
+    label(p, labels, c + offset, name, serif(major ? 15 : 13, major));
+}
+
+// A battlefield, not a city: two crossed strokes.
+void battle(QPainter &p, Labels &labels, qreal lon, qreal lat, const QString &name, QPointF offset) {
+    const QPointF c = at(lon, lat);
+    p.setPen(QPen(QColor(90, 20, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-5, -5), c + QPointF(5, 5));
+    p.drawLine(c + QPointF(-5, 5), c + QPointF(5, -5));
+    labels.push_back({QStringLiteral("marker: ") + name, QRectF(c - QPointF(5, 5), c + QPointF(5, 5))});
+    p.setPen(QColor(60, 20, 20));
+    label(p, labels, c + offset, name, serif(13, false, true));
+}
+
+void region(QPainter &p, Labels &labels, qreal lon, qreal lat, const QString &name, const QColor &ink) {
     QFont font = serif(13, false, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     caption(p, at(lon, lat), name, font, ink);
+    const QFontMetricsF metrics(font);
+    // caption() centres the line: the capitals stand on its baseline.
+    const QPointF c = at(lon, lat);
+    const qreal width = metrics.horizontalAdvance(name), baseline = c.y() - metrics.height() / 2 + metrics.ascent();
+    labels.push_back({name, QRectF(c.x() - width / 2, baseline - metrics.capHeight(), width, metrics.capHeight())});
 }
 
 }  // namespace
 
-QImage ancient_greece() {
+QImage ancient_greece(std::vector<MapLabel> *noted) {
+    Labels labels;
     QImage image = blank(795, 475, QColor(150, 195, 225));
     QPainter p(&image);
     smooth(p);
@@ -91,40 +120,42 @@ QImage ancient_greece() {
 
     // Seas and regions.
     const QColor sea(40, 80, 130), country(120, 95, 60);
-    region(p, 25.0, 39.3, QStringLiteral("AEGEAN SEA"), sea);
-    region(p, 20.3, 37.2, QStringLiteral("IONIAN SEA"), sea);
-    region(p, 21.9, 35.6, QStringLiteral("MEDITERRANEAN SEA"), sea);
-    region(p, 22.0, 40.95, QStringLiteral("MACEDONIA"), country);
-    region(p, 21.5, 39.65, QStringLiteral("THESSALY"), country);
-    region(p, 22.0, 37.5, QStringLiteral("PELOPONNESE"), country);
-    region(p, 28.3, 38.5, QStringLiteral("IONIA"), country);
-    region(p, 28.5, 39.3, QStringLiteral("ASIA MINOR"), country);
-    region(p, 24.2, 35.28, QStringLiteral("CRETE"), country);
-    region(p, 25.1, 37.7, QStringLiteral("CYCLADES"), sea);
+    region(p, labels, 25.0, 39.3, QStringLiteral("AEGEAN SEA"), sea);
+    region(p, labels, 20.3, 37.2, QStringLiteral("IONIAN SEA"), sea);
+    region(p, labels, 21.9, 35.6, QStringLiteral("MEDITERRANEAN SEA"), sea);
+    region(p, labels, 22.0, 40.95, QStringLiteral("MACEDONIA"), country);
+    region(p, labels, 21.5, 39.65, QStringLiteral("THESSALY"), country);
+    region(p, labels, 22.05, 37.4, QStringLiteral("PELOPONNESE"), country);
+    region(p, labels, 28.3, 38.5, QStringLiteral("IONIA"), country);
+    region(p, labels, 28.5, 39.3, QStringLiteral("ASIA MINOR"), country);
+    region(p, labels, 24.2, 35.28, QStringLiteral("CRETE"), country);
+    region(p, labels, 25.1, 37.7, QStringLiteral("CYCLADES"), sea);
 
-    // City-states and sanctuaries.
-    city(p, 23.73, 37.98, QStringLiteral("Athens"), true, QPointF(9, 5));
-    city(p, 22.43, 37.07, QStringLiteral("Sparta"), true, QPointF(9, 5));
-    city(p, 22.93, 37.91, QStringLiteral("Corinth"), false, QPointF(-30, -9));
-    city(p, 23.32, 38.32, QStringLiteral("Thebes"), false, QPointF(7, -5));
-    city(p, 22.5, 38.48, QStringLiteral("Delphi"), false, QPointF(-22, -9));
-    city(p, 21.63, 37.64, QStringLiteral("Olympia"), false, QPointF(-18, 18));
-    city(p, 22.72, 37.63, QStringLiteral("Argos"), false, QPointF(7, 4));
-    city(p, 23.97, 38.15, QStringLiteral("Marathon"), false, QPointF(7, -4));
-    city(p, 22.54, 38.8, QStringLiteral("Thermopylae"), false, QPointF(7, -4));
-    city(p, 22.52, 40.76, QStringLiteral("Pella"), false, QPointF(7, 4));
-    city(p, 27.28, 37.53, QStringLiteral("Miletus"), true, QPointF(9, 5));
-    city(p, 27.34, 37.94, QStringLiteral("Ephesus"), false, QPointF(7, 4));
-    city(p, 26.24, 39.96, QStringLiteral("Troy"), false, QPointF(-40, 5));
-    city(p, 25.16, 35.3, QStringLiteral("Knossos"), false, QPointF(7, -4));
-    city(p, 23.15, 40.63, QStringLiteral("Thessalonica"), false, QPointF(6, 16));
+    // City-states and sanctuaries as they stood about 500 BC (no city
+    // founded later belongs here), and the two battlefields the text names.
+    city(p, labels, 23.73, 37.98, QStringLiteral("Athens"), true, QPointF(9, 5));
+    city(p, labels, 22.43, 37.07, QStringLiteral("Sparta"), true, QPointF(9, 5));
+    city(p, labels, 22.93, 37.91, QStringLiteral("Corinth"), false, QPointF(-30, -9));
+    city(p, labels, 23.32, 38.32, QStringLiteral("Thebes"), false, QPointF(7, -5));
+    city(p, labels, 22.5, 38.48, QStringLiteral("Delphi"), false, QPointF(-48, 5));
+    // Olympia's name stands in the sea to its west, clear of the region's name.
+    city(p, labels, 21.63, 37.64, QStringLiteral("Olympia"), false, QPointF(-63, -3));
+    city(p, labels, 22.72, 37.63, QStringLiteral("Argos"), false, QPointF(7, 4));
+    city(p, labels, 22.52, 40.76, QStringLiteral("Pella"), false, QPointF(7, 4));
+    city(p, labels, 27.28, 37.53, QStringLiteral("Miletus"), true, QPointF(9, 5));
+    city(p, labels, 27.34, 37.94, QStringLiteral("Ephesus"), false, QPointF(7, 4));
+    city(p, labels, 26.24, 39.96, QStringLiteral("Troy"), false, QPointF(-40, 5));
+    city(p, labels, 25.16, 35.3, QStringLiteral("Knossos"), false, QPointF(7, -4));
+    battle(p, labels, 23.97, 38.15, QStringLiteral("Marathon"), QPointF(8, -4));
+    battle(p, labels, 22.54, 38.8, QStringLiteral("Thermopylae"), QPointF(8, -4));
 
     // Title, legend and scale.
     p.setPen(QPen(QColor(120, 100, 60), 1));
     p.setBrush(QColor(255, 250, 235, 235));
-    const QRectF legend(556, 6, 230, 112);
+    const QRectF legend(556, 6, 230, 130);
     const qreal dx = legend.left() - 14, dy = legend.top() - 330;
     p.drawRoundedRect(legend, 8, 8);
+    labels.push_back({QStringLiteral("legend"), legend});
     p.translate(dx, dy);
     p.setPen(QColor(60, 30, 20));
     p.setFont(serif(17, true));
@@ -140,12 +171,17 @@ QImage ancient_greece() {
     p.setPen(QColor(40, 30, 20));
     p.drawText(QPointF(46, 393), QStringLiteral("leading city-state"));
     p.drawText(QPointF(46, 411), QStringLiteral("city-state or sanctuary"));
+    p.drawText(QPointF(46, 429), QStringLiteral("battlefield"));
+    p.setPen(QPen(QColor(90, 20, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(27, 420), QPointF(37, 430));
+    p.drawLine(QPointF(27, 430), QPointF(37, 420));
     const qreal km100 = 79.5 * 100.0 / 87.8;  // one degree of longitude is 87.8 km here
     p.setPen(QPen(QColor(40, 30, 20), 2));
-    p.drawLine(QPointF(30, 428), QPointF(30 + km100, 428));
-    p.drawLine(QPointF(30, 424), QPointF(30, 432));
-    p.drawLine(QPointF(30 + km100, 424), QPointF(30 + km100, 432));
-    p.drawText(QPointF(38 + km100, 432), QStringLiteral("100 km"));
+    p.drawLine(QPointF(30, 446), QPointF(30 + km100, 446));
+    p.drawLine(QPointF(30, 442), QPointF(30, 450));
+    p.drawLine(QPointF(30 + km100, 442), QPointF(30 + km100, 450));
+    p.drawText(QPointF(38 + km100, 450), QStringLiteral("100 km"));
+    if (noted) *noted = labels;
     return image;
 }
 

@@ -17,19 +17,21 @@ struct Look {
     const char *fact;
 };
 
-// The planets fit whole in their tab's picture area (550 x 280 with its
-// scroll bars); the Sun is larger than its area, to be explored by scrolling.
+// Every picture fits whole in the visible part of its tab's picture area,
+// which only the scroll bars' thumbs can move: a planet's area shows 500 x
+// 278 of its inner area (the picture box stands at 5, 5), the Sun's about
+// 634 x 264. The Sun, too large to show whole, rises from the bottom edge.
 const Look kLooks[] = {
-    {"sun", 800, 560, 230, QColor(255, 250, 200), QColor(240, 120, 20), "A star: 109 Earths wide"},
-    {"mercury", 524, 256, 70, QColor(200, 195, 190), QColor(90, 85, 80), "Closest to the Sun"},
-    {"venus", 524, 256, 100, QColor(250, 235, 190), QColor(190, 150, 80), "Hottest planet"},
-    {"earth", 524, 256, 105, QColor(120, 180, 250), QColor(20, 60, 140), "Our home"},
-    {"mars", 524, 256, 85, QColor(240, 140, 90), QColor(130, 50, 25), "The red planet"},
-    {"jupiter", 524, 256, 110, QColor(245, 225, 195), QColor(160, 110, 70), "Largest planet"},
-    {"saturn", 524, 256, 84, QColor(245, 230, 180), QColor(170, 140, 80), "Rings of ice and rock"},
-    {"uranus", 524, 256, 95, QColor(200, 245, 245), QColor(80, 160, 180), "Tipped on its side"},
-    {"neptune", 524, 256, 95, QColor(120, 160, 255), QColor(20, 40, 140), "Fastest winds"},
-    {"pluto", 524, 256, 60, QColor(235, 215, 190), QColor(120, 95, 75), "A dwarf planet"},
+    {"sun", 625, 255, 165, QColor(255, 250, 200), QColor(240, 120, 20), "A star: 109 Earths wide"},
+    {"mercury", 490, 250, 70, QColor(200, 195, 190), QColor(90, 85, 80), "Closest to the Sun"},
+    {"venus", 490, 250, 98, QColor(250, 235, 190), QColor(190, 150, 80), "Hottest planet"},
+    {"earth", 490, 250, 100, QColor(120, 180, 250), QColor(20, 60, 140), "Our home"},
+    {"mars", 490, 250, 85, QColor(240, 140, 90), QColor(130, 50, 25), "The red planet"},
+    {"jupiter", 490, 250, 106, QColor(245, 225, 195), QColor(160, 110, 70), "Largest planet"},
+    {"saturn", 490, 250, 80, QColor(245, 230, 180), QColor(170, 140, 80), "Rings of ice and rock"},
+    {"uranus", 490, 250, 78, QColor(200, 245, 245), QColor(80, 160, 180), "Tipped on its side"},
+    {"neptune", 490, 250, 92, QColor(120, 160, 255), QColor(20, 40, 140), "Fastest winds"},
+    {"pluto", 490, 250, 60, QColor(235, 215, 190), QColor(120, 95, 75), "A dwarf planet"},
 };
 
 void stars(QPainter &p, int width, int height, std::mt19937 &random) {
@@ -68,9 +70,10 @@ QImage planet(const QString &name) {
     smooth(p);
     std::mt19937 random(qHash(name));
     stars(p, look->width, look->height, random);
-    const QPointF c(look->width / 2.0, look->height / 2.0 + 8);
-    const qreal r = look->radius;
     const bool sun = name == QLatin1String("sun");
+    const QPointF c = sun ? QPointF(look->width / 2.0 + 70, look->height / 2.0 + 100)
+                          : QPointF(look->width / 2.0 + 20, look->height / 2.0 + 8);
+    const qreal r = look->radius;
 
     if (sun) {
         QRadialGradient corona(c, r * 1.6);

@@ -10,13 +10,20 @@
 namespace lesson_art {
 namespace {
 
+// The picture is shown stretched to its own size, 350 x 280, in an area
+// whose scroll bars leave about 334 x 264 of it visible from (5, 5), and
+// only the scroll bars' thumbs move it: specimen and name keep to the top
+// left 320 x 250, the rest stays plain.
+const QPointF kCentre(158, 112);
+
 // An irregular, rounded outline for a hand specimen.
 QPainterPath specimen_outline(std::mt19937 &random) {
     std::uniform_real_distribution<qreal> wobble(0.85, 1.08);
     QPolygonF points;
     for (int i = 0; i < 14; ++i) {
         const qreal a = i * 2 * M_PI / 14;
-        points << QPointF(175 + std::cos(a) * 150 * wobble(random), 128 + std::sin(a) * 100 * wobble(random));
+        points << QPointF(kCentre.x() + std::cos(a) * 136 * wobble(random),
+                          kCentre.y() + std::sin(a) * 88 * wobble(random));
     }
     QPainterPath path(points[0]);
     for (int i = 0; i < points.size(); ++i) {
@@ -128,7 +135,7 @@ QImage rock(const QString &name) {
 
     QString title = name;
     title[0] = title[0].toUpper();
-    caption(p, QPointF(290, 262), title, serif(14, true), QColor(50, 40, 30), QColor(250, 246, 232));
+    caption(p, QPointF(kCentre.x(), 236), title, serif(14, true), QColor(50, 40, 30), QColor(250, 246, 232));
     return image;
 }
 

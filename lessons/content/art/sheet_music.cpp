@@ -142,6 +142,8 @@ QImage spider_sheet(const lesson_music::NoteList &song) {
         const qreal top = first_top + line * line_gap;
         draw_staff(p, top);
         if (line == 0) {
+            // The staff leaves the pen at NoPen after its clef: the digits need ink.
+            p.setPen(Qt::black);
             p.setFont(serif(int(kLine * 2.3), true));
             p.drawText(QRectF(kLeft + 48, top - 4, 30, kLine * 2.4), Qt::AlignCenter,
                        QString::number(song.time_numerator));

@@ -81,7 +81,8 @@ struct PictureCase {
 // Pictures at the sizes the lessons show them at: the frog and Greece
 // pictures unscaled in boxes of 795 x 371 and 795 x 475, the flower
 // stretched to 795 x 475, the composer in a 300 x 350 box, the portraits
-// whole inside a 250 x 280 picture area with its scroll bars.
+// whole inside a 250 x 280 picture area with its scroll bars, the planets
+// and the Sun whole inside the visible part of theirs.
 const PictureCase kPictures[] = {
     {"lifefrog.png", "png", 795, 371}, {"greece.png", "png", 795, 475},
     {"flower3.png", "png", 795, 475}, {"overweight.png", "png", 790, 450},
@@ -89,11 +90,11 @@ const PictureCase kPictures[] = {
     {"granite.jpg", "jpeg", 350, 280}, {"scoria.jpg", "jpeg", 350, 280},
     {"pumice.jpg", "jpeg", 350, 280}, {"obsidian.jpg", "jpeg", 350, 280},
     {"schist.jpg", "jpeg", 350, 280}, {"gneiss.jpg", "jpeg", 350, 280},
-    {"sun.jpg", "jpeg", 800, 560}, {"mercury.jpg", "jpeg", 524, 256},
-    {"venus.jpg", "jpeg", 524, 256}, {"earth.jpg", "jpeg", 524, 256},
-    {"mars.jpg", "jpeg", 524, 256}, {"jupiter.jpg", "jpeg", 524, 256},
-    {"saturn.jpg", "jpeg", 524, 256}, {"uranus.jpg", "jpeg", 524, 256},
-    {"neptune.jpg", "jpeg", 524, 256}, {"pluto.jpg", "jpeg", 524, 256},
+    {"sun.jpg", "jpeg", 625, 255}, {"mercury.jpg", "jpeg", 490, 250},
+    {"venus.jpg", "jpeg", 490, 250}, {"earth.jpg", "jpeg", 490, 250},
+    {"mars.jpg", "jpeg", 490, 250}, {"jupiter.jpg", "jpeg", 490, 250},
+    {"saturn.jpg", "jpeg", 490, 250}, {"uranus.jpg", "jpeg", 490, 250},
+    {"neptune.jpg", "jpeg", 490, 250}, {"pluto.jpg", "jpeg", 490, 250},
     {"copernicus.jpg", "jpeg", 228, 256}, {"brahe.jpg", "jpeg", 228, 256},
     {"kepler.jpg", "jpeg", 228, 256}, {"galilei.jpg", "jpeg", 228, 256},
     {"newton.jpg", "jpeg", 228, 256}, {"halley.jpg", "jpeg", 228, 256},
