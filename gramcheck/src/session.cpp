@@ -10,6 +10,7 @@
 
 #include "render.h"
 #include "rule_file.h"
+#include "sentence_pieces.h"
 
 namespace gramcheck {
 
@@ -169,6 +170,7 @@ int Session::setText(const char *text)
     queue_.clear();
     queueNext_ = 0;
     nextSentence_ = 0;
+    nextPieceToken_ = 0;
     statsReported_ = false;
     done_ = false;
     last_ = Reported();
@@ -208,12 +210,15 @@ void Session::ignore(std::uint32_t code, bool on)
     else ignoredCodes_.erase(code & 0xFF00FFFFu);
 }
 
-void Session::analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t mustEndAfter)
+void Session::analyzePiece(std::int32_t first, std::int32_t end, std::int32_t minBegin,
+                           std::int32_t mustEndAfter)
 {
-    const Sentence &sen = tokens_.sentences[s];
-    SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
+    SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
+    std::vector<BuiltinFinding> marks;
+    if (first < end)
+        markFindingsIn(text_, paragraphFindings_, tokens_.tokens[first].begin, tokens_.tokens[end - 1].end, &marks);
     std::vector<Finding> found;
-    collectFindings(ruleSet(), ctx, paragraphFindings_, &found);
+    collectFindings(ruleSet(), ctx, marks, &found);
     // Ignored codes go first, so that another rule's report of the same
     // span is not lost to one the caller ignores.
     found.erase(std::remove_if(found.begin(), found.end(),
@@ -248,7 +253,16 @@ bool Session::run(RunRecord *out)
             return true;
         }
         if (nextSentence_ < tokens_.sentences.size()) {
-            analyzeSentence(nextSentence_++, 0, 0);
+            const Sentence &sen = tokens_.sentences[nextSentence_];
+            const std::int32_t first = std::max(nextPieceToken_, sen.firstToken);
+            const std::int32_t end = pieceEnd(tokens_, sen, first);
+            analyzePiece(first, end, 0, 0);
+            if (end >= sen.endToken) {
+                ++nextSentence_;
+                nextPieceToken_ = 0;
+            } else {
+                nextPieceToken_ = end;
+            }
             continue;
         }
         if (!statsReported_) {
@@ -335,15 +349,29 @@ void Session::resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t m
     if (s < tokens_.sentences.size() && tokens_.sentences[s].begin > index && s > 0 &&
         tokens_.sentences[s - 1].end >= index)
         --s;
-    // A change after the sentence in hand leaves the pass where it is.
-    if (s >= nextSentence_) return;
+    // The piece of that sentence that holds index: a change after the
+    // piece in hand leaves the pass where it is.
+    std::int32_t first = 0, end = 0;
+    if (s < tokens_.sentences.size()) {
+        const Sentence &sen = tokens_.sentences[s];
+        const auto tok = std::lower_bound(tokens_.tokens.begin() + sen.firstToken,
+                                          tokens_.tokens.begin() + sen.endToken, index,
+                                          [](const Token &t, std::int32_t p) { return t.end <= p; });
+        first = pieceStartOf(tokens_, sen, static_cast<std::int32_t>(tok - tokens_.tokens.begin()));
+        end = pieceEnd(tokens_, sen, first);
+    }
+    const bool pieceDone = s < nextSentence_ || (s == nextSentence_ && nextPieceToken_ > first);
+    if (!pieceDone) return;
     queue_.clear();
     queueNext_ = 0;
     if (s < tokens_.sentences.size()) {
-        analyzeSentence(s, minBegin, mustEndAfter);
-        nextSentence_ = s + 1;
+        analyzePiece(first, end, minBegin, mustEndAfter);
+        const bool last = end >= tokens_.sentences[s].endToken;
+        nextSentence_ = last ? s + 1 : s;
+        nextPieceToken_ = last ? 0 : end;
     } else {
         nextSentence_ = tokens_.sentences.size();
+        nextPieceToken_ = 0;
     }
 }
 
@@ -386,8 +414,15 @@ std::vector<Finding> Session::allFindings()
 {
     std::vector<Finding> all;
     for (const Sentence &sen : tokens_.sentences) {
-        SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
-        collectFindings(ruleSet(), ctx, paragraphFindings_, &all);
+        for (std::int32_t first = sen.firstToken; first < sen.endToken;) {
+            const std::int32_t end = pieceEnd(tokens_, sen, first);
+            SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
+            std::vector<BuiltinFinding> marks;
+            markFindingsIn(text_, paragraphFindings_, tokens_.tokens[first].begin, tokens_.tokens[end - 1].end,
+                           &marks);
+            collectFindings(ruleSet(), ctx, marks, &all);
+            first = end;
+        }
     }
     return all;
 }

@@ -85,7 +85,10 @@ private:
 
     void retokenize();
     const RuleSet &ruleSet() const;
-    void analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t mustEndAfter);
+    // Checks tokens [first, end) of a sentence (the whole of it or one
+    // piece of an over-long one) into the queue.
+    void analyzePiece(std::int32_t first, std::int32_t end, std::int32_t minBegin,
+                      std::int32_t mustEndAfter);
     void resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter);
     bool ignored(std::uint32_t code) const;
     int replaceText(std::int32_t index, std::int32_t length, const std::string &with);
@@ -103,7 +106,7 @@ private:
     std::int32_t base_ = 0;
     TokenizedText tokens_;
     std::vector<WordInfo> tokenInfos_;
-    mutable std::vector<BuiltinFinding> paragraphFindings_;
+    mutable std::vector<MarkFinding> paragraphFindings_;
     bool statsValid_ = false;
     TextStatistics stats_;
 
@@ -111,6 +114,7 @@ private:
     std::vector<Finding> queue_;
     std::size_t queueNext_ = 0;
     std::size_t nextSentence_ = 0;
+    std::int32_t nextPieceToken_ = 0;  // within nextSentence_; its first token when 0
     bool statsReported_ = false;
     bool done_ = true;
     std::uint32_t handleCounter_ = 0;
