@@ -39,6 +39,9 @@ public:
     // False at the end of the pass (and ever after, until the next text).
     bool run(RunRecord *out);
     TextStatistics statistics();
+    // The pass over the text ended on a failure: its records and statistics
+    // are not to be trusted.
+    bool passFailed() const { return failed_; }
     // Texts of the last record; false when the handle is not the last one.
     bool description(std::uint32_t handle, std::string *out);
     bool replacement(std::uint32_t handle, std::string *out);
@@ -83,7 +86,13 @@ private:
         Finding finding;
     };
 
-    void retokenize();
+    bool nextRecord(RunRecord *out);
+    // Makes text the session's text, with its tokens and whole-text
+    // findings; throws (bad_alloc) with the session unchanged.
+    void installText(std::string text);
+    // Ends the pass as a failure: no more records, no statistics.
+    void failPass();
+    void resumeOrFail(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter);
     const RuleSet &ruleSet() const;
     // Checks tokens [first, end) of a sentence (the whole of it or one
     // piece of an over-long one) into the queue.
@@ -91,7 +100,7 @@ private:
                       std::int32_t mustEndAfter);
     void resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter);
     bool ignored(std::uint32_t code) const;
-    int replaceText(std::int32_t index, std::int32_t length, const std::string &with);
+    void replaceText(std::int32_t index, std::int32_t length, const std::string &with);
 
     std::shared_ptr<const Lexicon> lexicon_;
     WordInfoCache infos_;
@@ -117,10 +126,12 @@ private:
     std::int32_t nextPieceToken_ = 0;  // within nextSentence_; its first token when 0
     bool statsReported_ = false;
     bool done_ = true;
+    bool failed_ = false;  // the pass ended on a failure (memory), not at the text's end
     std::uint32_t handleCounter_ = 0;
     Reported last_;
 
     std::vector<Edit> undoStack_;
+    std::size_t undoBytes_ = 0;  // old and new texts held by undoStack_
     Edit undone_;
     bool hasUndone_ = false;
 

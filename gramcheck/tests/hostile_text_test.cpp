@@ -125,3 +125,34 @@ TEST(LongSentences, ASubstitutionFarIntoALongSentenceGoesOnFromThere)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UndoStack, HoldsABoundedAmountOfTextYetAlwaysTheLastChange)
+{
+    SessionHandle h = openTestSession(kChecks);
+    const std::string big(1u << 20, 'a');
+    GramCheck_SetText(h, big.c_str());
+    // Forty whole-text substitutions of 1 MB: 80 MB of old and new texts
+    // if all were kept.
+    for (int i = 0; i < 40; ++i) {
+        const std::string next(1u << 20, static_cast<char>('b' + i % 20));
+        ASSERT_EQ(GramCheck_SubstituteText(h, 0, static_cast<int32_t>(big.size()), next.c_str()), 0);
+    }
+    int undone = 0;
+    while (GramCheck_GetCanUndo(h) && undone < 100) {
+        ASSERT_EQ(GramCheck_Undo(h), 0);
+        ++undone;
+    }
+    EXPECT_GE(undone, 1);
+    EXPECT_LE(undone, 9);  // 16 MB of texts at 2 MB a change, and the last one
+    // Small changes are still kept by the hundred.
+    GramCheck_SetText(h, "a cat");
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(GramCheck_SubstituteText(h, 2, 3, i % 2 ? "cat" : "dog"), 0);
+    undone = 0;
+    while (GramCheck_GetCanUndo(h) && GramCheck_Undo(h) == 0) ++undone;
+    EXPECT_EQ(undone, 500);
+    GramCheck_CloseSession(h);
+}
+
+}  // namespace
