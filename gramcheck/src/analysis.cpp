@@ -74,8 +74,10 @@ bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
 void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
                      const std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out)
 {
-    // Rule -> end token of its last match; a sentence has few matches.
-    std::vector<std::pair<int, int>> lastEnd;
+    // Rule -> end token of its last match, which is the furthest: a rule is
+    // not tried again before it (no overlap with itself). A map, not a list
+    // of every match, so that a sentence of thousands of matches stays linear.
+    std::unordered_map<int, int> lastEnd;
     std::vector<int> candidates;
     PatternMatch m, u;
     for (int i = ctx.first(); i < ctx.end(); ++i) {
@@ -103,10 +105,8 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             }
         }
         for (int r : candidates) {
-            bool overlaps = false;
-            for (const auto &le : lastEnd)
-                if (le.first == r && le.second > i) overlaps = true;
-            if (overlaps) continue;  // no overlap with itself
+            auto last = lastEnd.find(r);
+            if (last != lastEnd.end() && last->second > i) continue;  // no overlap with itself
             const Rule &rule = rules.rules[r];
             if (!prefixMatches(rule, ctx, i)) continue;
             if (!matchAt(rule.pattern, ctx, i, &m)) continue;
@@ -118,7 +118,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
                     break;
                 }
             if (excepted) continue;
-            lastEnd.emplace_back(r, m.endToken);
+            lastEnd[r] = m.endToken;
             addPatternFinding(rule, r, ctx, m, out);
         }
     }

@@ -128,6 +128,7 @@ int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words, int32_t *senten
     return guarded([&]() -> int16_t {
         Session *s = sessionOf(h);
         if (!s) return kNotOpen;
+        if (s->passFailed()) return kFailure;
         gramcheck::TextStatistics st = s->statistics();
         if (words) *words = st.words;
         if (sentences) *sentences = st.sentences;

@@ -48,28 +48,35 @@ bool acceptedDouble(const std::string &key)
 // "is is" and "was was" are good English only where the first verb closes
 // a clause that is the subject: "What it is is clear." The clause starts
 // with a wh-word earlier in the same stretch of the sentence (no
-// punctuation between).
-bool closesWhSubjectClause(const SentenceContext &ctx, int verb)
+// punctuation between). whBefore: such a wh-word comes before the verb.
+bool closesWhSubjectClause(const SentenceContext &ctx, int verb, bool whBefore)
 {
     const std::string &key = ctx.token(verb).key;
-    if (key != "is" && key != "was") return false;
-    static const std::unordered_set<std::string> wh = {"what", "whatever", "who", "whoever",
-                                                       "where", "when", "why", "how"};
-    for (int k = verb - 1; k >= ctx.first(); --k) {
-        const Token &t = ctx.token(k);
-        if (!t.isWord()) return false;
-        if (wh.count(t.key)) return true;
-    }
-    return false;
+    return whBefore && (key == "is" || key == "was");
 }
 
+bool isWhWord(const std::string &key)
+{
+    static const std::unordered_set<std::string> wh = {"what", "whatever", "who", "whoever",
+                                                       "where", "when", "why", "how"};
+    return wh.count(key) != 0;
+}
+
+// One pass over the sentence: whether the stretch so far holds a wh-word is
+// carried along, not looked up again for every pair, so that a sentence of
+// thousands of doubled words costs no more than any other.
 void doubledWords(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
 {
-    for (int i = ctx.first() + 1; i < ctx.end(); ++i) {
+    bool whInStretch = false;  // in the stretch of words before token i - 1
+    // A pair may straddle the cut between two pieces of an over-long
+    // sentence; a real sentence boundary never has only blanks between.
+    for (int i = std::max(ctx.first(), 1); i < ctx.end(); ++i) {
         const Token &a = ctx.token(i - 1);
         const Token &b = ctx.token(i);
+        const bool whBeforeA = whInStretch;
+        whInStretch = a.isWord() && (whInStretch || isWhWord(a.key));
         if (a.kind != Token::Word || b.kind != Token::Word || a.key != b.key) continue;
-        if (acceptedDouble(a.key) || closesWhSubjectClause(ctx, i - 1)) continue;
+        if (acceptedDouble(a.key) || closesWhSubjectClause(ctx, i - 1, whBeforeA)) continue;
         // Only blanks between: "the the", not "the, the" nor a line break.
         bool blanksOnly = true;
         for (int p = a.end; p < b.begin; ++p)
@@ -225,23 +232,36 @@ void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
 }
 
 void runParagraphChecks(const RuleSet &rules, std::string_view text,
-                        const std::vector<Token> &tokens, std::vector<BuiltinFinding> *out)
+                        const std::vector<Token> &tokens, std::vector<MarkFinding> *out)
 {
     bool parens = rules.hasCheck(BuiltinCheck::UnbalancedParens);
     bool quotes = rules.hasCheck(BuiltinCheck::UnbalancedQuotes);
     if (!parens && !quotes) return;
+    auto mark = [&](BuiltinCheck check, const Token &t) { out->push_back({t.begin, check}); };
+    auto isMark = [&](const Token &t) {
+        if (t.kind != Token::Punct || t.length() != 1) return false;
+        unsigned char c = byteOf(text[t.begin]);
+        return c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}' || c == '"' || c == 0x93 ||
+               c == 0x94;
+    };
+    // Room for every mark at once: a growing list would briefly need three
+    // times its size.
+    out->reserve(out->size() + static_cast<std::size_t>(std::count_if(tokens.begin(), tokens.end(), isMark)));
     std::size_t i = 0;
+    std::vector<std::uint32_t> open;  // open brackets of the paragraph
+    std::vector<std::uint32_t> curlyOpen;
     while (i < tokens.size()) {
         std::size_t end = i + 1;
         while (end < tokens.size() && !tokens[end].paragraphStart && !tokens[end].lineStart) ++end;
-        std::vector<std::size_t> open;  // open brackets of the paragraph
-        std::vector<std::size_t> straight, curlyOpen;
+        open.clear();
+        curlyOpen.clear();
+        std::size_t straightCount = 0, lastStraight = 0;
         for (std::size_t k = i; k < end; ++k) {
             const Token &t = tokens[k];
             if (t.kind != Token::Punct || t.length() != 1) continue;
             unsigned char c = byteOf(text[t.begin]);
             if (parens && (c == '(' || c == '[' || c == '{')) {
-                open.push_back(k);
+                open.push_back(static_cast<std::uint32_t>(k));
             } else if (parens && (c == ')' || c == ']' || c == '}')) {
                 char want = c == ')' ? '(' : c == ']' ? '[' : '{';
                 // "1)" or "a)" opening a line: a list marker, not a bracket.
@@ -249,32 +269,36 @@ void runParagraphChecks(const RuleSet &rules, std::string_view text,
                 if (!open.empty() && text[tokens[open.back()].begin] == want)
                     open.pop_back();
                 else if (!marker)
-                    out->push_back({BuiltinCheck::UnbalancedParens, t.begin, t.end,
-                                    {std::string(1, static_cast<char>(c))}});
+                    mark(BuiltinCheck::UnbalancedParens, t);
             } else if (quotes && c == '"') {
-                straight.push_back(k);
+                ++straightCount;
+                lastStraight = k;
             } else if (quotes && c == 0x93) {
-                curlyOpen.push_back(k);
+                curlyOpen.push_back(static_cast<std::uint32_t>(k));
             } else if (quotes && c == 0x94) {
                 if (!curlyOpen.empty())
                     curlyOpen.pop_back();
                 else
-                    out->push_back({BuiltinCheck::UnbalancedQuotes, t.begin, t.end, {"\x94"}});
+                    mark(BuiltinCheck::UnbalancedQuotes, t);
             }
         }
-        for (std::size_t k : open)
-            out->push_back({BuiltinCheck::UnbalancedParens, tokens[k].begin, tokens[k].end,
-                            {std::string(1, text[tokens[k].begin])}});
-        for (std::size_t k : curlyOpen)
-            out->push_back({BuiltinCheck::UnbalancedQuotes, tokens[k].begin, tokens[k].end, {"\x93"}});
-        if (straight.size() % 2 == 1) {
-            std::size_t k = straight.back();
-            out->push_back({BuiltinCheck::UnbalancedQuotes, tokens[k].begin, tokens[k].end, {"\""}});
-        }
+        for (std::uint32_t k : open) mark(BuiltinCheck::UnbalancedParens, tokens[k]);
+        for (std::uint32_t k : curlyOpen) mark(BuiltinCheck::UnbalancedQuotes, tokens[k]);
+        if (straightCount % 2 == 1) mark(BuiltinCheck::UnbalancedQuotes, tokens[lastStraight]);
         i = end;
     }
-    std::stable_sort(out->begin(), out->end(),
-                     [](const BuiltinFinding &a, const BuiltinFinding &b) { return a.begin < b.begin; });
+    // One mark per token: no two start alike, and an in-place sort needs
+    // no second copy of a long list.
+    std::sort(out->begin(), out->end(), [](const MarkFinding &a, const MarkFinding &b) { return a.begin < b.begin; });
+}
+
+void markFindingsIn(std::string_view text, const std::vector<MarkFinding> &marks, int begin, int end,
+                    std::vector<BuiltinFinding> *out)
+{
+    auto from = std::lower_bound(marks.begin(), marks.end(), begin,
+                                 [](const MarkFinding &f, int pos) { return f.begin < pos; });
+    for (auto m = from; m != marks.end() && m->begin < end; ++m)
+        out->push_back({m->check, m->begin, m->begin + 1, {std::string(1, text[m->begin])}});
 }
 
 }  // namespace gramcheck

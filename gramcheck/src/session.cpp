@@ -10,11 +10,16 @@
 
 #include "render.h"
 #include "rule_file.h"
+#include "sentence_pieces.h"
 
 namespace gramcheck {
 
 namespace {
 constexpr std::size_t kMaxUndo = 1000;
+// The texts an undo stack may hold: a few whole-text substitutions of a
+// large text would otherwise take gigabytes. The last change can always
+// be undone, whatever its size.
+constexpr std::size_t kMaxUndoBytes = 16u << 20;
 constexpr std::uint32_t kStatisticsCode = (0x7Fu << 24) | 2u;
 }  // namespace
 
@@ -126,10 +131,12 @@ int Session::loadPatternFile(const std::string &path)
 const RuleSet &Session::ruleSet() const
 {
     if (rulesStale_) {
-        rules_ = sharedRuleSet(files_);
+        auto set = sharedRuleSet(files_);
+        std::vector<MarkFinding> marks;
+        runParagraphChecks(*set, text_, tokens_.tokens, &marks);
+        rules_ = std::move(set);
         rulesStale_ = false;
-        paragraphFindings_.clear();
-        runParagraphChecks(*rules_, text_, tokens_.tokens, &paragraphFindings_);
+        paragraphFindings_.swap(marks);
     }
     if (!rules_) rules_ = emptyRuleSet();
     return *rules_;
@@ -149,12 +156,20 @@ void Session::addRules(std::vector<Rule> rules)
     runParagraphChecks(*rules_, text_, tokens_.tokens, &paragraphFindings_);
 }
 
-void Session::retokenize()
+void Session::installText(std::string text)
 {
-    tokens_ = tokenize(text_, lexicon_.get());
-    tokenInfos_.assign(tokens_.tokens.size(), WordInfo{0, -1});
-    paragraphFindings_.clear();
-    runParagraphChecks(ruleSet(), text_, tokens_.tokens, &paragraphFindings_);
+    // Everything that can fail comes first, aside from the session's state:
+    // a failure leaves the old text and its pass as they were.
+    const RuleSet &rules = ruleSet();
+    TokenizedText tokens = tokenize(text, lexicon_.get());
+    std::vector<WordInfo> infos(tokens.tokens.size(), WordInfo{0, -1});
+    std::vector<MarkFinding> marks;
+    runParagraphChecks(rules, text, tokens.tokens, &marks);
+    text_.swap(text);
+    tokens_.tokens.swap(tokens.tokens);
+    tokens_.sentences.swap(tokens.sentences);
+    tokenInfos_.swap(infos);
+    paragraphFindings_.swap(marks);
     statsValid_ = false;
 }
 
@@ -163,16 +178,18 @@ int Session::setText(const char *text)
     if (!text) return -2;
     std::size_t n = strnlen(text, kMaxText + 1);
     if (n > kMaxText) return -3;
-    text_.assign(text, n);
+    installText(std::string(text, n));
     base_ = 0;
-    retokenize();
+    failed_ = false;
     queue_.clear();
     queueNext_ = 0;
     nextSentence_ = 0;
+    nextPieceToken_ = 0;
     statsReported_ = false;
     done_ = false;
     last_ = Reported();
     undoStack_.clear();
+    undoBytes_ = 0;
     hasUndone_ = false;
     undone_ = Edit();
     return 0;
@@ -208,12 +225,15 @@ void Session::ignore(std::uint32_t code, bool on)
     else ignoredCodes_.erase(code & 0xFF00FFFFu);
 }
 
-void Session::analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t mustEndAfter)
+void Session::analyzePiece(std::int32_t first, std::int32_t end, std::int32_t minBegin,
+                           std::int32_t mustEndAfter)
 {
-    const Sentence &sen = tokens_.sentences[s];
-    SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
+    SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
+    std::vector<BuiltinFinding> marks;
+    if (first < end)
+        markFindingsIn(text_, paragraphFindings_, tokens_.tokens[first].begin, tokens_.tokens[end - 1].end, &marks);
     std::vector<Finding> found;
-    collectFindings(ruleSet(), ctx, paragraphFindings_, &found);
+    collectFindings(ruleSet(), ctx, marks, &found);
     // Ignored codes go first, so that another rule's report of the same
     // span is not lost to one the caller ignores.
     found.erase(std::remove_if(found.begin(), found.end(),
@@ -230,6 +250,18 @@ void Session::analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t
 }
 
 bool Session::run(RunRecord *out)
+{
+    try {
+        return nextRecord(out);
+    } catch (...) {
+        // Out of memory in the middle of the pass: it ends for good, and
+        // says so (passFailed), rather than skip on to its statistics.
+        failPass();
+        return false;
+    }
+}
+
+bool Session::nextRecord(RunRecord *out)
 {
     last_ = Reported();
     if (done_) return false;
@@ -248,7 +280,16 @@ bool Session::run(RunRecord *out)
             return true;
         }
         if (nextSentence_ < tokens_.sentences.size()) {
-            analyzeSentence(nextSentence_++, 0, 0);
+            const Sentence &sen = tokens_.sentences[nextSentence_];
+            const std::int32_t first = std::max(nextPieceToken_, sen.firstToken);
+            const std::int32_t end = pieceEnd(tokens_, sen, first);
+            analyzePiece(first, end, 0, 0);
+            if (end >= sen.endToken) {
+                ++nextSentence_;
+                nextPieceToken_ = 0;
+            } else {
+                nextPieceToken_ = end;
+            }
             continue;
         }
         if (!statsReported_) {
@@ -319,11 +360,33 @@ bool Session::replacement(std::uint32_t handle, std::string *out)
     return true;
 }
 
-int Session::replaceText(std::int32_t index, std::int32_t length, const std::string &with)
+void Session::replaceText(std::int32_t index, std::int32_t length, const std::string &with)
 {
-    text_.replace(static_cast<std::size_t>(index), static_cast<std::size_t>(length), with);
-    retokenize();
-    return 0;
+    std::string changed;
+    changed.reserve(text_.size() - static_cast<std::size_t>(length) + with.size());
+    changed.append(text_, 0, static_cast<std::size_t>(index)).append(with);
+    changed.append(text_, static_cast<std::size_t>(index) + static_cast<std::size_t>(length), std::string::npos);
+    installText(std::move(changed));
+}
+
+void Session::failPass()
+{
+    done_ = true;
+    failed_ = true;
+    queue_.clear();
+    queueNext_ = 0;
+    last_ = Reported();
+}
+
+void Session::resumeOrFail(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter)
+{
+    // The text has changed for good by now; a pass that cannot go on over it
+    // ends as a failure rather than leave the change half done.
+    try {
+        resumeAt(index, minBegin, mustEndAfter);
+    } catch (...) {
+        failPass();
+    }
 }
 
 // The pass goes on in the sentence that holds `index`, checked afresh:
@@ -335,15 +398,29 @@ void Session::resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t m
     if (s < tokens_.sentences.size() && tokens_.sentences[s].begin > index && s > 0 &&
         tokens_.sentences[s - 1].end >= index)
         --s;
-    // A change after the sentence in hand leaves the pass where it is.
-    if (s >= nextSentence_) return;
+    // The piece of that sentence that holds index: a change after the
+    // piece in hand leaves the pass where it is.
+    std::int32_t first = 0, end = 0;
+    if (s < tokens_.sentences.size()) {
+        const Sentence &sen = tokens_.sentences[s];
+        const auto tok = std::lower_bound(tokens_.tokens.begin() + sen.firstToken,
+                                          tokens_.tokens.begin() + sen.endToken, index,
+                                          [](const Token &t, std::int32_t p) { return t.end <= p; });
+        first = pieceStartOf(tokens_, sen, static_cast<std::int32_t>(tok - tokens_.tokens.begin()));
+        end = pieceEnd(tokens_, sen, first);
+    }
+    const bool pieceDone = s < nextSentence_ || (s == nextSentence_ && nextPieceToken_ > first);
+    if (!pieceDone) return;
     queue_.clear();
     queueNext_ = 0;
     if (s < tokens_.sentences.size()) {
-        analyzeSentence(s, minBegin, mustEndAfter);
-        nextSentence_ = s + 1;
+        analyzePiece(first, end, minBegin, mustEndAfter);
+        const bool last = end >= tokens_.sentences[s].endToken;
+        nextSentence_ = last ? s + 1 : s;
+        nextPieceToken_ = last ? 0 : end;
     } else {
         nextSentence_ = tokens_.sentences.size();
+        nextPieceToken_ = 0;
     }
 }
 
@@ -361,24 +438,32 @@ int Session::substitute(std::int32_t offset, std::int32_t length, const char *ne
     e.oldText = text_.substr(static_cast<std::size_t>(index), static_cast<std::size_t>(length));
     e.newText.assign(newText, n);
     if (static_cast<std::int64_t>(base_) + text_.size() - length + n > INT32_MAX) return -4;
+    undoStack_.reserve(undoStack_.size() + 1);  // the push below cannot fail
     replaceText(e.index, length, e.newText);
     std::int32_t newEnd = e.index + static_cast<std::int32_t>(n);
+    undoBytes_ += e.oldText.size() + e.newText.size();
     undoStack_.push_back(std::move(e));
-    if (undoStack_.size() > kMaxUndo) undoStack_.erase(undoStack_.begin());
-    resumeAt(undoStack_.back().index, undoStack_.back().index, newEnd);
+    std::size_t drop = 0;
+    while (undoStack_.size() - drop > 1 && (undoStack_.size() - drop > kMaxUndo || undoBytes_ > kMaxUndoBytes)) {
+        undoBytes_ -= undoStack_[drop].oldText.size() + undoStack_[drop].newText.size();
+        ++drop;
+    }
+    undoStack_.erase(undoStack_.begin(), undoStack_.begin() + static_cast<std::ptrdiff_t>(drop));
+    resumeOrFail(undoStack_.back().index, undoStack_.back().index, newEnd);
     return 0;
 }
 
 int Session::undo()
 {
     if (undoStack_.empty()) return -2;
-    Edit e = std::move(undoStack_.back());
+    const Edit &top = undoStack_.back();
+    if (static_cast<std::size_t>(top.index) + top.newText.size() > text_.size()) return -3;
+    replaceText(top.index, static_cast<std::int32_t>(top.newText.size()), top.oldText);
+    undoBytes_ -= top.oldText.size() + top.newText.size();
+    undone_ = std::move(undoStack_.back());
     undoStack_.pop_back();
-    if (static_cast<std::size_t>(e.index) + e.newText.size() > text_.size()) return -3;
-    replaceText(e.index, static_cast<std::int32_t>(e.newText.size()), e.oldText);
-    undone_ = std::move(e);
     hasUndone_ = true;
-    resumeAt(undone_.index, undone_.index, 0);
+    resumeOrFail(undone_.index, undone_.index, 0);
     return 0;
 }
 
@@ -386,8 +471,15 @@ std::vector<Finding> Session::allFindings()
 {
     std::vector<Finding> all;
     for (const Sentence &sen : tokens_.sentences) {
-        SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
-        collectFindings(ruleSet(), ctx, paragraphFindings_, &all);
+        for (std::int32_t first = sen.firstToken; first < sen.endToken;) {
+            const std::int32_t end = pieceEnd(tokens_, sen, first);
+            SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
+            std::vector<BuiltinFinding> marks;
+            markFindingsIn(text_, paragraphFindings_, tokens_.tokens[first].begin, tokens_.tokens[end - 1].end,
+                           &marks);
+            collectFindings(ruleSet(), ctx, marks, &all);
+            first = end;
+        }
     }
     return all;
 }

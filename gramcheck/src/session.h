@@ -39,6 +39,9 @@ public:
     // False at the end of the pass (and ever after, until the next text).
     bool run(RunRecord *out);
     TextStatistics statistics();
+    // The pass over the text ended on a failure: its records and statistics
+    // are not to be trusted.
+    bool passFailed() const { return failed_; }
     // Texts of the last record; false when the handle is not the last one.
     bool description(std::uint32_t handle, std::string *out);
     bool replacement(std::uint32_t handle, std::string *out);
@@ -83,12 +86,21 @@ private:
         Finding finding;
     };
 
-    void retokenize();
+    bool nextRecord(RunRecord *out);
+    // Makes text the session's text, with its tokens and whole-text
+    // findings; throws (bad_alloc) with the session unchanged.
+    void installText(std::string text);
+    // Ends the pass as a failure: no more records, no statistics.
+    void failPass();
+    void resumeOrFail(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter);
     const RuleSet &ruleSet() const;
-    void analyzeSentence(std::size_t s, std::int32_t minBegin, std::int32_t mustEndAfter);
+    // Checks tokens [first, end) of a sentence (the whole of it or one
+    // piece of an over-long one) into the queue.
+    void analyzePiece(std::int32_t first, std::int32_t end, std::int32_t minBegin,
+                      std::int32_t mustEndAfter);
     void resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter);
     bool ignored(std::uint32_t code) const;
-    int replaceText(std::int32_t index, std::int32_t length, const std::string &with);
+    void replaceText(std::int32_t index, std::int32_t length, const std::string &with);
 
     std::shared_ptr<const Lexicon> lexicon_;
     WordInfoCache infos_;
@@ -103,7 +115,7 @@ private:
     std::int32_t base_ = 0;
     TokenizedText tokens_;
     std::vector<WordInfo> tokenInfos_;
-    mutable std::vector<BuiltinFinding> paragraphFindings_;
+    mutable std::vector<MarkFinding> paragraphFindings_;
     bool statsValid_ = false;
     TextStatistics stats_;
 
@@ -111,12 +123,15 @@ private:
     std::vector<Finding> queue_;
     std::size_t queueNext_ = 0;
     std::size_t nextSentence_ = 0;
+    std::int32_t nextPieceToken_ = 0;  // within nextSentence_; its first token when 0
     bool statsReported_ = false;
     bool done_ = true;
+    bool failed_ = false;  // the pass ended on a failure (memory), not at the text's end
     std::uint32_t handleCounter_ = 0;
     Reported last_;
 
     std::vector<Edit> undoStack_;
+    std::size_t undoBytes_ = 0;  // old and new texts held by undoStack_
     Edit undone_;
     bool hasUndone_ = false;
 

@@ -1,0 +1,160 @@
+// Prints what a full pass over hostile texts costs against essay prose of
+// the same size: thread CPU time (target: at most 3x the prose) and the
+// memory the pass adds per text byte (target: about 30 at most). Each text
+// is checked in a process of its own, so that the peak resident size
+// belongs to that text alone.
+//   bench_hostile_texts [size in KB, default 1024] [suite folder]
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gramcheck.h"
+
+namespace {
+
+double threadMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+long statusKb(const char *field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    return -1;
+}
+
+std::string repeatTo(const std::string &base, std::size_t size)
+{
+    std::string out;
+    out.reserve(size + base.size());
+    while (out.size() < size) out += base;
+    out.resize(size);
+    return out;
+}
+
+// Sentences of essay prose from a small grammar of phrases.
+std::string prose(std::size_t size, bool fullStops)
+{
+    const char *subjects[] = {"The teacher", "Young children", "Every student", "The school board", "Parents"};
+    const char *verbs[] = {"explained", "considered", "wanted to improve", "read about", "discussed"};
+    const char *objects[] = {"the new reading program", "their social feelings", "the egocentric stage",
+                             "behavior in the classroom", "the results of the test"};
+    const char *tails[] = {" before lunch.", " in order to help everyone.", ", and it was clear.",
+                           " because of the fact that it mattered.", " every single day."};
+    std::string all;
+    all.reserve(size + 200);
+    unsigned x = 12345;
+    while (all.size() < size) {
+        x = x * 1103515245u + 12345u;
+        std::string s = std::string(subjects[(x >> 8) % 5]) + " " + verbs[(x >> 12) % 5] + " " +
+                        objects[(x >> 16) % 5] + tails[(x >> 20) % 5];
+        if (!fullStops) {
+            for (char &c : s)
+                if (c == '.') c = ',';
+            s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+        }
+        all += s + ((x >> 24) % 7 == 0 && fullStops ? "\n\n" : " ");
+    }
+    all.resize(size);
+    return all;
+}
+
+struct Case {
+    const char *name;
+    std::string text;
+};
+
+struct Figures {
+    double ms = 0;
+    double bytesPerByte = 0;
+    int records = 0;
+};
+
+// One pass in a child process: its CPU time and the peak memory it added.
+bool measure(const std::string &suite, const std::string &text, Figures *out)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        close(fds[0]);
+        SessionHandle h = GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(),
+                                                GRAMCHECK_OPEN_VALUE);
+        GramCheck_LoadPatternFile(h, (suite + "/grammar.g1").c_str());
+        GramCheck_LoadPatternFile(h, (suite + "/grammar2.txt").c_str());
+        GramCheck_SetText(h, "A warm-up sentence builds the rules.");
+        ProblemHandle p;
+        ProblemCode c;
+        int32_t o, l;
+        while (GramCheck_Run(h, &p, &c, &o, &l) != GRAMMAR_RUN_DONE) {
+        }
+        Figures f;
+        const long before = statusKb("VmRSS:");
+        const double t0 = threadMs();
+        GramCheck_SetText(h, text.c_str());
+        while (GramCheck_Run(h, &p, &c, &o, &l) != GRAMMAR_RUN_DONE) ++f.records;
+        int32_t w, s, ch, y;
+        GramCheck_GetStatistics(h, &w, &s, &ch, &y, nullptr);
+        f.ms = threadMs() - t0;
+        // The caller's own copy of the text was resident before the pass.
+        f.bytesPerByte = (statusKb("VmHWM:") - before) * 1024.0 / static_cast<double>(text.size());
+        if (write(fds[1], &f, sizeof f) != sizeof f) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    bool ok = read(fds[0], out, sizeof *out) == static_cast<ssize_t>(sizeof *out);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const std::size_t size = (argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1024) * 1024;
+    const std::string suite = argc > 2 ? argv[2] : GRAMCHECK_SUITE_DIR;
+    const std::vector<Case> cases = {
+        {"essay prose", prose(size, true)},
+        {"\"is is ...\"", repeatTo("is ", size)},
+        {"\"is<TAB>is ...\"", repeatTo("is\t", size)},
+        {"\"alot alot ...\"", repeatTo("alot ", size)},
+        {"\"the the ...\"", repeatTo("the ", size)},
+        {"unbalanced brackets", repeatTo("(", size)},
+        {"unbalanced brackets and words", repeatTo("( a [ b ", size)},
+        {"curly quotes", repeatTo("\x93", size)},
+        {"curly quotes and words", repeatTo("\x93word \x94 \x93", size)},
+        {"straight quotes", repeatTo("\"", size)},
+        {"one huge sentence of prose", prose(size, false)},
+    };
+    std::printf("full pass over %zu KB each: thread CPU time and peak memory added per text byte\n",
+                size / 1024);
+    std::printf("(targets: at most 3x the prose's time; about 30 bytes per byte at most)\n");
+    double proseMs = 0;
+    for (const Case &c : cases) {
+        Figures f;
+        if (!measure(suite, c.text, &f)) {
+            std::printf("%-32s failed\n", c.name);
+            continue;
+        }
+        if (proseMs == 0) proseMs = f.ms;
+        std::printf("%-32s %9.1f ms  %5.1fx prose  %6.1f bytes/byte  %8d records\n", c.name, f.ms,
+                    f.ms / proseMs, f.bytesPerByte, f.records);
+        std::fflush(stdout);
+    }
+    return 0;
+}
