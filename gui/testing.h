@@ -22,6 +22,8 @@
 #include <QString>
 #include <QWidget>
 
+class QTextBrowser;
+
 #include <functional>
 #include <string>
 
@@ -75,6 +77,9 @@ void move_mouse(QWidget *widget, QPoint pos = QPoint(-1, -1), Qt::MouseButtons h
 void enter(QWidget *widget);
 void leave(QWidget *widget);
 void click_control(int control, Qt::MouseButton button = Qt::LeftButton);
+// Clicks the link with the address `href` where the text browser shows it
+// (a page of the help viewer); false when the page has no such link.
+bool click_text_link(QTextBrowser *page, const QString &href);
 // Sends the window a close request (its close box).
 void request_close(int window);
 // Triggers menu item `item` of the window's menu bar.

@@ -188,6 +188,10 @@ Handle create_list_box(int control, int x, int y, int w, int h) {
     auto *list = new QListWidget;
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // As a platform list box: no horizontal bar unless asked for, and a line
+    // wider than the list is cut at its edge, without an ellipsis.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
     QObject::connect(list, &QListWidget::currentRowChanged, list,
                      [control] { post_control_event(control); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,

@@ -59,11 +59,16 @@ void watch_children() {
 }
 
 void track(pid_t pid) {
-    reap_children();
+    reap_children();  // frees the slots of children that have ended
     for (auto &slot : children) {
         pid_t empty = 0;
-        if (slot.compare_exchange_strong(empty, pid))
+        if (slot.compare_exchange_strong(empty, pid)) {
+            // A child that ended before this slot named it raised its SIGCHLD
+            // while nothing could reap it, and no second signal comes: look
+            // again now that it is recorded.
+            reap_children();
             return;
+        }
     }
     // Every slot taken: the child is not tracked; it is reaped by init
     // once the program ends.

@@ -6,6 +6,7 @@
 #include "state.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
@@ -23,6 +24,24 @@ QString message_text(const std::string &bytes) {
     return text;
 }
 
+// Qt indents a box's text by a spacer where an icon would stand, also when
+// there is none; without it the text starts at the margin, as in the
+// platform's boxes.
+void drop_icon_indent(QMessageBox &box) {
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (column == 0 && grid->itemAt(i)->spacerItem())
+            delete grid->takeAt(i);
+    }
+    // The buttons span the emptied column, which would keep its spacing.
+    grid->setHorizontalSpacing(0);
+    grid->invalidate();
+}
+
 }  // namespace
 
 int message_box(const std::string &title, const std::string &text, int /*flags*/) {
@@ -38,6 +57,7 @@ int message_box(const std::string &title, const std::string &text, int /*flags*/
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("gui_message_box"));
+    drop_icon_indent(box);
     if (owner) {
         // A transient parent keeps the box in front of its owner without
         // making it a child that disabling the owner would disable too.

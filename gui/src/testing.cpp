@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
@@ -224,6 +226,23 @@ bool trigger_menu_item(int window, int item) {
 bool grab_window(int window, const QString &path) {
     QWidget *w = window_widget(window);
     return w && w->grab().save(path, "PNG");
+}
+
+bool click_text_link(QTextBrowser *page, const QString &href) {
+    if (!page)
+        return false;
+    QTextDocument *doc = page->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor() || fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor cursor(doc);
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            click(page->viewport(), Qt::LeftButton, page->cursorRect(cursor).center());
+            return true;
+        }
+    return false;
 }
 
 }  // namespace gui::testing

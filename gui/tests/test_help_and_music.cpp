@@ -1,7 +1,10 @@
 // The help viewer (compiled help files read with chmlib) and MIDI music.
 #include "fixture.h"
 
+#include <QAction>
+#include <QDesktopServices>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include <fstream>
 #include <sys/stat.h>
@@ -11,11 +14,55 @@ using namespace gui::testing;
 
 namespace {
 
-QTextBrowser *viewer() {
+QWidget *viewer_window() {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *browser = qobject_cast<QTextBrowser *>(w); browser && browser->isVisible())
-            return browser;
+        if (w->objectName() == QLatin1String("help_viewer") && w->isVisible())
+            return w;
     return nullptr;
+}
+
+// The page the viewer shows.
+QTextBrowser *viewer() {
+    QWidget *window = viewer_window();
+    return window ? window->findChild<QTextBrowser *>() : nullptr;
+}
+
+QTreeWidget *contents_pane() {
+    QWidget *window = viewer_window();
+    return window ? window->findChild<QTreeWidget *>() : nullptr;
+}
+
+QAction *tool_action(const QString &text) {
+    QWidget *window = viewer_window();
+    if (window)
+        for (QAction *action : window->findChildren<QAction *>())
+            if (action->text() == text)
+                return action;
+    return nullptr;
+}
+
+// Records the web addresses handed to the desktop.
+class DesktopBrowser : public QObject {
+    Q_OBJECT
+public:
+    DesktopBrowser() {
+        QDesktopServices::setUrlHandler("http", this, "open");
+        QDesktopServices::setUrlHandler("chm", this, "open");
+    }
+    ~DesktopBrowser() override {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("chm");
+    }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+QStringList entry_names(QTreeWidgetItem *parent) {
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i)
+        names << parent->child(i)->text(0);
+    return names;
 }
 
 }  // namespace
@@ -28,16 +75,11 @@ TEST_F(Help, ShowsTheTopicFromTheCompiledFileAndClosesAtTheEnd) {
     open_help_topic("testhelp.chm", "introduction.html");
     ASSERT_NE(viewer(), nullptr);
     EXPECT_TRUE(viewer()->toPlainText().contains("Introduction to the test help"));
-    EXPECT_EQ(viewer()->windowTitle(), "Introduction - testhelp.chm");
+    EXPECT_EQ(viewer_window()->windowTitle(), "Introduction - testhelp.chm");
     EXPECT_EQ(open_help_viewer_count(), 1);
-    viewer()->resize(500, 300);
-    viewer()->grab().save(QString::fromStdString(grab_path("help-viewer")));
 
-    // Following a link inside the file.
-    viewer()->setSource(QUrl("chm:/second.html"));
-    EXPECT_TRUE(viewer()->toPlainText().contains("The second page"));
     // Asking again for the topic shows it again, in the same window.
-    viewer()->hide();
+    viewer_window()->hide();
     open_help_topic("testhelp.chm", "introduction.html");
     ASSERT_NE(viewer(), nullptr);
     EXPECT_TRUE(viewer()->toPlainText().contains("Introduction to the test help"));
@@ -52,6 +94,78 @@ TEST_F(Help, ShowsTheTopicFromTheCompiledFileAndClosesAtTheEnd) {
     run_main([] { end_program(0); });
     EXPECT_EQ(open_help_viewer_count(), 0);
     EXPECT_EQ(viewer(), nullptr);
+}
+
+TEST_F(Help, ClickedLinksAreFollowedInsideTheViewerWithBackAndForward) {
+    DesktopBrowser desktop;
+    InDirectory here(GUI_TEST_DATA_DIR);
+    open_help_topic("testhelp.chm", "introduction.html");
+    QTextBrowser *page = viewer();
+    ASSERT_NE(page, nullptr);
+    QAction *back = tool_action("Back");
+    QAction *forward = tool_action("Forward");
+    ASSERT_TRUE(back && forward);
+    EXPECT_FALSE(back->isEnabled());
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        const char *shows;
+        const char *title;
+    };
+    const Step steps[] = {
+        {"a link", [&] { ASSERT_TRUE(click_text_link(page, "second.html")); }, "The second page",
+         "Second - testhelp.chm"},
+        {"Back", [&] { back->trigger(); }, "Introduction to the test help",
+         "Introduction - testhelp.chm"},
+        {"Forward", [&] { forward->trigger(); }, "The second page", "Second - testhelp.chm"},
+        {"Back again", [&] { back->trigger(); }, "Introduction to the test help",
+         "Introduction - testhelp.chm"},
+        {"a link into a folder", [&] { ASSERT_TRUE(click_text_link(page, "pages/third.html")); },
+         "The third page", "Third - testhelp.chm"},
+        {"a link out of it", [&] { ASSERT_TRUE(click_text_link(page, "../second.html")); },
+         "The second page", "Second - testhelp.chm"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        process_events(10);
+        EXPECT_TRUE(page->toPlainText().contains(step.shows)) << page->toPlainText().toStdString();
+        EXPECT_EQ(viewer_window()->windowTitle(), step.title);
+    }
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_TRUE(desktop.opened.isEmpty()) << "a page of the file went to the desktop";
+
+    viewer_window()->grab().save(QString::fromStdString(grab_path("help-viewer-after-link")));
+
+    // A web address is the desktop's browser's.
+    back->trigger();
+    back->trigger();
+    ASSERT_TRUE(click_text_link(page, "http://example.org/corvane"));
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl("http://example.org/corvane")});
+    EXPECT_TRUE(page->toPlainText().contains("Introduction to the test help"));
+}
+
+TEST_F(Help, ContentsPaneListsTheFilesContentsAndOpensTheirPages) {
+    InDirectory here(GUI_TEST_DATA_DIR);
+    open_help_topic("testhelp.chm", "introduction.html");
+    QTreeWidget *contents = contents_pane();
+    ASSERT_NE(contents, nullptr);
+    EXPECT_TRUE(contents->isVisible());
+    EXPECT_EQ(entry_names(contents->invisibleRootItem()), QStringList({"Introduction", "More & more"}));
+    QTreeWidgetItem *more = contents->topLevelItem(1);
+    EXPECT_EQ(entry_names(more), QStringList({"Second", "Third"}));
+    EXPECT_EQ(contents->currentItem(), contents->topLevelItem(0));  // the page shown
+
+    click(contents->viewport(), Qt::LeftButton,
+          contents->visualItemRect(more->child(1)).center());
+    EXPECT_TRUE(viewer()->toPlainText().contains("The third page"));
+    EXPECT_EQ(contents->currentItem(), more->child(1));
+    // A heading without a page shows nothing new.
+    click(contents->viewport(), Qt::LeftButton, contents->visualItemRect(more).center());
+    EXPECT_TRUE(viewer()->toPlainText().contains("The third page"));
+    tool_action("Back")->trigger();
+    EXPECT_TRUE(viewer()->toPlainText().contains("Introduction to the test help"));
 }
 
 TEST_F(Help, MissingFileOrTopicShowsTheViewersOwnNotFoundPage) {
@@ -150,3 +264,5 @@ TEST_F(Music, EndProgramStopsAndFreesMusic) {
     EXPECT_EQ(current_music(), -1);
     EXPECT_EQ(play_music(15, 0), 0);
 }
+
+#include "test_help_and_music.moc"

@@ -2,6 +2,7 @@
 // and text fields.
 #include "fixture.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -305,4 +306,41 @@ TEST_F(Windows, ClosingAnOwnedWindowHandsActivationBackToItsOwner) {
     enable_window(main, true);
     activate_window(0);
     EXPECT_TRUE(wait_until([] { return QApplication::activeWindow() == window_widget(0); }));
+}
+
+class ListBoxes : public RuntimeTest {};
+
+// A list box shows no horizontal bar: a line wider than the list is cut at
+// its right edge. Rows are as high as the font's lines, so the main menu's
+// seven entries fit its 130-pixel list without a vertical bar either.
+TEST_F(ListBoxes, NoHorizontalBarAndRowsAsHighAsTheFont) {
+    struct Case {
+        const char *what;
+        int rows;
+        bool verticalBar;
+    };
+    for (const Case &c : {Case{"seven rows", 7, false}, Case{"twelve rows", 12, true}}) {
+        SCOPED_TRACE(c.what);
+        open_test_window(0, 795, 600);
+        create_list_box(3, 0, 0, 535, 130);
+        set_control_font(3, load_font(1, "Arial", 11, FONT_BOLD));
+        for (int i = 0; i < c.rows; ++i)
+            add_control_item(3, ITEM_APPEND,
+                             i % 3 ? "Subtest II: Science;Mathematics"
+                                   : "Subtest III: Physical Education;Human Development;"
+                                     "Visual/Performing Arts");
+        auto *list = qobject_cast<QAbstractItemView *>(control_widget(3));
+        ASSERT_NE(list, nullptr);
+        process_events(10);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(list->verticalScrollBar()->isVisible(), c.verticalBar);
+        const QFontMetrics metrics(list->font());
+        const QRect last = list->visualRect(list->model()->index(std::min(c.rows, 7) - 1, 0));
+        EXPECT_LE(last.height(), metrics.height() + 2);
+        if (!c.verticalBar)
+            EXPECT_LE(last.bottom(), list->viewport()->height() - 1) << "the last row is cut";
+        if (c.rows == 7)
+            EXPECT_TRUE(grab_window(0, QString::fromStdString(grab_path("list-box-seven-rows"))));
+        run_main([] { end_program(0); });
+    }
 }

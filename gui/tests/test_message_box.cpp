@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QWindow>
 
 using namespace gui;
@@ -102,4 +103,25 @@ TEST_F(MessageBoxes, CrLfTextsShowOneBreakPerPair) {
     });
     message_box("Grade", "You missed 5\r\nYour score is 55%\r\nTry again.", MESSAGE_BOX_OK);
     EXPECT_EQ(shown, "You missed 5\nYour score is 55%\nTry again.");
+}
+
+// Without an icon the text starts at the box's margin: no empty strip on
+// its left where an icon would stand.
+TEST_F(MessageBoxes, TextStartsAtTheMarginWithoutAnIcon) {
+    open_test_window();
+    int textLeft = -1, margin = -1, rightGap = -1;
+    when_modal_box_opens([&](QMessageBox *box) {
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (label && box->layout()) {
+            textLeft = label->mapTo(box, QPoint(0, 0)).x();
+            margin = box->layout()->contentsMargins().left();
+            rightGap = box->width() - (textLeft + label->width());
+        }
+        box->grab().save(QString::fromStdString(grab_path("message-box-no-icon")));
+        click_message_box_ok();
+    });
+    message_box("Error", "File for Reading cannot be opened.", MESSAGE_BOX_OK);
+    ASSERT_GE(textLeft, 0) << "no text label found";
+    EXPECT_EQ(textLeft, margin);
+    EXPECT_LE(textLeft, rightGap + 2);
 }

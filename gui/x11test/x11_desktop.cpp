@@ -157,6 +157,20 @@ void Desktop::click(QPoint at, int button) {
     sync();
 }
 
+bool Desktop::click_window(Window w, int button) {
+    QRect last;
+    int sameFor = 0;
+    const bool settled = wait_until([&] {
+        const QRect now = viewable(w) ? geometry(w) : QRect();
+        sameFor = (!now.isEmpty() && now == last) ? sameFor + 1 : 0;
+        last = now;
+        return sameFor >= 10;  // about 200 ms
+    });
+    if (settled)
+        click(last.center(), button);
+    return settled;
+}
+
 std::uint8_t Desktop::keycode_for(std::uint32_t keysym) {
     const xcb_setup_t *setup = xcb_get_setup(connection_);
     const int count = setup->max_keycode - setup->min_keycode + 1;

@@ -54,6 +54,9 @@ public:
 
     // Input through the X server, as a user gives it.
     void click(QPoint screenPos, int button = 1);
+    // Clicks the middle of w once the window manager has placed it (its
+    // place unchanged for a moment); false when it never settled.
+    bool click_window(Window w, int button = 1);
     void press_key(std::uint32_t keysym);  // e.g. kReturn
     // Brings w to the front and gives it the keyboard, then presses the key
     // there; false when w did not become active.

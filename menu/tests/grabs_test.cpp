@@ -3,6 +3,7 @@
 // the about box and a study tip.
 #include <QApplication>
 #include <QFile>
+#include <QTextBrowser>
 
 #include "menu_steps.h"
 #include "testing.h"
@@ -56,7 +57,16 @@ TEST(Grabs, EveryWindow) {
     script.then("help", [] { choose_menu_item("Help..."); })
         .when("the help viewer", [] { return help_viewer() != nullptr; })
         .pause(300)
-        .then("grab it", [] { save("help", help_viewer()); })
+        .then("grab it, then follow a link", [] {
+            save("help", help_viewer());
+            auto *page = help_viewer()->findChild<QTextBrowser *>();
+            ASSERT_TRUE(gui::testing::click_text_link(page, "mainmenu.html"));
+        })
+        .when("the linked page", [] {
+            return help_viewer()->windowTitle().startsWith("The main menu");
+        })
+        .pause(100)
+        .then("grab it", [] { save("help-after-link", help_viewer()); })
         .then("about", [] { choose_menu_item("About..."); })
         .when("the about box", [] { return open_message_box() != nullptr; }, [] {
             save("about", open_message_box());

@@ -1,6 +1,7 @@
 // MainWindow in both builds: its window, menu, EntryPanel, EntryList, the
 // picture buttons, the entry selected at start and the window icon.
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -24,6 +25,17 @@ QStringList expected_entries(int count) {
     QStringList texts;
     for (int i = 0; i < count; ++i) texts << QString::fromLatin1(menu::kMenuEntries[i].text);
     return texts;
+}
+
+// The seven entries fit the list: no scroll bars, the last row not cut.
+void expect_every_entry_shown_whole() {
+    auto *list = qobject_cast<QAbstractItemView *>(control(3));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    const int last = list->model()->rowCount() - 1;
+    EXPECT_LE(list->visualRect(list->model()->index(last, 0)).bottom(),
+              list->viewport()->height() - 1);
 }
 
 void expect_arial_11_bold(QWidget *list) {
@@ -66,6 +78,7 @@ TEST(MainWindow, FullerBuildLayout) {
         EXPECT_EQ(control(5)->geometry(), QRect(270, 145, 90, 48));
         expect_arial_11_bold(control(3));
         EXPECT_EQ(entry_texts(), expected_entries(7));
+        expect_every_entry_shown_whole();
         EXPECT_EQ(gui::get_control_state(3), 0);
         EXPECT_TRUE(main->windowIcon().isNull());
     });

@@ -118,7 +118,13 @@ TEST_P(X11Program, EndsWithCodeZeroAfterTheStudyTip) {
 
     const auto splash = window("Welcome to Quillmark the Corvane");
     ASSERT_NE(splash, 0u) << "no splash; the program " << program.how_it_ended().toStdString();
-    desktop_.click(desktop_.geometry(splash).center());
+    // A click before the program looks at the splash's input is lost: click
+    // again while the splash stays.
+    for (int tries = 0; tries < 5 && desktop_.find_window(pid, "Welcome to Quillmark the Corvane");
+         ++tries) {
+        ASSERT_TRUE(desktop_.click_window(splash));
+        Desktop::wait_until([&] { return !desktop_.viewable(splash); }, 2000);
+    }
     if (run.warns) {
         const auto warning = window("Resolution Setting Incorrect");
         ASSERT_NE(warning, 0u);
