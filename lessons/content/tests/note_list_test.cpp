@@ -1,6 +1,8 @@
 // The note-list reader that the lesson music and the sheet music come from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "midi_writer.h"
 #include "note_list.h"
 
@@ -63,6 +65,9 @@ const Fault kFaults[] = {
     {"section a\nmelody: C4/8\n", "no piece", 5},
     {"voice bass program 0 channel 1 velocity 90\nsection a\nmelody: C4/8\nbass: C3/4\npiece x.mid a\n",
      "has 4 units", 0},
+    {"voice bass program 0 channel 1 velocity 90 volume 128\n", "bad voice", 4},
+    {"voice bass program 0 channel 1 velocity 90 loudness 90\n", "bad voice", 4},
+    {"voice bass program 0 channel 1 velocity 90 volume\n", "bad voice", 4},
 };
 
 TEST(NoteList, FaultsNameTheLineAndTheReason) {
@@ -91,6 +96,28 @@ TEST(MidiWriter, WritesHeaderTracksAndTimedNotes) {
     EXPECT_EQ(bytes[12] << 8 | bytes[13], lesson_music::kTicksPerQuarter);
     // The file ends with the melody track's end-of-track, two bars in.
     EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 3, bytes.end()), (std::vector<uint8_t>{0xFF, 0x2F, 0x00}));
+}
+
+// A voice's volume is its channel's volume from the start: controller 7 in
+// its track before the first note; without one the synthesizer's own 100.
+TEST(MidiWriter, VoiceVolumeIsTheChannelVolumeFromTheStart) {
+    lesson_music::NoteList list;
+    std::string error;
+    ASSERT_TRUE(parse_note_list(kHead + "voice bass program 32 channel 1 velocity 90 volume 70\n"
+                                        "section a\nmelody: C4/8\nbass: C3/8\npiece x.mid a\n",
+                                list, error))
+        << error;
+    ASSERT_EQ(list.voices.size(), 2u);
+    EXPECT_EQ(list.voices[0].volume, 100);
+    EXPECT_EQ(list.voices[1].volume, 70);
+    const std::vector<uint8_t> bytes = lesson_music::write_midi(list, list.pieces[0]);
+    auto position = [&bytes](std::vector<uint8_t> event) {
+        return std::search(bytes.begin(), bytes.end(), event.begin(), event.end()) - bytes.begin();
+    };
+    const long size = long(bytes.size());
+    EXPECT_LT(position({0xB0, 7, 100}), position({0x90, 60})) << "melody volume before its note";
+    EXPECT_LT(position({0xB1, 7, 70}), position({0x91, 48})) << "bass volume before its note";
+    EXPECT_LT(position({0x91, 48}), size);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ std::vector<uint8_t> write_midi(const NoteList &list, const Piece &piece) {
         std::vector<Event> events{
             {0, 0, meta(0x03, text_bytes(voice.name))},
             {0, 0, {uint8_t(0xC0 | channel), uint8_t(voice.program)}},
+            {0, 0, {uint8_t(0xB0 | channel), 7, uint8_t(voice.volume)}},
         };
         long start = 0;
         for (const std::string &name : piece.sections) {

@@ -151,9 +151,10 @@ bool parse_note_list(const std::string &text, NoteList &out, std::string &error)
                 return fail("bad unit");
         } else if (head == "voice") {
             Voice voice;
-            if (words.size() != 8 || words[2] != "program" || words[4] != "channel" ||
+            if ((words.size() != 8 && words.size() != 10) || words[2] != "program" || words[4] != "channel" ||
                 words[6] != "velocity" || !to_int(words[3], 0, 127, voice.program) ||
-                !to_int(words[5], 0, 15, voice.channel) || !to_int(words[7], 1, 127, voice.velocity))
+                !to_int(words[5], 0, 15, voice.channel) || !to_int(words[7], 1, 127, voice.velocity) ||
+                (words.size() == 10 && (words[8] != "volume" || !to_int(words[9], 0, 127, voice.volume))))
                 return fail("bad voice");
             voice.name = words[1];
             for (const Voice &other : out.voices)

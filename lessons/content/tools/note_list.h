@@ -10,7 +10,10 @@
 //   key 0                         sharps (+) or flats (-) of the key signature
 //   minor                         the key is minor (default major)
 //   unit 8                        a duration of 1 is an eighth note
-//   voice melody program 0 channel 0 velocity 96
+//   voice melody program 0 channel 0 velocity 96 [volume 110]
+//                                 volume: the channel's volume (default 100);
+//                                 with it pieces of different instruments
+//                                 are evened out to one loudness
 //   section verse                 following voice lines belong to this section
 //   melody: G4/2 E4/1 r/2 C4+E4+G4/8 A4/1*4
 //   lyrics: There's a spi- der     one syllable per sounding melody note
@@ -38,6 +41,7 @@ struct Voice {
     int program = 0;    // General MIDI program, 0-127
     int channel = 0;    // 0-15
     int velocity = 90;  // 1-127
+    int volume = 100;   // channel volume (controller 7), 0-127; 100 is a synthesizer's own start value
 };
 
 struct Section {
