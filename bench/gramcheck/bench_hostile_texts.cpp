@@ -1,9 +1,9 @@
 // Prints what a full pass over hostile texts costs against essay prose of
-// the same size: thread CPU time (target: at most 3x the prose) and the
+// the same size: thread CPU time (the best of three) (target: at most 3x the prose) and the
 // memory the pass adds per text byte (target: about 30 at most). Each text
 // is checked in a process of its own, so that the peak resident size
 // belongs to that text alone.
-//   bench_hostile_texts [size in KB, default 1024] [suite folder]
+//   bench_hostile_texts [size in KB, default 1024] [suite folder] [only the cases whose name has this]
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -103,14 +103,21 @@ bool measure(const std::string &suite, const std::string &text, Figures *out)
         }
         Figures f;
         const long before = statusKb("VmRSS:");
-        const double t0 = threadMs();
-        GramCheck_SetText(h, text.c_str());
-        while (GramCheck_Run(h, &p, &c, &o, &l) != GRAMMAR_RUN_DONE) ++f.records;
-        int32_t w, s, ch, y;
-        GramCheck_GetStatistics(h, &w, &s, &ch, &y, nullptr);
-        f.ms = threadMs() - t0;
-        // The caller's own copy of the text was resident before the pass.
-        f.bytesPerByte = (statusKb("VmHWM:") - before) * 1024.0 / static_cast<double>(text.size());
+        // The best of three passes; the memory is the first one's.
+        for (int round = 0; round < 3; ++round) {
+            const double t0 = threadMs();
+            GramCheck_SetText(h, round == 0 ? text.c_str() : "");
+            if (round > 0) GramCheck_SetText(h, text.c_str());
+            f.records = 0;
+            while (GramCheck_Run(h, &p, &c, &o, &l) != GRAMMAR_RUN_DONE) ++f.records;
+            int32_t w, s, ch, y;
+            GramCheck_GetStatistics(h, &w, &s, &ch, &y, nullptr);
+            const double ms = threadMs() - t0;
+            f.ms = round == 0 || ms < f.ms ? ms : f.ms;
+            // The caller's own copy of the text was resident before the pass.
+            if (round == 0)
+                f.bytesPerByte = (statusKb("VmHWM:") - before) * 1024.0 / static_cast<double>(text.size());
+        }
         if (write(fds[1], &f, sizeof f) != sizeof f) _exit(1);
         _exit(0);
     }
@@ -146,6 +153,7 @@ int main(int argc, char **argv)
     std::printf("(targets: at most 3x the prose's time; about 30 bytes per byte at most)\n");
     double proseMs = 0;
     for (const Case &c : cases) {
+        if (argc > 3 && std::strstr(c.name, argv[3]) == nullptr && c.name != cases[0].name) continue;
         Figures f;
         if (!measure(suite, c.text, &f)) {
             std::printf("%-32s failed\n", c.name);

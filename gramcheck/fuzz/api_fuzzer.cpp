@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             gramcheck::RuleFile f = gramcheck::parseRuleText(body, "fuzz.g1");
             if (f.status == gramcheck::LOAD_OK) {
                 // A file that loads must also run.
-                auto *s = gramcheck::SessionTable::instance().find(h);
+                auto s = gramcheck::SessionTable::instance().acquire(h);
                 if (s) s->addRules(std::move(f.rules));
             }
             break;

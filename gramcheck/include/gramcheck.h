@@ -5,6 +5,20 @@
  * A handle that is not open (0 is what a failed open returns) makes every
  * call a safe no-op with a negative status; GramCheck_Run then returns
  * GRAMMAR_RUN_DONE. No C++ exception crosses this interface.
+ *
+ * Threads: every function may be called from any thread. Different
+ * sessions work at the same time; calls on one session from several
+ * threads take turns, each call whole. A session closed while another
+ * thread is inside a call on it stays alive until that call returns;
+ * calls that come after the close find the handle not open. (Records and
+ * problem handles belong to the session, not to a thread: a thread that
+ * shares a session sees the pass move on under it.)
+ *
+ * Failures: a call that runs out of memory returns -9 and changes nothing
+ * (GramCheck_SetText keeps the old text and its pass). A pass that cannot
+ * go on ends: GramCheck_Run returns GRAMMAR_RUN_DONE from then on without
+ * the statistics record, and GramCheck_GetStatistics returns -9 until the
+ * next GramCheck_SetText.
  */
 #ifndef GRAMCHECK_H
 #define GRAMCHECK_H
@@ -36,17 +50,20 @@ typedef uint32_t ProblemHandle;
  * Output: the session's handle, 0 when it cannot be opened. */
 GRAMCHECK_API SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File,
                                                   uint32_t openValue);
-/* Output: 0 loaded; -1 missing or unreadable; below -1 an error inside the file. */
+/* Output: 0 loaded; -1 missing, unreadable or not a regular file; below -1 an
+ * error inside the file (-4: larger than a pattern file may be). */
 GRAMCHECK_API int16_t GramCheck_LoadPatternFile(SessionHandle h, const char *patternFile);
 GRAMCHECK_API int16_t GramCheck_CloseSession(SessionHandle h);
 /* The engine keeps its own copy; a new pass starts; TextOffsetBase becomes 0. */
 GRAMCHECK_API int16_t GramCheck_SetText(SessionHandle h, const char *text);
 GRAMCHECK_API int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t textOffsetBase);
 /* Output: GRAMMAR_RUN_DONE when the pass has ended (no record), else 0 with the
- * next record: its handle, code, absolute offset and length. */
+ * next record: its handle, code, absolute offset and length. A pass ends
+ * after its statistics record, or early on a failure (see above). */
 GRAMCHECK_API uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem,
                                      ProblemCode *problemCode, int32_t *offset,
                                      int32_t *length);
+/* Output: 0 with the counts; -9 after a pass that ended on a failure. */
 GRAMCHECK_API int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words,
                                               int32_t *sentences, int32_t *characters,
                                               int32_t *syllables, void *reserved);

@@ -20,7 +20,8 @@ constexpr int16_t kNotOpen = -1;
 constexpr int16_t kBadArgument = -2;
 constexpr int16_t kFailure = -9;
 
-Session *sessionOf(SessionHandle h) { return SessionTable::instance().find(h); }
+// The session of h, held for the rest of the call (see SessionTable).
+SessionTable::Lease sessionOf(SessionHandle h) { return SessionTable::instance().acquire(h); }
 
 // Copies text into buf, cut to fit with its NUL. 0: whole; 1: cut.
 int16_t copyOut(const std::string &text, char *buf, int32_t size)
@@ -73,7 +74,7 @@ SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File, uint
 int16_t GramCheck_LoadPatternFile(SessionHandle h, const char *patternFile)
 {
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         if (!patternFile || !*patternFile) return -1;
         int status = s->loadPatternFile(gramcheck::resolveDataPath(patternFile));
@@ -89,7 +90,7 @@ int16_t GramCheck_CloseSession(SessionHandle h)
 int16_t GramCheck_SetText(SessionHandle h, const char *text)
 {
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         return static_cast<int16_t>(s->setText(text));
     });
@@ -98,7 +99,7 @@ int16_t GramCheck_SetText(SessionHandle h, const char *text)
 int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t textOffsetBase)
 {
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         return static_cast<int16_t>(s->setTextOffset(textOffsetBase));
     });
@@ -108,7 +109,7 @@ uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem, ProblemCode *pr
                        int32_t *offset, int32_t *length)
 {
     try {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return GRAMMAR_RUN_DONE;
         gramcheck::RunRecord r;
         if (!s->run(&r)) return GRAMMAR_RUN_DONE;
@@ -126,7 +127,7 @@ int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words, int32_t *senten
                                 int32_t *characters, int32_t *syllables, void *)
 {
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         if (s->passFailed()) return kFailure;
         gramcheck::TextStatistics st = s->statistics();
@@ -142,7 +143,7 @@ int16_t GramCheck_GetProblemDescription(SessionHandle h, ProblemHandle p, char *
 {
     clearOut(buf, size);
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         std::string text;
         if (!s->description(p, &text)) return kBadArgument;
@@ -154,7 +155,7 @@ int16_t GramCheck_GetProblemReplacement(SessionHandle h, ProblemHandle p, char *
 {
     clearOut(buf, size);
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         std::string text;
         if (!s->replacement(p, &text)) return kBadArgument;
@@ -165,7 +166,7 @@ int16_t GramCheck_GetProblemReplacement(SessionHandle h, ProblemHandle p, char *
 int16_t GramCheck_IgnoreProblem(SessionHandle h, ProblemCode code, int16_t ignore)
 {
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         s->ignore(code, ignore != 0);
         return 0;
@@ -175,7 +176,7 @@ int16_t GramCheck_IgnoreProblem(SessionHandle h, ProblemCode code, int16_t ignor
 int16_t GramCheck_SubstituteText(SessionHandle h, int32_t offset, int32_t length, const char *newText)
 {
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         return static_cast<int16_t>(s->substitute(offset, length, newText));
     });
@@ -184,7 +185,7 @@ int16_t GramCheck_SubstituteText(SessionHandle h, int32_t offset, int32_t length
 int16_t GramCheck_Undo(SessionHandle h)
 {
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         return static_cast<int16_t>(s->undo());
     });
@@ -193,7 +194,7 @@ int16_t GramCheck_Undo(SessionHandle h)
 int32_t GramCheck_GetUndoOffset(SessionHandle h)
 {
     try {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         if (!s->hasUndone()) return kBadArgument;
         return s->undoOffset();
@@ -206,7 +207,7 @@ int16_t GramCheck_GetUndoNewText(SessionHandle h, char *buf, int32_t size)
 {
     clearOut(buf, size);
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         if (!s->hasUndone()) return kBadArgument;
         return copyOut(s->undoNewText(), buf, size);
@@ -217,7 +218,7 @@ int16_t GramCheck_GetUndoOldText(SessionHandle h, char *buf, int32_t size)
 {
     clearOut(buf, size);
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return kNotOpen;
         if (!s->hasUndone()) return kBadArgument;
         return copyOut(s->undoOldText(), buf, size);
@@ -227,7 +228,7 @@ int16_t GramCheck_GetUndoOldText(SessionHandle h, char *buf, int32_t size)
 int16_t GramCheck_GetCanUndo(SessionHandle h)
 {
     return guarded([&]() -> int16_t {
-        Session *s = sessionOf(h);
+        const auto s = sessionOf(h);
         if (!s) return 0;
         return s->canUndo() ? 1 : 0;
     });

@@ -1,9 +1,10 @@
-// The lexicon behind gramcheck::Lexicon: the mapped form table of a
+// The lexicon behind gramcheck::Lexicon: the form table of a
 // "pos.p1" file and the morphology of a "pos.m1" file. Loading and checking
 // (lexicon_load.cpp), lookup (lexicon_lookup.cpp) and inflection
 // (lexicon_inflect.cpp) share this class.
 #pragma once
 
+#include "data_file.h"
 #include "lexicon.h"
 #include "lexicon_file.h"
 #include "lexicon_morphology.h"
@@ -14,26 +15,6 @@
 #include <string_view>
 
 namespace gramcheck::lex {
-
-// A read-only map of a whole file. The generator replaces data files by
-// renaming a new file over the old one, so a mapped file never changes
-// under a running program.
-class MappedFile {
-public:
-    MappedFile() = default;
-    MappedFile(const MappedFile &) = delete;
-    MappedFile &operator=(const MappedFile &) = delete;
-    ~MappedFile();
-
-    // False with *error ("path:0: reason") when the file cannot be mapped.
-    bool open(const std::string &path, std::uint64_t limit, std::string *error);
-    const char *data() const { return static_cast<const char *>(data_); }
-    std::size_t size() const { return size_; }
-
-private:
-    void *data_ = nullptr;
-    std::size_t size_ = 0;
-};
 
 // The tags a regular form gets: "walks" verb.pres3, "cities" noun.plur.
 std::uint32_t tagsOfForm(Form form, bool adverb);
@@ -66,7 +47,9 @@ private:
     WordInfo lookupWithDigits(const std::string &key, bool byRule) const;
     int lettersByRule(std::string_view letters) const { return morphology_.countSyllables(letters); }
 
-    MappedFile file_;
+    // The whole lexicon file, read into memory: a copy rewritten or cut
+    // short on disk cannot touch a running session.
+    DataFileBytes file_;
     const FormRecord *forms_ = nullptr;
     const LinkRecord *lemmaLinks_ = nullptr;
     const LinkRecord *paradigmLinks_ = nullptr;

@@ -1,14 +1,9 @@
-// Loading a lexicon: the form table mapped and checked, the morphology
+// Loading a lexicon: the form table read and checked, the morphology
 // parsed, and the cache that shares a loaded pair between sessions.
 #include "lexicon_impl.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -25,82 +20,14 @@ namespace {
 constexpr std::uint64_t kMaxLexiconBytes = 512ull << 20;
 constexpr std::uint64_t kMaxMorphologyBytes = 16ull << 20;
 
-bool readWholeFile(const std::string &path, std::uint64_t limit, std::vector<char> *out,
-                   std::string *error)
-{
-    std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!f) {
-        if (error) *error = path + ":0: cannot open: " + std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    if (fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (error) *error = path + ":0: not a regular file";
-        return false;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > limit) {
-        if (error) *error = path + ":0: file too large";
-        return false;
-    }
-    out->resize(static_cast<std::size_t>(st.st_size));
-    if (!out->empty() && std::fread(out->data(), 1, out->size(), f.get()) != out->size()) {
-        if (error) *error = path + ":0: read error";
-        return false;
-    }
-    return true;
-}
-
-// A read-only map of a whole file. The generator replaces data files by
-// renaming a new file over the old one, so a mapped file never changes
-// under a running program.
-
 }  // namespace
-
-MappedFile::~MappedFile()
-{
-    if (data_) munmap(data_, size_);
-}
-
-bool MappedFile::open(const std::string &path, std::uint64_t limit, std::string *error)
-{
-    auto fail = [&](const std::string &reason) {
-        if (error) *error = path + ":0: " + reason;
-        return false;
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
-    struct stat st {};
-    const bool statOk = fstat(fd, &st) == 0;
-    if (!statOk || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail("not a regular file");
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > limit) {
-        ::close(fd);
-        return fail("file too large");
-    }
-    size_ = static_cast<std::size_t>(st.st_size);
-    if (size_ > 0) {
-        // The whole file is checked at open: map its pages in one call, not one
-        // page fault at a time.
-        void *p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (p == MAP_FAILED) {
-            ::close(fd);
-            size_ = 0;
-            return fail(std::string("cannot map: ") + std::strerror(errno));
-        }
-        data_ = p;
-    }
-    ::close(fd);
-    return true;
-}
 
 bool LexiconImpl::load(const std::string &p1Path, const std::string &m1Path, std::string *error)
 {
-    if (!file_.open(p1Path, kMaxLexiconBytes, error)) return false;
+    if (readDataFile(p1Path, kMaxLexiconBytes, &file_, error) != DataFileStatus::Ok) return false;
     if (!validate(p1Path, error)) return false;
-    std::vector<char> text;
-    if (!readWholeFile(m1Path, kMaxMorphologyBytes, &text, error)) return false;
+    DataFileBytes text;
+    if (readDataFile(m1Path, kMaxMorphologyBytes, &text, error) != DataFileStatus::Ok) return false;
     return morphology_.load(std::string_view(text.data(), text.size()), m1Path, error);
 }
 
@@ -123,7 +50,7 @@ bool LexiconImpl::validate(const std::string &path, std::string *error)
                                    std::uint64_t(h.paradigmLinkCount) * sizeof(LinkRecord) + h.stringBytes;
     if (expected != file_.size())
         return fail(expected > file_.size() ? "truncated file (counts exceed its size)" : "trailing data");
-    // The map starts on a page: aligned for the records' 4-byte fields.
+    // The bytes start on 8-byte alignment: fit for the records' 4-byte fields.
     const char *base = file_.data();
     formCount_ = h.formCount;
     hasLinks_ = (h.flags & 1) != 0;

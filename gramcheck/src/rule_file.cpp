@@ -1,21 +1,24 @@
 #include "rule_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string_view>
 
 #include "builtin_checks.h"
 #include "charset.h"
+#include "data_file.h"
 #include "pattern_parser.h"
 
 namespace gramcheck {
 namespace {
 
-constexpr std::size_t kMaxFileSize = 32u << 20;
+// Real pattern files hold a few thousand rules in well under a megabyte.
+// Each rule or list entry costs about a kilobyte once parsed, so these
+// bounds keep a runaway file (a generated list of millions of entries)
+// from taking gigabytes: it is refused with LOAD_TOO_LARGE.
+constexpr std::size_t kMaxFileSize = 4u << 20;
+constexpr std::size_t kMaxRules = 25000;
 constexpr std::size_t kMaxLineLength = 4000;
 
 std::string_view trimmed(std::string_view s)
@@ -68,6 +71,13 @@ struct Reader {
         d.message = message;
         result.diagnostics.push_back(std::move(d));
         if (result.status == LOAD_OK) result.status = LOAD_BAD_CONTENT;
+    }
+
+    void tooManyRules()
+    {
+        if (result.status == LOAD_TOO_LARGE) return;
+        error("E008", "more than " + std::to_string(kMaxRules) + " rules and list entries in one file");
+        result.status = LOAD_TOO_LARGE;
     }
 
     // The block being read.
@@ -173,6 +183,7 @@ struct Reader {
                 error("E024", "mark goes beyond the pattern's " +
                                   std::to_string(current.pattern.positions) + " tokens");
             if (!current.explicitSub) current.sub = derivedSub(current.id);
+            if (result.rules.size() >= kMaxRules) return tooManyRules();
             result.rules.push_back(std::move(current));  // the next block starts afresh
         } else if (block == Block::Check) {
             if (!current.explicitSub) current.sub = derivedSub(current.id);
@@ -219,6 +230,7 @@ struct Reader {
         phrase = trimmed(phrase);
         replacement = trimmed(replacement);
         if (replacement == "-") replacement = {};
+        if (result.rules.size() >= kMaxRules) return tooManyRules();
         Rule r = current;
         r.kind = Rule::ListEntry;
         r.phrase.assign(phrase.data(), phrase.size());
@@ -314,7 +326,8 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
     Reader r;
     r.name = name;
     // One rule per line at most: no moves of the rules while they are read.
-    r.result.rules.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    r.result.rules.reserve(
+        std::min(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1, kMaxRules));
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t nl = bytes.find('\n', start);
@@ -322,7 +335,7 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
         r.line(std::string_view(bytes).substr(start, nl - start));
         start = nl + 1;
         if (r.result.diagnostics.size() > 200) break;  // garbage: enough said
-        if (r.result.status == LOAD_BAD_HEADER) break;
+        if (r.result.status == LOAD_BAD_HEADER || r.result.status == LOAD_TOO_LARGE) break;
     }
     r.finish();
     return std::move(r.result);
@@ -331,38 +344,26 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
 RuleFile readRuleFile(const std::string &path)
 {
     RuleFile bad;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    DataFileBytes bytes;
+    std::string why;
+    switch (readDataFile(path, kMaxFileSize, &bytes, &why)) {
+    case DataFileStatus::Ok:
+        return parseRuleText(bytes.size() ? std::string(bytes.data(), bytes.size()) : std::string(), path);
+    case DataFileStatus::TooLarge:
+        bad.status = LOAD_TOO_LARGE;
+        bad.diagnostics.push_back({"E009", path, 0, "", "larger than " + std::to_string(kMaxFileSize >> 20) + " MB"});
+        return bad;
+    case DataFileStatus::Unreadable:
+    case DataFileStatus::NotRegular:
         bad.status = LOAD_UNREADABLE;
         bad.diagnostics.push_back({"E000", path, 0, "", "no such file"});
         return bad;
+    case DataFileStatus::ReadError:
+        break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        bad.status = LOAD_UNREADABLE;
-        bad.diagnostics.push_back({"E000", path, 0, "", "cannot open the file"});
-        return bad;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) {
-        bad.status = LOAD_UNREADABLE;
-        bad.diagnostics.push_back({"E000", path, 0, "", "cannot read the file"});
-        return bad;
-    }
-    if (static_cast<std::size_t>(size) > kMaxFileSize) {
-        bad.status = LOAD_TOO_LARGE;
-        bad.diagnostics.push_back({"E009", path, 0, "", "larger than 32 MB"});
-        return bad;
-    }
-    in.seekg(0);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(&bytes[0], size)) {
-        bad.status = LOAD_UNREADABLE;
-        bad.diagnostics.push_back({"E000", path, 0, "", "cannot read the file"});
-        return bad;
-    }
-    return parseRuleText(bytes, path);
+    bad.status = LOAD_UNREADABLE;
+    bad.diagnostics.push_back({"E000", path, 0, "", "cannot read the file"});
+    return bad;
 }
 
 MarkedExample unmarkExample(const std::string &example)

@@ -10,12 +10,13 @@ SessionTable &SessionTable::instance()
 
 std::uint16_t SessionTable::add(std::unique_ptr<Session> s)
 {
+    auto entry = std::make_shared<Entry>(std::move(s));
     std::lock_guard<std::mutex> lock(mutex_);
     for (int tries = 0; tries < 65535; ++tries) {
         std::uint16_t h = next_;
         next_ = next_ == 65535 ? 1 : static_cast<std::uint16_t>(next_ + 1);
         if (!slots_[h]) {
-            slots_[h] = std::move(s);
+            slots_[h] = std::move(entry);
             return h;
         }
     }
@@ -24,19 +25,29 @@ std::uint16_t SessionTable::add(std::unique_ptr<Session> s)
 
 bool SessionTable::remove(std::uint16_t h)
 {
-    std::unique_ptr<Session> gone;
+    std::shared_ptr<Entry> gone;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (h == 0 || !slots_[h]) return false;
         gone = std::move(slots_[h]);
     }
+    // A call that holds the session already finishes with it; one that
+    // waits for it finds it closed.
+    gone->closed = true;
     return true;
 }
 
-Session *SessionTable::find(std::uint16_t h)
+SessionTable::Lease SessionTable::acquire(std::uint16_t h)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return h == 0 ? nullptr : slots_[h].get();
+    Lease lease;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (h == 0 || !slots_[h]) return lease;
+        lease.entry_ = slots_[h];
+    }
+    lease.lock_ = std::unique_lock<std::mutex>(lease.entry_->calls);
+    if (lease.entry_->closed) return Lease();
+    return lease;
 }
 
 }  // namespace gramcheck

@@ -84,6 +84,13 @@ std::string garbage(std::size_t n, unsigned seed)
     return s;
 }
 
+std::string manyEntries(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "word" + std::to_string(i) + "\t-\n";
+    return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenPatternFiles,
     ::testing::Values(
@@ -121,6 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenPattern{"list_without_entries",
                       "@format gramcheck-patterns 1\nlist L\ncategory 2\nmessage m\nentries\nend\n", LOAD_BAD_CONTENT,
                       0, "E025"},
+        // A runaway file: more entries or bytes than any pattern file has.
+        BrokenPattern{"too_many_entries",
+                      "@format gramcheck-patterns 1\nlist L\ncategory 2\nmessage m\nentries\n" +
+                          manyEntries(30000) + "end\n",
+                      LOAD_TOO_LARGE, 0, "E008"},
+        BrokenPattern{"too_many_bytes", "@format gramcheck-patterns 1\n" + std::string(5u << 20, '#') + "\n",
+                      LOAD_TOO_LARGE, 0, "E009"},
         BrokenPattern{"bad_entry",
                       "@format gramcheck-patterns 1\nlist L\ncategory 2\nmessage m\nentries\nok\t-\n<x>\t-\nend\n",
                       LOAD_BAD_CONTENT, 7, "E026"}),
