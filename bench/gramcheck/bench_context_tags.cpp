@@ -42,10 +42,10 @@ struct Tally {
     }
 };
 
-std::string classNames(std::uint32_t tags)
+std::string classNames(std::uint32_t tags, int bits = 12)
 {
     std::string s;
-    for (int b = 0; b < 12; ++b)
+    for (int b = 0; b < bits; ++b)
         if (tags & (1u << b)) s += std::string(s.empty() ? "" : "|") + kTagNames[b];
     return s.empty() ? "-" : s;
 }
@@ -125,8 +125,8 @@ int main(int argc, char **argv)
                 after.add(narrowed, gold[g].tag);
                 if (verbose && (narrowed & kPartsOfSpeech) != gold[g].tag)
                     std::printf("%d: %-14s gold %-6s lexicon %-24s narrowed %s\n", lineNo, gold[g].word.c_str(),
-                                classNames(gold[g].tag).c_str(), classNames(lex).c_str(),
-                                classNames(narrowed).c_str());
+                                classNames(gold[g].tag).c_str(), classNames(lex, 32).c_str(),
+                                classNames(narrowed, 32).c_str());
             }
         }
     }

@@ -70,6 +70,7 @@ enum class BuiltinCheck : std::uint8_t {
     PunctInsideQuotes,
     PunctOutsideQuotes,
     ProperAdjective,
+    ArticleSound,
 };
 
 struct Rule {

@@ -7,10 +7,10 @@
 # than a word given the wrong one.
 
 narrow NOUN_AFTER_ARTICLE
-pattern the|a|an|my|your|our|their|its|every|these|those|this <noun.verb>
+pattern the|a|an|my|your|our|their|its|every|these|those|this <noun.verb|noun.modal>
 mark 2
 unless this|those|these <noun.verb.pres3>
-keep noun
+keep noun|adj
 example The <walks> along the river were long.
 example Their <lives> changed after the war.
 example We read a <book> about bats.
@@ -27,7 +27,7 @@ counter The poor work long hours.
 end
 
 narrow VERB_AFTER_SUBJECT_PRONOUN
-pattern i|we|they|he|she <noun.verb>
+pattern i|we|they|he|she|everyone|everybody|someone|somebody|anyone|anybody|nobody <noun.verb.!adv.!prep.!conj>
 mark 2
 keep verb|aux|modal
 example I <saw> the first snow.
@@ -35,6 +35,7 @@ example She <lives> near the school.
 example They <plan> a trip.
 counter The saw was sharp.
 counter Give them time.
+counter She still graded every paper.
 end
 
 narrow VERB_AFTER_SUBJECT_ADVERB
@@ -64,4 +65,14 @@ example The children wanted to <play> outside.
 example She is able to <read> music.
 counter We walked to school.
 counter I have to write a report on the play.
+end
+
+narrow VERB_AFTER_PLURAL_SUBJECT
+pattern the|these|those|many|some|most|both|all|my|your|our|their|his|her|its {noun.plur.!verb.!sing} always|never|often|usually|also|really|still|sometimes|just|even|only? <noun.plur.verb.pres3>
+mark 4
+keep verb
+unless <word> <word> <word>? <noun.plur.verb.pres3> <verb|aux|modal>
+example The students <plays> soccer at recess.
+counter The students plays were good.
+example My parents always <says> no.
 end
