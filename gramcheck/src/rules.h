@@ -71,6 +71,7 @@ enum class BuiltinCheck : std::uint8_t {
     PunctOutsideQuotes,
     ProperAdjective,
     ArticleSound,
+    RunOn,
 };
 
 struct Rule {

@@ -76,3 +76,22 @@ example The students <plays> soccer at recess.
 counter The students plays were good.
 example My parents always <says> no.
 end
+
+narrow VERB_AFTER_SINGULAR_SUBJECT
+pattern <start> the|a|an|my|his|her|our|their|your|this|that {noun.sing.!verb.!plur} <noun.plur.verb.pres3>
+mark 4
+keep verb
+unless <start> <word> <word> <word> <verb|aux|modal>
+example My brother <plays> soccer on Saturdays.
+counter My brother plays were funny.
+counter The school buses are late.
+end
+
+narrow PAST_VERB_AFTER_SUBJECT
+pattern <start> the|a|an|my|his|her|our|their|your|this|that {noun.!verb} <noun.verb.past.!base>
+mark 4
+keep verb
+unless <start> <word> <word> <word> <verb|aux|modal>
+example The principal <spoke> at the assembly.
+counter The principal spoke was bent.
+end
