@@ -80,6 +80,12 @@ bool independentOpening(const SentenceContext &ctx, int end)
             continue;
         }
         if (joiningWords().count(t.key)) return false;
+        // "The day I arrived, ...", "Last time I checked, ...": a clause
+        // hung on a noun, with no word to show it, is not the main one.
+        if (i > ctx.first() && t.key != "it" && t.key != "there" && isSubjectPronoun(t.key) &&
+            (ctx.chosen(i - 1) & NOUN) && !(ctx.chosen(i - 1) & (PREP | CONJ)) &&
+            !(i - 2 >= ctx.first() && isSubjectPronoun(ctx.token(i - 2).key)))
+            return false;
         if (i > ctx.first() && finiteVerb(ctx, i)) finite = true;
     }
     return finite;

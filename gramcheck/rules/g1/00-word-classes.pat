@@ -95,3 +95,21 @@ unless <start> <word> <word> <word> <verb|aux|modal>
 example The principal <spoke> at the assembly.
 counter The principal spoke was bent.
 end
+
+narrow VERB_AFTER_CLAUSE_SUBJECT
+pattern when|whenever|after|before|if|because|while|since|until|once|that|,|and|but the|a|an|my|his|her|our|their|your|this|that {noun.sing.!verb.!plur} <noun.plur.verb.pres3>
+mark 4
+keep verb
+unless <word|punct> <word> <word> <word> <verb|aux|modal>
+example When the bell <rings>, we line up.
+counter When the bell rings stopped, we left.
+end
+
+narrow PLAIN_VERB_AFTER_PLURAL_SUBJECT
+pattern the|these|those|many|some|most|all|my|our|their|your {noun.plur.!verb.!sing} <noun.verb.base.!pres3>
+mark 3
+keep verb
+unless <word> <word> <word> <verb|aux|modal>
+example Every day the students <work> hard.
+counter The students work was good.
+end
