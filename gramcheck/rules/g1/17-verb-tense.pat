@@ -56,16 +56,28 @@ end
 
 rule TENSE_WHEN_PAST_THEN_PRESENT
 category 17
-pattern <start> when|after|before|while|once|whenever|as i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? {verb.past.!noun.!adj}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+pattern <start> when|after|before|while|once|whenever|as i|we|they|you|he|she|it|everyone|everybody|nobody|someone {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+mark 15
+message The sentence speaks of the past; put this verb in the past tense too: "$15:past".
+replace $15:past
+example When she heard the news, she <cries>.
+example When I was little, I <love> to play in the sand.
+example After we ate lunch, we <go> outside.
+counter When she heard the news, she cried.
+counter When I was little, I loved to play in the sand, and I still do.
+counter When I get home, I eat a snack.
+end
+
+rule TENSE_WHEN_PAST_THEN_PRESENT_NOUN
+category 17
+pattern <start> when|after|before|while|once|whenever|as the|a|an|my|our|his|her|their|your|this|these|those <noun> {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
 mark 16
 message The sentence speaks of the past; put this verb in the past tense too: "$16:past".
 replace $16:past
-example When the bell rang, the students <leave> the room.
-example When I was little, I <love> to play in the sand.
-example After we ate lunch, we <go> outside.
-counter When the bell rang, the students left the room.
-counter When I was little, I loved to play in the sand, and I still do.
-counter When I get home, I eat a snack.
+example After the game ended, the fans <leave> the stadium.
+example When the movie ended, everyone <claps>.
+counter When the tired students arrive, they rest.
+counter When the game ended, the fans left.
 end
 
 rule TENSE_WHEN_PRESENT_THEN_PAST

@@ -368,3 +368,30 @@ entries
 <start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> wasn't	weren't
 <start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> hasn't	haven't
 end
+
+list SV_QUESTION_PLURAL
+category 20
+mark 3-4
+message In this question write "%r".
+example <Does they> know the way to the gym?
+example Why <does we> have to wear uniforms?
+example <Was you> at the game last night?
+counter Do they know the way to the gym?
+counter Was it you at the game last night?
+counter What does it mean, and were you there?
+entries
+<start> why|how|what|where|when|who|which? does we|they|you	do $4
+<start> why|how|what|where|when|who|which? doesn't we|they|you	don't $4
+<start> why|how|what|where|when|who|which? is we|they|you	are $4
+<start> why|how|what|where|when|who|which? isn't we|they|you	aren't $4
+<start> why|how|what|where|when|who|which? was we|they|you	were $4
+<start> why|how|what|where|when|who|which? wasn't we|they|you	weren't $4
+<start> why|how|what|where|when|who|which? has we|they|you	have $4
+<start> why|how|what|where|when|who|which? hasn't we|they|you	haven't $4
+<start> why|how|what|where|when|who|which? do he|she|it	does $4
+<start> why|how|what|where|when|who|which? don't he|she|it	doesn't $4
+<start> why|how|what|where|when|who|which? are he|she|it	is $4
+<start> why|how|what|where|when|who|which? aren't he|she|it	isn't $4
+<start> why|how|what|where|when|who|which? have he|she|it	has $4
+<start> why|how|what|where|when|who|which? haven't he|she|it	hasn't $4
+end
