@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "context_tags.h"
 #include "matcher.h"
 
 namespace gramcheck {
@@ -78,6 +79,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     // not tried again before it (no overlap with itself). A map, not a list
     // of every match, so that a sentence of thousands of matches stays linear.
     std::unordered_map<int, int> lastEnd;
+    const ChosenClasses chosen(rules, ctx);
     std::vector<int> candidates;
     PatternMatch m, u;
     for (int i = ctx.first(); i < ctx.end(); ++i) {

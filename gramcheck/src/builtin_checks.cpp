@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "article_sound.h"
 #include "charset.h"
+#include "run_on.h"
 
 namespace gramcheck {
 namespace {
@@ -208,6 +210,8 @@ BuiltinCheck builtinCheckFromName(std::string_view name)
         {"PUNCT_INSIDE_QUOTES", BuiltinCheck::PunctInsideQuotes},
         {"PUNCT_OUTSIDE_QUOTES", BuiltinCheck::PunctOutsideQuotes},
         {"PROPER_ADJECTIVE", BuiltinCheck::ProperAdjective},
+        {"ARTICLE_SOUND", BuiltinCheck::ArticleSound},
+        {"RUN_ON", BuiltinCheck::RunOn},
     };
     for (const auto &e : table)
         if (name == e.name) return e.check;
@@ -229,6 +233,8 @@ void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
         quotePunctuation(rules, ctx, last, out);
     }
     if (rules.hasCheck(BuiltinCheck::ProperAdjective)) properAdjectives(ctx, out);
+    if (rules.hasCheck(BuiltinCheck::ArticleSound)) articleSounds(ctx, out);
+    if (rules.hasCheck(BuiltinCheck::RunOn)) runOnSentences(ctx, out);
 }
 
 void runParagraphChecks(const RuleSet &rules, std::string_view text,

@@ -23,6 +23,36 @@ std::string spanText(const std::string &s, int b, int e)
     return "<" + s.substr(b, e - b) + "> at " + std::to_string(b);
 }
 
+// A narrowing rule's example marks the word it narrows; its counters are
+// sentences in which it narrows nothing.
+void runNarrowExamples(Session &session, const Rule &rule, int index, ExampleReport *report)
+{
+    auto narrowedBy = [&](const std::string &sentence) {
+        session.setText(sentence.c_str());
+        std::vector<Finding> mine;
+        for (Finding &f : session.allNarrowings())
+            if (f.rule == index) mine.push_back(std::move(f));
+        return mine;
+    };
+    for (const std::string &example : rule.examples) {
+        ++report->examples;
+        MarkedExample m = unmarkExample(example);
+        bool hit = false;
+        for (const Finding &f : narrowedBy(m.sentence)) hit = hit || (f.begin == m.begin && f.end == m.end);
+        if (!hit)
+            report->failures.push_back({rule.file, rule.line, rule.id, example,
+                                        "the marked word " + spanText(m.sentence, m.begin, m.end) +
+                                            " is not narrowed"});
+    }
+    for (const std::string &counter : rule.counters) {
+        ++report->counters;
+        std::string got;
+        for (const Finding &f : narrowedBy(counter)) got += " " + spanText(counter, f.begin, f.end);
+        if (!got.empty())
+            report->failures.push_back({rule.file, rule.line, rule.id, counter, "counter example narrowed:" + got});
+    }
+}
+
 }  // namespace
 
 std::string ExampleFailure::format() const
@@ -60,6 +90,10 @@ ExampleReport runRuleExamples(Session &session)
             }
         }
         if (!firstOfBlock) continue;
+        if (rule.kind == Rule::Narrow) {
+            runNarrowExamples(session, rule, static_cast<int>(i), &report);
+            continue;
+        }
         for (const std::string &example : rule.examples) {
             ++report.examples;
             MarkedExample m = unmarkExample(example);

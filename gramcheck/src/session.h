@@ -69,6 +69,8 @@ public:
     const std::string &text() const { return text_; }
     // Every finding of every rule in the text (examples harness, tools).
     std::vector<Finding> allFindings();
+    // Every narrowing of a word class in the text: rule and token span.
+    std::vector<Finding> allNarrowings();
     // Description and replacement of any finding.
     std::string describe(const Finding &f);
     std::vector<std::string> alternatives(const Finding &f);

@@ -11,15 +11,6 @@ counter Regardless of the weather, recess was held outside.
 entries
 alot	a lot
 irregardless	regardless
-could of	could have
-should of	should have
-would of	would have
-must of	must have
-might of	might have
-may of	may have
-couldn't of	couldn't have
-shouldn't of	shouldn't have
-wouldn't of	wouldn't have
 supposably	supposedly
 for all intensive purposes	for all intents and purposes
 nip it in the butt	nip it in the bud
