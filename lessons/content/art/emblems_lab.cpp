@@ -118,11 +118,8 @@ void atoms(QPainter &p) {
         p.drawEllipse(at, 20, 20);
         p.setBrush(ink());
         if (kind == 1) p.drawEllipse(at, 5, 5);                          // hydrogen: a dot
-        if (kind == 3) p.drawLine(at - QPointF(20, 0), at + QPointF(20, 0));  // nitrogen: a bar
-        if (kind == 4) {                                                  // sulphur: a cross
-            p.drawLine(at - QPointF(14, 14), at + QPointF(14, 14));
-            p.drawLine(at - QPointF(14, -14), at + QPointF(14, -14));
-        }
+        if (kind == 3 || kind == 4) p.drawLine(at - QPointF(0, 20), at + QPointF(0, 20));  // nitrogen: a bar
+        if (kind == 4) p.drawLine(at - QPointF(20, 0), at + QPointF(20, 0));                 // sulphur: a cross
         label(p, at + QPointF(0, 34), name, 12, ink());
     };
     atom({40, 44}, 1, QStringLiteral("hydrogen"));
