@@ -42,13 +42,17 @@ QImage spider_sheet(const lesson_music::NoteList &song);  // childsheet.png, 550
 QImage composer_portrait(); // tavrin.jpg, 300 x 350
 
 struct Person {
-    QString picture;  // file name
+    QString picture;   // file name
     QString name;
     QString years;
-    QString field;    // Astronomy, Chemistry, Biology, Geology
-    QString outline;  // short, long, wig, beard, woman
+    QString field;     // Astronomy, Chemistry, Biology, Geology
+    QString emblem;    // the drawing of the person's work (emblem_kit.h)
+    QString knownFor;  // the words under it
 };
-QImage person_portrait(const Person &person);  // 228 x 256
+// 228 x 256: the emblem of the person's work over a name plate. A null image
+// when the emblem is not one that is drawn.
+QImage person_portrait(const Person &person);
+bool is_emblem(const QString &key);
 
 QImage rock(const QString &name);    // granite, scoria, ...: 350 x 280
 QImage planet(const QString &name);  // sun, mercury, ...: whole in the visible part of its tab

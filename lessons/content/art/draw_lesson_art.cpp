@@ -1,7 +1,7 @@
 // Draws the lesson pictures into a folder:
 //   draw_lesson_art <folder> <people list> <song note list>
 // The people list names one gallery portrait per line (picture, name,
-// years, field, outline, separated by tabs); the song's note list gives
+// years, field, emblem, the words under the emblem, separated by tabs); the song's note list gives
 // the notes of the sheet-music picture. Exits with 1 on a faulty input or
 // a picture that cannot be written.
 #include <QDir>
@@ -34,11 +34,15 @@ bool read_people(const char *path, std::vector<lesson_art::Person> &people) {
         ++number;
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() != 5 || !f[0].endsWith(QLatin1String(".jpg"))) {
-            std::fprintf(stderr, "%s:%d: expected picture, name, years, field, outline\n", path, number);
+        if (f.size() != 6 || !f[0].endsWith(QLatin1String(".jpg"))) {
+            std::fprintf(stderr, "%s:%d: expected picture, name, years, field, emblem, known for\n", path, number);
             return false;
         }
-        people.push_back({f[0], f[1], f[2], f[3], f[4]});
+        if (!lesson_art::is_emblem(f[4])) {
+            std::fprintf(stderr, "%s:%d: no emblem is called %s\n", path, number, qPrintable(f[4]));
+            return false;
+        }
+        people.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
     }
     return true;
 }

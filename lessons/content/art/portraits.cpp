@@ -1,11 +1,11 @@
-// Portraits: the composer of the sonata-form lesson, and the stylised
-// portraits of the person galleries (a silhouette in the outline of the
-// person's time, the initials, and a name plate).
+// Portraits: the composer of the sonata-form lesson, and the pictures of the
+// person galleries (the emblem of the person's work over a name plate).
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 
 #include "art.h"
+#include "emblem_kit.h"
 
 namespace lesson_art {
 namespace {
@@ -19,50 +19,21 @@ QColor field_color(const QString &field) {
     return QColor(130, 85, 45);  // Geology
 }
 
-QString initials(const QString &name) {
-    QString result;
-    for (const QString &word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (word != QLatin1String("Sir") && word[0].isUpper()) result += word[0];
-    return result.size() > 3 ? result.left(1) + result.right(2) : result;
-}
-
-// Head and shoulders, facing a little to the left, centred on x = cx.
-QPainterPath silhouette(qreal cx, qreal top, qreal scale, const QString &outline) {
-    QPainterPath body;
-    body.setFillRule(Qt::WindingFill);
-    auto s = [&](qreal x, qreal y) { return QPointF(cx + x * scale, top + y * scale); };
-    // Shoulders and chest.
-    body.moveTo(s(-95, 200));
-    body.cubicTo(s(-90, 150), s(-60, 135), s(-22, 128));
-    body.lineTo(s(22, 128));
-    body.cubicTo(s(60, 135), s(90, 150), s(95, 200));
-    body.closeSubpath();
-    // Neck and head.
-    body.addRect(QRectF(s(-16, 95), s(16, 135)));
-    body.addEllipse(QRectF(s(-36, 18), s(34, 108)));
-    body.addEllipse(QRectF(s(-44, 58), s(-30, 76)));  // nose side
-    if (outline == QLatin1String("wig")) {
-        body.addEllipse(QRectF(s(-46, 8), s(46, 70)));
-        body.addEllipse(QRectF(s(-50, 40), s(-12, 130)));
-        body.addEllipse(QRectF(s(12, 40), s(50, 130)));
-    } else if (outline == QLatin1String("long")) {
-        body.addEllipse(QRectF(s(-40, 12), s(40, 60)));
-        body.addRect(QRectF(s(-38, 40), s(38, 112)));
-    } else if (outline == QLatin1String("beard")) {
-        body.addEllipse(QRectF(s(-37, 14), s(36, 56)));
-        body.addEllipse(QRectF(s(-30, 70), s(30, 128)));
-    } else if (outline == QLatin1String("woman")) {
-        body.addEllipse(QRectF(s(-42, 8), s(42, 84)));   // hair framing the face
-        body.addEllipse(QRectF(s(16, 12), s(50, 46)));   // a bun at the back
-    } else {  // short hair
-        body.addEllipse(QRectF(s(-38, 12), s(36, 56)));
-    }
-    return body;
+const emblem::Emblem *find_emblem(const QString &key) {
+    for (const auto *list : {&emblem::kSkyEmblems, &emblem::kLabEmblems, &emblem::kLifeEmblems,
+                             &emblem::kEarthEmblems})
+        for (const emblem::Emblem &candidate : *list)
+            if (key == QLatin1String(candidate.key)) return &candidate;
+    return nullptr;
 }
 
 }  // namespace
 
+bool is_emblem(const QString &key) { return find_emblem(key) != nullptr; }
+
 QImage person_portrait(const Person &person) {
+    const emblem::Emblem *drawing = find_emblem(person.emblem);
+    if (!drawing) return QImage();
     const QColor base = field_color(person.field);
     // Drawn on a 290 x 326 plan and scaled to the picture's size, which
     // fits the galleries' picture areas (250 x 280 with scroll bars) whole.
@@ -71,24 +42,38 @@ QImage person_portrait(const Person &person) {
     smooth(p);
     p.scale(kPortraitWidth / 290.0, kPortraitWidth / 290.0);
     QRadialGradient glow(QPointF(145, 120), 180);
-    glow.setColorAt(0, base.lighter(190));
+    glow.setColorAt(0, base.lighter(150));
     glow.setColorAt(1, base);
     p.fillRect(QRectF(0, 0, 290, 330), glow);
-    p.setPen(QPen(base.lighter(230), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(6, 6, 278, 314), 10, 10);
 
+    // The emblem on a pale card, the words under it on a strip of its own.
+    const QRectF card(14, 14, emblem::kWidth, emblem::kHeight + 36);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 30, 38));
-    p.drawPath(silhouette(145, 30, 1.0, person.outline));
-
-    // Initials on the chest.
-    p.setFont(serif(30, true));
-    p.setPen(base.lighter(220));
-    p.drawText(QRectF(95, 174, 100, 40), Qt::AlignCenter, initials(person.name));
+    p.setBrush(QColor(250, 246, 234));
+    p.drawRoundedRect(card, 8, 8);
+    p.save();
+    QPainterPath inside;
+    inside.addRoundedRect(card, 8, 8);
+    p.setClipPath(inside);
+    p.translate(card.topLeft());
+    p.save();
+    p.setClipRect(QRectF(0, 0, emblem::kWidth, emblem::kHeight), Qt::IntersectClip);
+    drawing->draw(p);
+    p.restore();
+    p.setPen(QPen(base.darker(130), 1.5));
+    p.drawLine(QPointF(0, emblem::kHeight), QPointF(emblem::kWidth, emblem::kHeight));
+    QFont words = serif(15, false, true);
+    if (QFontMetricsF(words).horizontalAdvance(person.knownFor) > emblem::kWidth - 12) words.setPixelSize(13);
+    p.setFont(words);
+    p.setPen(QColor(45, 35, 25));
+    p.drawText(QRectF(4, emblem::kHeight, emblem::kWidth - 8, 36), Qt::AlignCenter, person.knownFor);
+    p.restore();
+    p.setPen(QPen(base.lighter(200), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(card, 8, 8);
 
     // Name plate.
-    const QRectF plate(14, 246, 262, 62);
+    const QRectF plate(14, 258, 262, 58);
     QLinearGradient brass(plate.topLeft(), plate.bottomLeft());
     brass.setColorAt(0, QColor(250, 236, 190));
     brass.setColorAt(1, QColor(215, 185, 120));
@@ -96,13 +81,13 @@ QImage person_portrait(const Person &person) {
     p.setBrush(brass);
     p.drawRoundedRect(plate, 6, 6);
     p.setPen(QColor(50, 35, 15));
-    QFont name_font = serif(18, true);
+    QFont name_font = serif(19, true);
     if (QFontMetricsF(name_font).horizontalAdvance(person.name) > plate.width() - 12)
-        name_font.setPixelSize(14);
+        name_font.setPixelSize(15);
     p.setFont(name_font);
-    p.drawText(plate.adjusted(4, 4, -4, -28), Qt::AlignCenter, person.name);
-    p.setFont(serif(13, false, true));
-    p.drawText(plate.adjusted(4, 32, -4, -4), Qt::AlignCenter, person.years + QStringLiteral("  \u00B7  ") + person.field);
+    p.drawText(plate.adjusted(4, 3, -4, -26), Qt::AlignCenter, person.name);
+    p.setFont(serif(14, false, true));
+    p.drawText(plate.adjusted(4, 30, -4, -3), Qt::AlignCenter, person.years + QStringLiteral("  \u00B7  ") + person.field);
     return image;
 }
 
