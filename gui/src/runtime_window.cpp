@@ -2,7 +2,10 @@
 
 #include "state.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QMenuBar>
 
 namespace gui::detail {
@@ -62,11 +65,28 @@ void RuntimeWindow::moveEvent(QMoveEvent *event) {
         post_event({EVENT_WINDOW_MOVED, -1, -1, number_});
 }
 
+// The window that takes input while this one is disabled: an open modal
+// box, else a shown window this one owns; nullptr when none.
+QWidget *RuntimeWindow::window_taking_input() const {
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (auto &[number, window] : state().windows)
+        if (window && window != this && window->isVisible() && window->windowHandle() &&
+            window->windowHandle()->transientParent() == windowHandle())
+            return window.data();
+    return nullptr;
+}
+
 void RuntimeWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isVisible()) {
         if (isActiveWindow())
             state().frontWindow = this;
+        // A click on a disabled window activates the window that takes its
+        // input instead, as the platform does for an owner.
+        if (isActiveWindow() && !isEnabled())
+            if (QWidget *other = window_taking_input())
+                QTimer::singleShot(0, other, [other] { other->activateWindow(); });
         post_event({EVENT_WINDOW_ACTIVATED, -1, -1, number_});
     }
 }

@@ -32,6 +32,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QWidget *window_taking_input() const;
 
     int number_;
     QWidget *client_;

@@ -69,6 +69,7 @@ TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
             EXPECT_TRUE(desktop.viewable(sub));
             EXPECT_TRUE(desktop.above(sub, main))
                 << "the sub-window went behind its disabled owner";
+            EXPECT_EQ(desktop.active_window(), sub) << "the click left the disabled owner active";
             EXPECT_FALSE(runtime_window(0)->isEnabled());
         })
         .then("Back, clicked for real", [&] {
