@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 
+#include "large_memory.h"
 #include "render.h"
 #include "rule_file.h"
 #include "sentence_pieces.h"
@@ -162,7 +163,10 @@ void Session::installText(std::string text)
     // a failure leaves the old text and its pass as they were.
     const RuleSet &rules = ruleSet();
     TokenizedText tokens = tokenize(text, lexicon_.get());
-    std::vector<WordInfo> infos(tokens.tokens.size(), WordInfo{0, -1});
+    std::vector<WordInfo> infos;
+    infos.reserve(tokens.tokens.size());
+    adviseHugePages(infos.data(), infos.capacity() * sizeof(WordInfo));
+    infos.assign(tokens.tokens.size(), WordInfo{0, -1});
     std::vector<bool> marks;
     runParagraphChecks(rules, text, tokens.tokens, &marks);
     text_.swap(text);

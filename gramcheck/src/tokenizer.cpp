@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "charset.h"
+#include "large_memory.h"
 #include "lexicon.h"
 #include "rules.h"
 
@@ -145,6 +146,7 @@ struct Scanner {
     void scanTokens()
     {
         out.tokens.reserve(mostTokens());
+        adviseHugePages(out.tokens.data(), out.tokens.capacity() * sizeof(Token));
         std::int32_t p = 0;
         int newlines = 2;  // the text start counts as a paragraph start
         bool space = false;
