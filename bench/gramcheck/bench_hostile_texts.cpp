@@ -1,5 +1,5 @@
 // Prints what a full pass over hostile texts costs against essay prose of
-// the same size: thread CPU time (the best of three) (target: at most 3x the prose) and the
+// the same size: thread CPU time, the best of five (target: at most 3x the prose), and the
 // memory the pass adds per text byte (target: about 30 at most). Each text
 // is checked in a process of its own, so that the peak resident size
 // belongs to that text alone.
@@ -103,8 +103,8 @@ bool measure(const std::string &suite, const std::string &text, Figures *out)
         }
         Figures f;
         const long before = statusKb("VmRSS:");
-        // The best of three passes; the memory is the first one's.
-        for (int round = 0; round < 3; ++round) {
+        // The best of five passes; the memory is the first one's.
+        for (int round = 0; round < 5; ++round) {
             const double t0 = threadMs();
             GramCheck_SetText(h, round == 0 ? text.c_str() : "");
             if (round > 0) GramCheck_SetText(h, text.c_str());

@@ -138,6 +138,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
             break;
         }
+        case 13: {
+            // A short run repeated into one long sentence: the cuts between
+            // the pieces an over-long sentence is checked in.
+            const std::string unit = in.ConsumeRandomLengthString(12);
+            int times = in.ConsumeIntegralInRange<int>(1, 3000);
+            text.clear();
+            while (!unit.empty() && text.size() < 12000 && times-- > 0) text += unit;
+            GramCheck_SetText(h, text.c_str());
+            break;
+        }
         case 10: {
             int k = in.ConsumeIntegralInRange<int>(0, 1);
             GramCheck_CloseSession(sessions[k]);

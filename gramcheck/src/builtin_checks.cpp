@@ -61,7 +61,8 @@ bool isWhWord(const std::string &key)
 {
     static const std::unordered_set<std::string> wh = {"what", "whatever", "who", "whoever",
                                                        "where", "when", "why", "how"};
-    return wh.count(key) != 0;
+    // Asked of every word: most are settled by their first letter.
+    return !key.empty() && (key[0] == 'w' || key[0] == 'h') && wh.count(key) != 0;
 }
 
 // One pass over the sentence: whether the stretch so far holds a wh-word is
@@ -238,21 +239,14 @@ void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
 }
 
 void runParagraphChecks(const RuleSet &rules, std::string_view text,
-                        const std::vector<Token> &tokens, std::vector<MarkFinding> *out)
+                        const std::vector<Token> &tokens, std::vector<bool> *unbalanced)
 {
     bool parens = rules.hasCheck(BuiltinCheck::UnbalancedParens);
     bool quotes = rules.hasCheck(BuiltinCheck::UnbalancedQuotes);
+    unbalanced->clear();
     if (!parens && !quotes) return;
-    auto mark = [&](BuiltinCheck check, const Token &t) { out->push_back({t.begin, check}); };
-    auto isMark = [&](const Token &t) {
-        if (t.kind != Token::Punct || t.length() != 1) return false;
-        unsigned char c = byteOf(text[t.begin]);
-        return c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}' || c == '"' || c == 0x93 ||
-               c == 0x94;
-    };
-    // Room for every mark at once: a growing list would briefly need three
-    // times its size.
-    out->reserve(out->size() + static_cast<std::size_t>(std::count_if(tokens.begin(), tokens.end(), isMark)));
+    unbalanced->assign(tokens.size(), false);
+    auto mark = [&](std::size_t k) { (*unbalanced)[k] = true; };
     std::size_t i = 0;
     std::vector<std::uint32_t> open;  // open brackets of the paragraph
     std::vector<std::uint32_t> curlyOpen;
@@ -275,7 +269,7 @@ void runParagraphChecks(const RuleSet &rules, std::string_view text,
                 if (!open.empty() && text[tokens[open.back()].begin] == want)
                     open.pop_back();
                 else if (!marker)
-                    mark(BuiltinCheck::UnbalancedParens, t);
+                    mark(k);
             } else if (quotes && c == '"') {
                 ++straightCount;
                 lastStraight = k;
@@ -285,26 +279,29 @@ void runParagraphChecks(const RuleSet &rules, std::string_view text,
                 if (!curlyOpen.empty())
                     curlyOpen.pop_back();
                 else
-                    mark(BuiltinCheck::UnbalancedQuotes, t);
+                    mark(k);
             }
         }
-        for (std::uint32_t k : open) mark(BuiltinCheck::UnbalancedParens, tokens[k]);
-        for (std::uint32_t k : curlyOpen) mark(BuiltinCheck::UnbalancedQuotes, tokens[k]);
-        if (straightCount % 2 == 1) mark(BuiltinCheck::UnbalancedQuotes, tokens[lastStraight]);
+        for (std::uint32_t k : open) mark(k);
+        for (std::uint32_t k : curlyOpen) mark(k);
+        if (straightCount % 2 == 1) mark(lastStraight);
         i = end;
     }
-    // One mark per token: no two start alike, and an in-place sort needs
-    // no second copy of a long list.
-    std::sort(out->begin(), out->end(), [](const MarkFinding &a, const MarkFinding &b) { return a.begin < b.begin; });
 }
 
-void markFindingsIn(std::string_view text, const std::vector<MarkFinding> &marks, int begin, int end,
-                    std::vector<BuiltinFinding> *out)
+void markFindingsIn(std::string_view text, const std::vector<Token> &tokens,
+                    const std::vector<bool> &unbalanced, int first, int end, std::vector<BuiltinFinding> *out)
 {
-    auto from = std::lower_bound(marks.begin(), marks.end(), begin,
-                                 [](const MarkFinding &f, int pos) { return f.begin < pos; });
-    for (auto m = from; m != marks.end() && m->begin < end; ++m)
-        out->push_back({m->check, m->begin, m->begin + 1, {std::string(1, text[m->begin])}});
+    if (unbalanced.empty()) return;
+    for (int k = first; k < end; ++k) {
+        if (!unbalanced[k]) continue;
+        const Token &t = tokens[k];
+        const char c = text[t.begin];
+        const BuiltinCheck check = c == '(' || c == '[' || c == '{' || c == ')' || c == ']' || c == '}'
+                                       ? BuiltinCheck::UnbalancedParens
+                                       : BuiltinCheck::UnbalancedQuotes;
+        out->push_back({check, t.begin, t.end, {std::string(1, c)}});
+    }
 }
 
 }  // namespace gramcheck

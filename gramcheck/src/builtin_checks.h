@@ -5,7 +5,6 @@
 // `check` block that gives its category, message and replacement.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,20 +27,15 @@ struct BuiltinFinding {
 void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
                        std::vector<BuiltinFinding> *out);
 
-// A whole-paragraph check's finding: one mark, its value the mark itself.
-// Kept this small because a text may hold a million of them.
-struct MarkFinding {
-    std::int32_t begin = 0;
-    BuiltinCheck check = BuiltinCheck::None;
-};
-
 // The checks that look at whole paragraphs (brackets and quotes may span
-// sentences), for the whole text at once; out is sorted by begin.
+// sentences), for the whole text at once. Their findings are marks that
+// have no partner: one bit a token (*unbalanced, empty when the checks are
+// off), as a text may hold millions of them.
 void runParagraphChecks(const RuleSet &rules, std::string_view text,
-                        const std::vector<Token> &tokens, std::vector<MarkFinding> *out);
+                        const std::vector<Token> &tokens, std::vector<bool> *unbalanced);
 
-// The marks of `marks` (sorted) that start in [begin, end), as findings.
-void markFindingsIn(std::string_view text, const std::vector<MarkFinding> &marks, int begin, int end,
-                    std::vector<BuiltinFinding> *out);
+// The unbalanced marks among tokens [first, end), as findings in text order.
+void markFindingsIn(std::string_view text, const std::vector<Token> &tokens,
+                    const std::vector<bool> &unbalanced, int first, int end, std::vector<BuiltinFinding> *out);
 
 }  // namespace gramcheck

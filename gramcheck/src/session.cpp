@@ -9,6 +9,7 @@
 #include <set>
 
 #include "context_tags.h"
+#include "large_memory.h"
 #include "render.h"
 #include "rule_file.h"
 #include "sentence_pieces.h"
@@ -133,7 +134,7 @@ const RuleSet &Session::ruleSet() const
 {
     if (rulesStale_) {
         auto set = sharedRuleSet(files_);
-        std::vector<MarkFinding> marks;
+        std::vector<bool> marks;
         runParagraphChecks(*set, text_, tokens_.tokens, &marks);
         rules_ = std::move(set);
         rulesStale_ = false;
@@ -163,12 +164,16 @@ void Session::installText(std::string text)
     // a failure leaves the old text and its pass as they were.
     const RuleSet &rules = ruleSet();
     TokenizedText tokens = tokenize(text, lexicon_.get());
-    std::vector<WordInfo> infos(tokens.tokens.size(), WordInfo{0, -1});
-    std::vector<MarkFinding> marks;
+    std::vector<WordInfo> infos;
+    infos.reserve(tokens.tokens.size());
+    adviseHugePages(infos.data(), infos.capacity() * sizeof(WordInfo));
+    infos.assign(tokens.tokens.size(), WordInfo{0, -1});
+    std::vector<bool> marks;
     runParagraphChecks(rules, text, tokens.tokens, &marks);
     text_.swap(text);
     tokens_.tokens.swap(tokens.tokens);
     tokens_.sentences.swap(tokens.sentences);
+    tokens_.keys.swap(tokens.keys);
     tokenInfos_.swap(infos);
     paragraphFindings_.swap(marks);
     statsValid_ = false;
@@ -231,8 +236,7 @@ void Session::analyzePiece(std::int32_t first, std::int32_t end, std::int32_t mi
 {
     SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
     std::vector<BuiltinFinding> marks;
-    if (first < end)
-        markFindingsIn(text_, paragraphFindings_, tokens_.tokens[first].begin, tokens_.tokens[end - 1].end, &marks);
+    markFindingsIn(text_, tokens_.tokens, paragraphFindings_, first, end, &marks);
     std::vector<Finding> found;
     collectFindings(ruleSet(), ctx, marks, &found);
     // Ignored codes go first, so that another rule's report of the same
@@ -476,8 +480,7 @@ std::vector<Finding> Session::allFindings()
             const std::int32_t end = pieceEnd(tokens_, sen, first);
             SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
             std::vector<BuiltinFinding> marks;
-            markFindingsIn(text_, paragraphFindings_, tokens_.tokens[first].begin, tokens_.tokens[end - 1].end,
-                           &marks);
+            markFindingsIn(text_, tokens_.tokens, paragraphFindings_, first, end, &marks);
             collectFindings(ruleSet(), ctx, marks, &all);
             first = end;
         }

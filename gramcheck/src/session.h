@@ -117,7 +117,7 @@ private:
     std::int32_t base_ = 0;
     TokenizedText tokens_;
     std::vector<WordInfo> tokenInfos_;
-    mutable std::vector<MarkFinding> paragraphFindings_;
+    mutable std::vector<bool> paragraphFindings_;  // per token: an unbalanced mark
     bool statsValid_ = false;
     TextStatistics stats_;
 

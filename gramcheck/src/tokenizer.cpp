@@ -1,9 +1,11 @@
 #include "tokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "charset.h"
+#include "large_memory.h"
 #include "lexicon.h"
 #include "rules.h"
 
@@ -116,9 +118,35 @@ struct Scanner {
         return p;
     }
 
+    // The most tokens the text can hold: every byte that may start one (a
+    // word character after another kind of byte, any other mark). Room for
+    // them all is reserved at once: a growing list of a text's tokens
+    // would briefly take three times their size, and room never written
+    // to costs no memory.
+    std::size_t mostTokens() const
+    {
+        static const auto kinds = [] {
+            std::array<std::uint8_t, 256> k{};  // 0 space, 1 word character, 2 other
+            for (int c = 0; c < 256; ++c) {
+                const char ch = static_cast<char>(c);
+                k[c] = isSpace(ch) ? 0 : isWordChar(ch) ? 1 : 2;
+            }
+            return k;
+        }();
+        std::size_t most = 0;
+        std::uint8_t before = 0;
+        for (char c : text) {
+            const std::uint8_t kind = kinds[byteOf(c)];
+            most += kind == 2 || (kind == 1 && before != 1);
+            before = kind;
+        }
+        return most;
+    }
+
     void scanTokens()
     {
-        out.tokens.reserve(text.size() / 3 + 16);
+        out.tokens.reserve(mostTokens());
+        adviseHugePages(out.tokens.data(), out.tokens.capacity() * sizeof(Token));
         std::int32_t p = 0;
         int newlines = 2;  // the text start counts as a paragraph start
         bool space = false;
@@ -148,7 +176,7 @@ struct Scanner {
                 ++p;
             }
             t.end = p;
-            t.key = foldKey(text.substr(t.begin, t.end - t.begin));
+            t.key = out.keys->intern(foldKey(text.substr(t.begin, t.end - t.begin)));
             t.shape = shapeOf(t);
             out.tokens.push_back(std::move(t));
         }
@@ -197,6 +225,15 @@ struct Scanner {
     void splitSentences()
     {
         auto &toks = out.tokens;
+        // Room for the most sentences the text can have: one per line or
+        // mark that may end one.
+        std::size_t most = 1;
+        for (const Token &t : toks)
+            if (t.lineStart || (t.kind == Token::Punct && t.length() == 1 &&
+                                (text[t.begin] == '.' || text[t.begin] == '!' || text[t.begin] == '?')) ||
+                t.dotted)
+                ++most;
+        out.sentences.reserve(most);
         std::size_t start = 0;
         auto close = [&](std::size_t endTok) {
             if (endTok <= start) return;

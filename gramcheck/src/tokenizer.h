@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "token_key.h"
 
 namespace gramcheck {
 
@@ -19,7 +22,7 @@ struct Token {
     bool lineStart = false;       // a line break comes before it
     bool spaceBefore = false;     // whitespace directly before it
     std::uint8_t shape = 0;       // SpecialClass bits known from the text alone
-    std::string key;  // lower case, curly quotes straightened
+    TokenKey key;  // lower case, curly quotes straightened; kept by the text's TokenKeys
 
     bool isWord() const { return kind != Punct; }
     std::int32_t length() const { return end - begin; }
@@ -35,6 +38,8 @@ struct Sentence {
 struct TokenizedText {
     std::vector<Token> tokens;
     std::vector<Sentence> sentences;
+    // The tokens' keys: shared, as copies of the tokens point into it.
+    std::shared_ptr<TokenKeys> keys = std::make_shared<TokenKeys>();
 };
 
 class Lexicon;
