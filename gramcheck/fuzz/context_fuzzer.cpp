@@ -107,8 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             text += in.ConsumeRandomLengthString(8);
         }
     }
-    Session s(lexicon);
-    s.addRules(repositoryCoreRules());
+    // One session for all inputs: building the rule set is not the point.
+    static const std::unique_ptr<Session> session = [] {
+        auto made = std::make_unique<Session>(lexicon);
+        made->addRules(repositoryCoreRules());
+        return made;
+    }();
+    Session &s = *session;
     if (s.setText(text.c_str()) != 0) return 0;
     for (const Finding &f : s.allFindings()) {
         if (f.begin < 0 || f.end > static_cast<int>(text.size()) || f.begin > f.end) __builtin_trap();
