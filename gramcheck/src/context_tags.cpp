@@ -1,5 +1,7 @@
 #include "context_tags.h"
 
+#include <algorithm>
+
 #include "matcher.h"
 
 namespace gramcheck {
@@ -99,11 +101,34 @@ ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx,
         t = narrowed;
         if (applied) applied->emplace_back(r, tok);
     };
-    for (int r : rules.narrowing) {
+    // Rules that begin with a fixed word: where that word is, found with
+    // one lookup per token, kept by rule in file order.
+    std::vector<std::pair<int, int>> leads;  // (rule's place in narrowing, token)
+    for (int i = first; i < end; ++i) {
+        auto it = rules.narrowingByLead.find(ctx.token(i).key);
+        if (it == rules.narrowingByLead.end()) continue;
+        for (int k : it->second) leads.emplace_back(k, i);
+    }
+    std::stable_sort(leads.begin(), leads.end(),
+                     [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+    std::size_t nextLead = 0;
+    for (std::size_t k = 0; k < rules.narrowing.size(); ++k) {
+        const int r = rules.narrowing[k];
         const Rule &rule = rules.rules[r];
         const Element *lead = rule.simplePrefix > 0 ? &rule.pattern.elements[rule.firstElement] : nullptr;
         MarkPlace place;
-        if (!markPlace(rule, &place)) {
+        const bool placed = markPlace(rule, &place);
+        if (rule.literalPrefix > 0) {
+            for (; nextLead < leads.size() && leads[nextLead].first == static_cast<int>(k); ++nextLead) {
+                const int i = leads[nextLead].second;
+                bool worth = !placed;
+                for (int off = place.minOffset; placed && !worth && off <= place.maxOffset && i + off < end; ++off)
+                    worth = ambiguous(tags_[i + off - first]) && elementAccepts(*place.mark, ctx, i + off);
+                if (worth) tryAt(r, rule, i);
+            }
+            continue;
+        }
+        if (!placed) {
             for (int i = first; i < end; ++i)
                 if (!lead || elementAccepts(*lead, ctx, i)) tryAt(r, rule, i);
             continue;

@@ -62,6 +62,9 @@ void RuleSet::index(int i)
     }
     if (r.kind == Rule::Narrow) {
         narrowing.push_back(i);
+        if (r.literalPrefix > 0)
+            for (const Atom &a : els[r.firstElement].alternatives)
+                narrowingByLead[a.folded].push_back(static_cast<int>(narrowing.size()) - 1);
         return;
     }
     const Element *first = nullptr;

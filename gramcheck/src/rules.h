@@ -140,6 +140,9 @@ public:
     std::unordered_map<std::string, std::vector<int>> byNextWord;
     std::vector<int> checks;  // built-in checks switched on
     std::vector<int> narrowing;  // word-class narrowing rules, in file order
+    // Narrowing rules that begin with a fixed word, by it: index into
+    // `narrowing`.
+    std::unordered_map<std::string, std::vector<int>> narrowingByLead;
 
     // Adds the rules of another file and indexes them.
     void append(std::vector<Rule> more);
