@@ -28,6 +28,10 @@ public:
     // The chosen path exactly as the file system names it.
     QString GetPathNameQt() const { return m_pathQt; }
 
+    // The folder and name the dialog opens with (empty: the dialog's own
+    // choice), exactly as the file system names them.
+    void SetInitialPathQt(const QString &path) { m_initialPathQt = path; }
+
     // While DoModal runs: the dialog (tests drive it through its widgets).
     QFileDialog *GetActiveDialog() const { return m_dialog; }
 
@@ -40,5 +44,6 @@ private:
     CWnd *m_parent;
     CString m_path;
     QString m_pathQt;
+    QString m_initialPathQt;
     QFileDialog *m_dialog = nullptr;
 };

@@ -49,7 +49,12 @@ int CFileDialog::DoModal() {
         dialog.selectNameFilter(filters.first());
     }
     if (!m_defaultExt.IsEmpty()) dialog.setDefaultSuffix(toQt(m_defaultExt));
-    if (!m_fileName.IsEmpty()) dialog.selectFile(toQt(m_fileName));
+    if (!m_initialPathQt.isEmpty()) {
+        dialog.setDirectory(QFileInfo(m_initialPathQt).absolutePath());
+        dialog.selectFile(QFileInfo(m_initialPathQt).fileName());
+    } else if (!m_fileName.IsEmpty()) {
+        dialog.selectFile(toQt(m_fileName));
+    }
 
     m_dialog = &dialog;
     const int result = dialog.exec();

@@ -42,6 +42,15 @@ int messageBox(QWidget *parent, LPCTSTR text, LPCTSTR caption, UINT type) {
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
+    const int defaultIndex = (type & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : 0;
+    if (defaultIndex > 0) {
+        // The buttons in the order the box shows them.
+        const QMessageBox::StandardButton order[] = {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No,
+                                                     QMessageBox::Cancel};
+        int seen = 0;
+        for (QMessageBox::StandardButton which : order)
+            if (box.button(which) && seen++ == defaultIndex) box.setDefaultButton(which);
+    }
     // The box shows the arrow even while the program waits.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();

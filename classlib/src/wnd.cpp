@@ -42,7 +42,14 @@ int GetSystemMetrics(int index) {
 namespace afx_detail {
 
 QString toQt(LPCTSTR bytes) { return cp1252::decode(bytes ? bytes : ""); }
-CString fromQt(const QString &text) { return CString(cp1252::encode(text)); }
+// A NUL would end the string wherever it is read as a C string: it is
+// dropped, so what a control shows is all the program reads back.
+CString fromQt(const QString &text) {
+    if (!text.contains(QChar(0))) return CString(cp1252::encode(text));
+    QString kept = text;
+    kept.remove(QChar(0));
+    return CString(cp1252::encode(kept));
+}
 
 static QString plainText(const QPlainTextEdit *edit) {
     QString raw = edit->document()->toRawText();

@@ -18,6 +18,9 @@ constexpr const char *kPatienceText =
     "UNTIL THE COMPUTER AI IS FINISHED. CLICK OKAY TO START THE AI MODULE";
 constexpr const char *kPatienceCaption = "COMPUTER AI MESSAGE";
 constexpr const char *kResultCaption = "Analysis of Essay";
+constexpr const char *kGrammarDataMissingText =
+    "The grammar data is missing or damaged: pos1.p1, pos.m1 and grammar.g1 must be in the program's "
+    "folder. Your response was not graded; it is still there.";
 
 }  // namespace
 
@@ -135,6 +138,8 @@ void CEssayAnalyzerDlg::OnGrade() {
     UpdateData(TRUE);
     BeginWaitCursor();
 
+    CWnd *save = GetDlgItem(IDC_SAVE_AND_QUIT);
+    const bool saveWasShown = save && save->IsWindowVisible();
     ShowControls({IDC_GRADE, IDC_PROMPT, IDC_RESPONSE_LABEL, IDC_RESPONSE}, SW_HIDE);
     ShowControls({IDC_SAVE_AND_QUIT}, SW_SHOW);
 
@@ -177,7 +182,14 @@ void CEssayAnalyzerDlg::OnGrade() {
         // Only a response that passed the word tests opens a session; it
         // closes at the end of this branch, after the result box.
         CGrammarSession session(GrammarDataFile("pos1.p1").c_str(), GrammarDataFile("pos.m1").c_str());
-        GramCheck_LoadPatternFile(session.m_hSession, GrammarDataFile("grammar.g1").c_str());
+        // Without its data the engine counts no syllables: that is no grade.
+        if (session.m_hSession == 0 ||
+            GramCheck_LoadPatternFile(session.m_hSession, GrammarDataFile("grammar.g1").c_str()) < 0) {
+            EndWaitCursor();
+            AfxMessageBox(kGrammarDataMissingText, MB_OK | MB_ICONEXCLAMATION);
+            ReturnToAnswering(saveWasShown);
+            return;
+        }
         GramCheck_SetText(session.m_hSession, m_strWorkText);
         ProblemHandle problem = 0;
         ProblemCode code = 0;
@@ -201,24 +213,37 @@ void CEssayAnalyzerDlg::OnGrade() {
     ShowControls({IDC_SCORE_LABEL, IDC_SCORE, IDC_VERDICT, IDC_BEGIN}, SW_SHOW);
 }
 
+// A grading that could not be made leaves the response as it was typed.
+void CEssayAnalyzerDlg::ReturnToAnswering(bool saveShown) {
+    ShowControls({IDC_PROMPT, IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE}, SW_SHOW);
+    ShowControls({IDC_SAVE_AND_QUIT}, saveShown ? SW_SHOW : SW_HIDE);
+    if (CWnd *response = GetDlgItem(IDC_RESPONSE)) response->SetFocus();
+}
+
 void CEssayAnalyzerDlg::OnSaveAndQuit() {
     UpdateData(TRUE);
     m_strWorkText = m_strResponse;
     const int score = m_nScore;
 
+    QString chosen;  // after a No to the question below: the name asked about
     for (;;) {
         CFileDialog fileDlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.TXT|*.TXT||",
                             this);
+        fileDlg.SetInitialPathQt(chosen);
         if (fileDlg.DoModal() != IDOK) break;
         UpdateData(FALSE);
 
         bool appended = false;
-        const QString fileName = SavedEssayFileName(fileDlg.GetPathNameQt(), &appended);
+        chosen = fileDlg.GetPathNameQt();
+        const QString fileName = SavedEssayFileName(chosen, &appended);
         // The Save As dialog asked about the name it was given; a name the
-        // extension was appended to gets the same question here.
+        // extension was appended to gets the same question here, with the
+        // same default (No) and the same way back (the dialog, in the same
+        // folder with the same name).
         if (appended && QFileInfo::exists(fileName)) {
             CString question = CString(AfxStringFromQt(fileName)) + " already exists.\nDo you want to replace it?";
-            if (MessageBox(question, "Confirm Save As", MB_YESNO | MB_ICONWARNING) != IDYES) continue;
+            if (MessageBox(question, "Confirm Save As", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+                continue;
         }
 
         const SaveOutcome outcome = WriteSavedEssay(fileName, SavedEssayBytes(m_strPrompt, m_strResponse, score));

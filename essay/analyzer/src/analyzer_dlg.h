@@ -44,4 +44,5 @@ protected:
 
 private:
     void ShowControls(std::initializer_list<int> ids, int cmdShow);
+    void ReturnToAnswering(bool saveShown);
 };

@@ -1,5 +1,6 @@
 #include "saved_essay.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -37,7 +38,13 @@ int errnoFor(const QSaveFile &file, int saved) {
 SaveOutcome WriteSavedEssay(const QString &path, const std::string &bytes) {
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return {false, errnoFor(file, errno)};
+    if (!file.open(QIODevice::WriteOnly)) {
+        int saved = errnoFor(file, errno);
+        // A folder that exists but cannot hold new files (/proc, /sys) says
+        // "no such file": what happened is that the file was refused.
+        if (saved == ENOENT && QFileInfo(QFileInfo(path).absolutePath()).isDir()) saved = EACCES;
+        return {false, saved};
+    }
     errno = 0;
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
         const int saved = errno;

@@ -200,6 +200,40 @@ TEST_F(AnalyzerDialogTest, UnusualResponsesGradeWithoutHarm) {
     }
 }
 
+// Without its data files the engine counts nothing: the user is told, no
+// score is given and the response stays as it was, ready for another try.
+TEST_F(AnalyzerDialogTest, MissingGrammarDataIsReportedAndNothingIsGraded) {
+    const struct {
+        const char *name;
+        bool openFails;
+        std::int16_t loadStatus;
+    } cases[] = {{"lexicon missing", true, 0}, {"grammar.g1 missing", false, -1}, {"grammar.g1 damaged", false, -3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_double::reset();
+        engine_double::state().openFails = c.openFails;
+        engine_double::state().loadStatus = c.loadStatus;
+        click(IDC_BEGIN);
+        typeResponse(essayWords(120));
+        BoxSeen error;
+        ModalScript script;
+        script.answerMessageBox(QMessageBox::Ok).answerMessageBox(QMessageBox::Ok, &error.caption, &error.text,
+                                                                  &error.icon);
+        click(IDC_GRADE);
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(error.text.startsWith(QStringLiteral("The grammar data is missing"))) << error.text.toStdString();
+        EXPECT_EQ(error.icon, int(QMessageBox::Warning));
+        EXPECT_EQ(engine_double::state().runCalls, 0);
+        EXPECT_EQ(engine_double::state().opens, engine_double::state().closes);
+        EXPECT_EQ(dlg->m_nScore, 0);
+        EXPECT_EQ(dlg->m_strVerdict, CString());
+        for (int id : {IDC_PROMPT, IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE}) EXPECT_TRUE(shown(id)) << id;
+        for (int id : {IDC_SCORE_LABEL, IDC_SCORE, IDC_VERDICT, IDC_BEGIN, IDC_SAVE_AND_QUIT})
+            EXPECT_FALSE(shown(id)) << id;
+        EXPECT_EQ(fieldText(IDC_RESPONSE), essayWords(120));
+    }
+}
+
 TEST_F(AnalyzerDialogTest, TabFollowsTheTemplateOrderOverVisibleControls) {
     click(IDC_BEGIN);
     QWidget *response = control(IDC_RESPONSE);

@@ -20,6 +20,7 @@ extern "C" {
 SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File, uint32_t openValue) {
     if (openValue != GRAMCHECK_OPEN_VALUE) return 0;
     ++state().opens;
+    if (state().openFails) return 0;
     state().p1File = p1File;
     state().m1File = m1File;
     state().runCalls = 0;
@@ -28,7 +29,7 @@ SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File, uint
 
 int16_t GramCheck_LoadPatternFile(SessionHandle, const char *patternFile) {
     state().patternFile = patternFile;
-    return 0;
+    return state().loadStatus;
 }
 
 int16_t GramCheck_CloseSession(SessionHandle) {

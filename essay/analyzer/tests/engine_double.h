@@ -15,6 +15,8 @@ struct State {
     std::int32_t syllables = 200;
     int recordsBeforeDone = 3;  // problem records before the pass ends
     bool neverDone = false;     // an engine that never reports the end
+    bool openFails = false;     // the data files cannot be opened: handle 0
+    std::int16_t loadStatus = 0;  // what loading the pattern file returns
 };
 
 State &state();

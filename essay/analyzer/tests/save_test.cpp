@@ -1,7 +1,11 @@
 // Save and Quit: the file's bytes, the ".txt" rule, the overwrite questions,
 // Cancel, a failed write and the range message; and the whole program run
 // through its main routine.
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -112,21 +116,74 @@ TEST_F(SaveTest, CancelWritesNothingAndEnds) {
     EXPECT_FALSE(window()->isVisible());
 }
 
-TEST_F(SaveTest, AnAppendedNameThatExistsIsAskedAbout) {
+// The program's own question for a name that ".txt" was appended to works
+// as the Save As dialog's own: No is the default (Enter keeps the file), and
+// No returns to the dialog in the same folder with the same name.
+TEST_F(SaveTest, AnAppendedNameThatExistsIsAskedAboutAsTheDialogAsks) {
     writeFile(folder.filePath("old.txt"), "old contents");
     gradeTwoLines();
     QString question;
+    QString againFolder, againName;
     ModalScript script;
     script.on(afx_testing::isFileDialog(), choose(folder.filePath("old")))
-        .answerMessageBox(QMessageBox::No, nullptr, &question)
-        // No: back to the Save As dialog.
-        .on(afx_testing::isFileDialog(), choose(folder.filePath("old")))
+        .on(afx_testing::isMessageBox(),
+            [&](QWidget *w) {
+                auto *box = static_cast<QMessageBox *>(w);
+                question = box->text();
+                EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::No));
+                QTest::keyClick(box, Qt::Key_Return);  // Enter: the default, No
+            })
+        // No: back to the Save As dialog, where the user was.
+        .on(afx_testing::isFileDialog(),
+            [&](QWidget *w) {
+                auto *fd = static_cast<QFileDialog *>(w);
+                againFolder = fd->directory().absolutePath();
+                againName = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                choose(folder.filePath("old"))(w);
+            })
         .answerMessageBox(QMessageBox::Yes);
     click(IDC_SAVE_AND_QUIT);
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(question.contains(folder.filePath("old.txt")));
     EXPECT_TRUE(question.contains(QStringLiteral("already exists")));
+    EXPECT_EQ(againFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(againName, QStringLiteral("old"));
     EXPECT_EQ(readAll(folder.filePath("old.txt")), expectedBytes(1));
+}
+
+// A response pasted from another program with NUL characters in it: the box
+// shows it without them, and grading and saving take all of what it shows.
+TEST_F(SaveTest, PastedNulCharactersAreDroppedAndTheWholeResponseIsKept) {
+    click(IDC_BEGIN);
+    QGuiApplication::clipboard()->setText(QStringLiteral("first part") + QChar(0) + QStringLiteral(" second part"));
+    auto *box = qobject_cast<QPlainTextEdit *>(control(IDC_RESPONSE));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("first part second part"));
+    afx_testing::ModalScript grading;
+    grading.answerMessageBox(QMessageBox::Ok).answerMessageBox(QMessageBox::Ok);
+    click(IDC_GRADE);
+    EXPECT_TRUE(grading.done());
+    EXPECT_EQ(dlg->m_strWorkText, CString("FIRST PART SECOND PART"));
+    ModalScript script;
+    script.on(afx_testing::isFileDialog(), choose(folder.filePath("pasted")));
+    click(IDC_SAVE_AND_QUIT);
+    EXPECT_EQ(readAll(folder.filePath("pasted.txt")),
+              QByteArray(analyzer_texts::EssayQuestion) + "\n\nfirst part second part\n\n" +
+                  QByteArray(analyzer_texts::RubricFileText(1)));
+}
+
+// A folder that takes no new files says so, not that the file was not found.
+TEST_F(SaveTest, AFolderThatTakesNoFilesReportsTheRefusal) {
+    gradeTwoLines();
+    BoxSeen error;
+    ModalScript script;
+    script.on(afx_testing::isFileDialog(), choose(QStringLiteral("/proc/essay")))
+        .answerMessageBox(QMessageBox::Ok, &error.caption, &error.text);
+    click(IDC_SAVE_AND_QUIT);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(error.text, QStringLiteral("Access to /proc/essay.txt was denied."));
+    EXPECT_TRUE(window()->isVisible());
 }
 
 TEST_F(SaveTest, TheSaveAsDialogAsksBeforeReplacingTheChosenName) {
