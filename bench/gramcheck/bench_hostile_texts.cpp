@@ -2,7 +2,7 @@
 // the same size: thread CPU time, the best of five (target: at most 3x the prose), and the
 // memory the pass adds per text byte (target: about 30 at most). Each text
 // is checked in a process of its own, so that the peak resident size
-// belongs to that text alone.
+// belongs to that text alone. Last, the memory the undo stack keeps.
 //   bench_hostile_texts [size in KB, default 1024] [suite folder] [only the cases whose name has this]
 #include <sys/wait.h>
 #include <time.h>
@@ -129,6 +129,38 @@ bool measure(const std::string &suite, const std::string &text, Figures *out)
     return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The memory an undo stack holds after `changes` whole-text substitutions
+// of a text of `size` bytes, in a child process: MB of peak resident size
+// added.
+double undoStackMb(const std::string &suite, std::size_t size, int changes)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        close(fds[0]);
+        SessionHandle h = GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(),
+                                                GRAMCHECK_OPEN_VALUE);
+        std::string text(size, 'a');
+        GramCheck_SetText(h, text.c_str());
+        const long before = statusKb("VmHWM:");
+        for (int i = 0; i < changes; ++i) {
+            std::string next(size, static_cast<char>('b' + i % 20));
+            GramCheck_SubstituteText(h, 0, static_cast<int32_t>(size), next.c_str());
+        }
+        const double mb = (statusKb("VmHWM:") - before) / 1024.0;
+        if (write(fds[1], &mb, sizeof mb) != sizeof mb) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    double mb = -1;
+    if (read(fds[0], &mb, sizeof mb) != static_cast<ssize_t>(sizeof mb)) mb = -1;
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return mb;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -164,5 +196,9 @@ int main(int argc, char **argv)
                     f.ms / proseMs, f.bytesPerByte, f.records);
         std::fflush(stdout);
     }
+    if (argc <= 3)
+        std::printf("undo stack after 30 whole-text substitutions of a 2 MB text: %.0f MB more peak memory "
+                    "(120 MB of texts; target: about 16 MB)\n",
+                    undoStackMb(suite, 2u << 20, 30));
     return 0;
 }

@@ -13,8 +13,9 @@ namespace gramcheck {
 constexpr std::int32_t kMaxPieceTokens = 1000;
 
 // The end token of the piece of sentence s that starts at token first. A
-// piece ends after a comma, semicolon or other mark in its last quarter
-// where there is one, so that few checks see a cut between two words.
+// piece ends after a comma, semicolon or colon in its last quarter where
+// there is one, else after a word: the new piece's start looks like no
+// sentence start to the checks.
 std::int32_t pieceEnd(const TokenizedText &t, const Sentence &s, std::int32_t first);
 
 // The first token of the piece of sentence s that holds token tok.
