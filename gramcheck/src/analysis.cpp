@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "charset.h"
 #include "context_tags.h"
 #include "matcher.h"
 
@@ -48,6 +49,14 @@ void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &c
 bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
 {
     const auto &els = rule.pattern.elements;
+    // A rule that begins at the sentence start: only there, or after an
+    // opening quote or bracket (what the matcher checks, for less).
+    if (rule.firstElement > 0 && i > ctx.first()) {
+        const Token &before = ctx.token(i - 1);
+        if (before.kind != Token::Punct || before.length() != 1) return false;
+        const char c = straightened(ctx.text()[before.begin]);
+        if (c != '"' && c != '\'' && c != '(' && c != '[') return false;
+    }
     // A rule tried everywhere had its first element tested with its group.
     for (int k = rule.literalPrefix == 0 ? 1 : 0; k < rule.simplePrefix; ++k) {
         int tok = i + k;
