@@ -1,7 +1,9 @@
 # Tests that need what only a real X server with a window manager shows
 # (window ownership, stacking, activation, a whole program as a process).
 # Each runs under tools/with-x11.sh, which starts Xvfb and openbox on a free
-# display for that test alone; they carry the label "x11".
+# display for that test alone; they carry the label "x11". They run one at a
+# time and alone: a program that paints late on a loaded machine would take
+# typed keys before its window is ready.
 #   qm_add_x11_test(NAME name COMMAND program [args...] [WORKING_DIRECTORY dir])
 function(qm_add_x11_test)
   cmake_parse_arguments(X11 "" "NAME;WORKING_DIRECTORY" "COMMAND" ${ARGN})
@@ -11,5 +13,5 @@ function(qm_add_x11_test)
   add_test(NAME ${X11_NAME}
            COMMAND ${PROJECT_SOURCE_DIR}/tools/with-x11.sh ${X11_COMMAND}
            WORKING_DIRECTORY ${X11_WORKING_DIRECTORY})
-  set_tests_properties(${X11_NAME} PROPERTIES LABELS x11 TIMEOUT 300)
+  set_tests_properties(${X11_NAME} PROPERTIES LABELS x11 TIMEOUT 300 RUN_SERIAL TRUE)
 endfunction()
