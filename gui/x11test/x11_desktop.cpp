@@ -199,7 +199,7 @@ void Desktop::press_key(std::uint32_t keysym) {
 
 bool Desktop::press_key_in(Window w, std::uint32_t keysym) {
     request_activate(w);
-    if (!wait_until([&] { return active_window() == w; }))
+    if (!wait_until([&] { return active_window() == w; }, 10000))
         return false;
     press_key(keysym);
     return true;

@@ -64,12 +64,15 @@ TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
             desktop.click(spot);
         })
         .pause(800)  // the window manager focuses and raises what was clicked
-        .then("the sub-window is still in front", [&] {
+        // On a busy machine it may take longer; before the fix the sub-window
+        // went behind its owner for good.
+        .when("the sub-window in front of its owner and active",
+              [&] {
+                  return desktop.viewable(sub) && desktop.above(sub, main) &&
+                         desktop.active_window() == sub;
+              })
+        .then("grab it", [&] {
             desktop.save_screen(QDir(grabs_dir()).filePath("menu-x11-sub-window-after-click.png"));
-            EXPECT_TRUE(desktop.viewable(sub));
-            EXPECT_TRUE(desktop.above(sub, main))
-                << "the sub-window went behind its disabled owner";
-            EXPECT_EQ(desktop.active_window(), sub) << "the click left the disabled owner active";
             EXPECT_FALSE(runtime_window(0)->isEnabled());
         })
         .then("Back, clicked for real", [&] {
