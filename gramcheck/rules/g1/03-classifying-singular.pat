@@ -22,7 +22,7 @@ rule SINGULAR_KIND_OF_PLURAL
 category 3
 pattern this|that|each|every|one|a|an|another|any|no kind|sort|type of <noun.plur.!sing.!mass.!proper.!unknown>
 mark 4
-unless <any> <any> of people|clothes|jeans|pants|glasses|scissors|species|series|means|news|police|cattle|data|media|sports|games|arts|goods|savings|physics|mathematics|economics|politics|music|thanks|shoes|boots|socks|gloves
+unless <any> <any> of people|clothes|jeans|pants|glasses|scissors|species|series|means|news|police|cattle|data|media|arts|goods|savings|physics|mathematics|economics|politics|music|thanks|shoes|boots|socks|gloves
 message "$1 $2 of" classifies one kind; the noun after it is usually singular.
 replace $4:sing
 example I do not like this sort of <things>.

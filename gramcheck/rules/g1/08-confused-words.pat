@@ -50,7 +50,7 @@ end
 
 rule THERE_OWN
 category 8
-pattern !is|are|was|were|isn't|aren't|wasn't|weren't|be|been|being|live|lives|lived|living|stay|stays|stayed|go|goes|went|going|get|got|come|came|over|in|out|up|down|back|here|from|and|or|sit|sat|stand|stood|work|worked|works|study|studied|play|played|meet|met|not|no|more|also|still|just|right|then|arrive|arrived|there|was there own|parents|friends|homework|family|families|mother|father|mom|dad|teacher|teachers|children|kids|child|lives|house|houses|home|homes|car|cars|dog|dogs|names|name|jobs|job|rooms|room|phones|phone|money|opinions|opinion|ideas|minds|feelings|future|education|grades|clothes|bags|books|parents'
+pattern !is|are|was|were|isn't|aren't|wasn't|weren't|be|been|being|live|lives|lived|living|stay|stays|stayed|go|goes|went|going|get|got|come|came|over|in|out|up|down|back|here|from|and|or|sit|sat|stand|stood|work|worked|works|study|studied|play|played|meet|met|not|no|more|also|still|just|right|then|arrive|arrived|there|was there own|parents|friends|homework|family|families|mother|father|mom|dad|teacher|teachers|children|kids|child|lives|house|houses|home|homes|car|cars|dog|dogs|names|name|jobs|job|rooms|room|phones|phone|money|opinions|opinion|ideas|minds|feelings|future|education|grades|clothes|bags|books|parents'|<noun.plur.!verb.!adj.!adv.!prep.!sing.!unknown.!pron.!det.!num.!poss.!proper>|<noun.sing.!plur.!verb.!adj.!adv.!prep.!mass.!unknown.!pron.!det.!num.!poss.!proper>
 mark 2
 message "There" says where something is; "their" shows ownership.
 replace their
@@ -64,7 +64,7 @@ end
 
 rule THEYRE_OWN
 category 8
-pattern they're own|parents|homework|mother|father|mom|dad|teacher|house|houses|home|car|cars|dog|dogs|names|name|jobs|job|rooms|room|phones|phone|money|opinions|opinion|ideas|minds|feelings|future|education|grades|clothes|bags|books|parents'|lives
+pattern they're own|lunch|backpack|backpacks|bag|coat|coats|jacket|jackets|shoes|pencils|locker|lockers|turn|parents|homework|mother|father|mom|dad|teacher|house|houses|home|car|cars|dog|dogs|names|name|jobs|job|rooms|room|phones|phone|money|opinions|opinion|ideas|minds|feelings|future|education|grades|clothes|bags|books|parents'|lives
 mark 1
 unless they're home|parents|teacher|teachers <punct>|and|but|now|too|with|at|in|who|that|for|of
 message "They're" is short for "they are"; "their" shows ownership.
@@ -106,7 +106,7 @@ end
 
 rule YOURE_FOR_YOUR
 category 8
-pattern you're own|homework|parents|mother|father|mom|dad|friends|friend|teacher|family|house|car|phone|dog|name|life|book|books|room|job|essay|grades|best|work|idea|ideas|opinion|money|future|kids|children|child|brother|sister
+pattern you're own|homework|lunch|backpack|bag|coat|jacket|shoes|pencil|pen|locker|test|paper|report|turn|parents|mother|father|mom|dad|friends|friend|teacher|family|house|car|phone|dog|name|life|book|books|room|job|essay|grades|best|work|idea|ideas|opinion|money|future|kids|children|child|brother|sister
 unless you're family|friends|home|best|kids|children|parents|teachers|welcome|right <punct>|and|but
 unless you're best|work|friends|family|children|kids|teacher|home <prep|pron|conj|adv|aux>
 message "You're" is short for "you are"; "your" shows ownership.
@@ -340,7 +340,7 @@ rule EXCEPT_FOR_ACCEPT
 category 8
 pattern to|will|would|could|might|can|cannot|can't|couldn't|won't|not|don't|didn't|doesn't|never|should|must|please|I|we|they|finally|just except|excepted
 mark 2
-unless <any> except for|that|when|in|on|at|during|after|before|where|if|as|maybe|perhaps|possibly|<punct>
+unless <any> except for|when|in|on|at|during|after|before|where|if|as|maybe|perhaps|possibly|<punct>
 message "Except" means "but"; "accept" means to take or agree to.
 replace accept -OR- accepted
 example You have to <except> the results.
@@ -692,7 +692,7 @@ end
 
 rule SENSE_FOR_SINCE
 category 8
-pattern make|makes|made|making|no|common|good since
+pattern make|makes|made|making|no|common|good|any|perfect|much|more since
 mark 2
 unless <any> since <num>|then|last|the|birth|childhood|yesterday|before|when|I|we|they|he|she|you
 message "Since" is about time or reason; meaning that is "sense".
@@ -717,7 +717,7 @@ end
 
 rule NEW_FOR_KNEW
 category 8
-pattern I|he|she|we|they|you|never|always|already|just new
+pattern I|he|she|we|they|you|never|always|already|just|finally|suddenly new
 mark 2
 unless <any> new <noun.!verb>
 unless <any> new <noun.verb> <noun|verb.!pres3|aux|modal>

@@ -8,7 +8,7 @@ rule PLURAL_MODIFIER_SINGULAR_NOUN
 category 16
 pattern many|several|few|various|numerous|multiple|both|these|those|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|fifteen|twenty|thirty|forty|fifty|hundreds|thousands|millions <adj.!noun.!verb.!det>? <noun.sing.!plur.!mass.!adj.!verb.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|poss|num>
 mark 3
-unless <any> <adj>? sheep|deer|fish|series|aircraft|offspring|percent|headquarters|species|dozen|hundred|thousand|million|billion|kind|sort|type|way|majority|minority|bit|lot|couple|per|cent|score|moose|salmon|trout|bison|swine|craft|corps|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
+unless <any> <adj>? sheep|deer|fish|series|aircraft|offspring|percent|headquarters|species|dozen|hundred|thousand|million|billion|kind|sort|type|way|majority|minority|bit|lot|couple|per|cent|score|moose|salmon|trout|bison|swine|craft|corps|noon|midnight|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
 unless both <any> <any>? and|or
 unless both <adj>? <noun> and|or
 message "$1" counts more than one; the noun should be plural.
@@ -25,14 +25,30 @@ counter Three sheep stood in the field.
 counter Many different students joined.
 end
 
+rule NUMBER_SINGULAR_NOUN
+category 16
+pattern two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|fifteen|twenty|thirty|forty|fifty|sixty|hundreds|thousands <adj.!noun.!verb.!det>? <noun.sing.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|poss|num|adj>
+mark 3
+unless <any> <adj>? fish|kind|sort|type|way|lot|couple|pound|foot|inch|dozen|score|noon|midnight|o'clock|percent|hundred|thousand|million|billion|sheep|deer|series|aircraft|offspring|quarter|half|point|times|plus|minus|and|or|good|best|little|great|well|fine|first|last|next|long|light|square|cubic|stone|sail|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
+message "$1" counts more than one; the noun should be plural.
+replace $3:plur
+example I saw three <cat> in the yard.
+example We waited for five <minute> in the rain.
+counter I saw three cats in the yard.
+counter We met at twelve noon.
+counter It was a five minute walk.
+end
+
 rule PLURAL_MODIFIER_SINGULAR_NOUN_VERB
 category 16
-pattern many|several|few|various|numerous|multiple|these|those|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|twenty|hundreds|thousands <adj.!noun.!verb.!det>? <noun.sing.verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss> <aux|modal>
+pattern many|several|few|various|numerous|multiple|these|those|both|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|twenty|hundreds|thousands <adj.!noun.!verb.!det>? <noun.sing.verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss> <aux|modal|verb.past.!base|verb.pres3.!noun>
 mark 3
 unless <any> <adj>? fish|kind|sort|type|way|lot|couple|pound|foot|inch|dozen|score
 message "$1" counts more than one; the noun should be plural.
 replace $3:plur
 example Many <book> are on the shelf.
+example Both <parent> came to the meeting.
+example Several <bird> flew over the school.
 example These <game> were fun.
 counter These books are on the shelf.
 counter Those who play will win.
@@ -69,7 +85,7 @@ end
 
 rule LESS_PLURAL_NOUN
 category 16
-pattern less <noun.plur.!sing.!mass.!adj.!adv.!verb>
+pattern less <noun.plur.!sing.!mass.!adj.!adv>
 mark 1
 unless less people|times than
 message "Less" is for things that are not counted; with a plural noun, use "fewer".

@@ -87,7 +87,7 @@ rule OWNER_WITHOUT_APOSTROPHE
 category 18
 pattern the|my|his|her|our|their|your|a|this|that|every|each dogs|cats|girls|boys|teachers|students|mothers|fathers|friends|brothers|sisters|moms|dads|neighbors|uncles|aunts|grandmothers|grandfathers|grandmas|grandpas|authors|kings|queens|characters|cousins|sons|daughters|doctors|principals|presidents|writers|poets|players|classmates|roommates|partners|owners|babys|wifes|husbands|familys|countrys|citys|mans|childs|womans|persons|teams|coaches|narrators|heroes|nations|companys|schools|classes|parents <noun.!verb.!adj.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss>
 mark 2-3
-unless the|a|this|that|every|each|our|their|your|my|his|her <any> school|team|club|program|association|union|league|bathroom|room|locker|section|camp|soccer|basketball|baseball|football|choir|day|night|lounge|meeting|council|conference|group|guide|edition|magazine|book|books|handbook|list|award|awards|week|month|competition|tournament|game|games|match|race|chorus|band|orchestra|side|line|division|hockey|tennis|volleyball|swim|track|golf|rugby|lacrosse|softball
+unless the|a|this|that|every|each|our|their|your|my|his|her <any> school|team|club|program|association|union|league|locker|section|camp|soccer|basketball|baseball|football|choir|day|night|lounge|meeting|council|conference|group|guide|edition|magazine|book|books|handbook|list|award|awards|week|month|competition|tournament|game|games|match|race|chorus|band|orchestra|side|line|division|hockey|tennis|volleyball|swim|track|golf|rugby|lacrosse|softball
 unless <any> <any> <any> <noun>
 message "$2" needs an apostrophe to show ownership.
 replace $2:sing's $3 -OR- $2' $3
@@ -105,8 +105,8 @@ rule OWNER_WITHOUT_APOSTROPHE_2
 category 18
 pattern the|my|his|her|our|their|your|a|this|that|every|each dogs|cats|girls|boys|teachers|students|mothers|fathers|friends|brothers|sisters|moms|dads|neighbors|uncles|aunts|grandmothers|grandfathers|grandmas|grandpas|authors|kings|queens|characters|cousins|sons|daughters|doctors|principals|presidents|writers|poets|players|classmates|roommates|partners|owners|babys|wifes|husbands|familys|countrys|citys|mans|childs|womans|persons|teams|coaches|narrators|heroes|nations|companys|schools|classes|parents name|names|house|room|car|dog|cat|mother|father|book|bag|toy|idea|parents|friends|life|lives|bone|ball|hair|face|hand|eyes|desk|paper|essay|homework|party|birthday|wedding|job|family|office|advice|opinion|feelings|decision|voice|support|permission|phone|bike|bedroom|garden|yard|money|tail|food|bowl|leash|toys|clothes|shoes|backpack|locker|notebook|grades|answer|answers|words|story|problem|problems|death|funeral|jobs|names|cars|houses|rooms|books
 mark 2-3
-unless the|a|this|that|every|each|our|their|your|my|his|her <any> school|team|club|program|association|union|league|bathroom|room|locker|section|camp|soccer|basketball|baseball|football|choir|day|night|lounge|meeting|council|conference|group|guide|edition|magazine|book|books|handbook|list|award|awards|week|month|competition|tournament|game|games|match|race|chorus|band|orchestra|side|line|division|hockey|tennis|volleyball|swim|track|golf|rugby|lacrosse|softball
-unless <any> <any> <any> <noun|det|pron.obj>
+unless the|a|this|that|every|each|our|their|your|my|his|her <any> school|team|club|program|association|union|league|locker|section|camp|soccer|basketball|baseball|football|choir|day|night|lounge|meeting|council|conference|group|guide|edition|magazine|book|books|handbook|list|award|awards|week|month|competition|tournament|game|games|match|race|chorus|band|orchestra|side|line|division|hockey|tennis|volleyball|swim|track|golf|rugby|lacrosse|softball
+unless <any> <any> <any> <noun.!adj.!adv|det|pron.obj>
 message "$2" needs an apostrophe to show ownership.
 replace $2:sing's $3 -OR- $2' $3
 example We played in my <friends house> after school.
