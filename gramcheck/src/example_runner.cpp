@@ -23,6 +23,33 @@ std::string spanText(const std::string &s, int b, int e)
     return "<" + s.substr(b, e - b) + "> at " + std::to_string(b);
 }
 
+// A replacement must fit the words around it: each alternative is put into
+// the sentence in place of the flagged span, and the engine (every rule the
+// session has) must find nothing there: no problem that touches the new
+// text ("a amazing" -> "a impressive", "alot" -> "a lot" that is then
+// called vague). Problems elsewhere in the sentence are not the
+// replacement's doing. Returns one message per problem made.
+std::vector<std::string> replacementProblems(Session &session, const std::string &sentence,
+                                             const Finding &found)
+{
+    std::vector<std::string> problems;
+    for (const std::string &alt : session.alternatives(found)) {
+        std::string changed = sentence.substr(0, found.begin) + alt + sentence.substr(found.end);
+        const int from = found.begin;
+        const int to = found.begin + static_cast<int>(alt.size());
+        session.setText(changed.c_str());
+        for (const Finding &f : session.allFindings()) {
+            if (f.end < from || f.begin > to || (f.end == from && from != to) || (f.begin == to && from != to))
+                continue;
+            const Rule &by = session.rules().rules[f.rule];
+            problems.push_back("replacement \"" + alt + "\" gives \"" + changed + "\", where " + by.id +
+                               " (category " + std::to_string(by.category) + ") flags " +
+                               spanText(changed, f.begin, f.end));
+        }
+    }
+    return problems;
+}
+
 }  // namespace
 
 std::string ExampleFailure::format() const
@@ -57,6 +84,9 @@ ExampleReport runRuleExamples(Session &session)
                 if (found.empty())
                     report.failures.push_back({rule.file, rule.entryLine, rule.id, s,
                                                "entry \"" + rule.phrase + "\" is not flagged"});
+                else
+                    for (const std::string &why : replacementProblems(session, s, found[0]))
+                        report.failures.push_back({rule.file, rule.entryLine, rule.id, s, why});
             }
         }
         if (!firstOfBlock) continue;
@@ -82,6 +112,7 @@ ExampleReport runRuleExamples(Session &session)
             if (!by.replace.empty() && session.alternatives(found[0]).empty())
                 fail("flagged without a replacement (replace " + by.replace + ")");
             if (session.describe(found[0]).empty()) fail("flagged with an empty message");
+            for (const std::string &why : replacementProblems(session, m.sentence, found[0])) fail(why);
         }
         for (const std::string &counter : rule.counters) {
             ++report.counters;

@@ -6,16 +6,27 @@
 
 rule PLURAL_DET_KIND_OF
 category 3
-pattern these|those|all|many|several|various|numerous|both|two|three|four|five|other kind|sort|type of
+pattern these|those|many|several|various|numerous|both|two|three|four|five|other kind|sort|type of
 mark 1-2
 message "$2" is singular; after "$1" write "$2:plur of".
 replace $1 $2:plur
 example I like <those kind> of books.
-example We saw <all sort> of animals at the zoo.
 example There are <many type> of clouds.
 counter I like those kinds of books.
 counter I like that kind of book.
 counter What kind of books do you read?
+end
+
+rule ALL_KIND_OF
+category 3
+pattern all kind|sort|type|variety of
+mark 1-2
+message "$2" is singular after "all"; "many kinds of" says it without a vague "all sorts".
+replace many kinds
+example We saw <all sort> of animals at the zoo.
+example There are <all kind> of books in the library.
+counter We saw many kinds of animals at the zoo.
+counter All kinds of people came.
 end
 
 rule SINGULAR_KIND_OF_PLURAL

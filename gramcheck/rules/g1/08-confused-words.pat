@@ -21,11 +21,11 @@ end
 
 rule THEIR_FOR_THEYRE
 category 8
-pattern their not|always|never|still|really|also|happy|sad|able|afraid|ready|late|sure|right|wrong|busy|tired|here|there|finally|probably|already|gonna|so|too
+pattern their not|always|never|still|really|also|happy|sad|able|afraid|ready|late|sure|right|wrong|busy|tired|finally|probably|already|gonna|so|too
 unless their right|wrong|very|happy|sad|late <noun>
 unless their sure <noun>
 message "Their" shows ownership; "they're" is short for "they are".
-replace they're
+replace they are
 mark 1
 example My friends said <their> not ready for the test.
 example I think <their> really nice people.
@@ -40,7 +40,7 @@ pattern their going|coming|doing|trying|getting|playing|working|learning|studyin
 unless their going|coming|doing|trying|getting|playing|working|learning|studying|taking|making|looking|talking|leaving|living|saying|moving|having|running|walking away|out <noun>
 mark 1
 message "Their" shows ownership; "they're" is short for "they are".
-replace they're
+replace they are
 example I hope <their> going to the game tonight.
 example The kids said <their> coming home soon.
 counter Their going away party was fun.
@@ -50,7 +50,7 @@ end
 
 rule THERE_OWN
 category 8
-pattern !is|are|was|were|isn't|aren't|wasn't|weren't|be|been|being|live|lives|lived|living|stay|stays|stayed|go|goes|went|going|get|got|come|came|over|in|out|up|down|back|here|from|and|or|sit|sat|stand|stood|work|worked|works|study|studied|play|played|meet|met|not|no|more|also|still|just|right|then|arrive|arrived|there|was there own|parents|friends|homework|family|families|mother|father|mom|dad|teacher|teachers|children|kids|child|lives|house|houses|home|homes|car|cars|dog|dogs|names|name|jobs|job|rooms|room|phones|phone|money|opinions|opinion|ideas|minds|feelings|future|education|grades|clothes|bags|books|parents'|<noun.plur.!verb.!adj.!adv.!prep.!sing.!unknown.!pron.!det.!num.!poss.!proper>|<noun.sing.!plur.!verb.!adj.!adv.!prep.!mass.!unknown.!pron.!det.!num.!poss.!proper>
+pattern !is|are|was|were|isn't|aren't|wasn't|weren't|be|been|being|live|lives|lived|living|stay|stays|stayed|go|goes|went|going|get|got|come|came|over|in|out|up|down|back|here|from|and|or|sit|sat|stand|stood|work|worked|works|study|studied|play|played|meet|met|not|no|more|also|still|just|right|then|arrive|arrived|there|was there own|parents|friends|homework|family|families|mother|father|mom|dad|teacher|teachers|children|kids|child|lives|house|houses|home|homes|car|cars|dog|dogs|names|name|jobs|job|rooms|room|phones|phone|money|opinions|opinion|ideas|minds|feelings|future|education|grades|clothes|bags|books|parents'|<noun.plur.!verb.!adj.!adv.!prep.!sing.!unknown.!pron.!det.!num.!poss.!proper>|<noun.sing.!plur.!verb.!adj.!adv.!prep.!mass.!unknown.!pron.!det.!num.!poss.!proper.!modal.!aux>
 mark 2
 message "There" says where something is; "their" shows ownership.
 replace their
@@ -89,13 +89,13 @@ end
 
 rule YOUR_FOR_YOURE
 category 8
-pattern your going|coming|doing|trying|getting|being|not|welcome|always|never|still|really|so|the|a|an|able|sure|ready|late|busy|probably|just|already|gonna|done|finished|allowed|supposed|wrong|right|correct|here|there
+pattern your going|coming|doing|trying|getting|being|not|welcome|always|never|still|really|so|the|a|an|able|sure|ready|late|busy|probably|just|already|gonna|done|finished|allowed|supposed|wrong|right|correct
 unless your right|wrong|here|there|correct|done|finished|allowed|welcome|sure|ready|busy|late|able|supposed|going|coming|doing|trying|getting|being|always|never|so <noun|adj>
 unless your right|wrong to|of|in|as
 unless your going|coming|doing|trying|getting|being <noun|adj|adv|punct|conj|aux|verb.pres3|verb.past>
 mark 1
 message "Your" shows ownership; "you're" is short for "you are".
-replace you're
+replace you are
 example If <your> going to the library, take a jacket.
 example Thank you, <your> welcome to join us.
 example I know <your> the best player on the team.
@@ -123,12 +123,12 @@ end
 
 rule ITS_FOR_ITS
 category 8
-pattern its a|an|the|not|been|being|really|so|too|also|still|just|always|never|going|getting|raining|snowing|about|because|like|almost|hard|easy|important|fun|okay|ok|my|your|our|their|his|her|what|no|time|clear|true|possible|impossible|obvious|necessary|better|worth|nice|great|good|bad|sad|interesting|amazing|difficult|funny|cold|hot|late|early|weird|strange|unfair|fair|wrong|right|called|me|him|them|us|you|when|how|why|where|who|that|this|there|here|all|only|up|over|done|hard|sunny|cloudy|dark|normal|common|helpful|harmful|free|expensive
+pattern its a|an|the|not|being|really|so|too|also|still|just|always|never|going|getting|raining|snowing|about|because|like|almost|hard|easy|important|fun|okay|ok|my|your|our|their|his|her|what|no|time|clear|true|possible|impossible|obvious|necessary|better|worth|nice|great|good|bad|sad|interesting|amazing|difficult|funny|cold|hot|late|early|weird|strange|unfair|fair|wrong|right|called|me|him|them|us|you|when|how|why|where|who|that|this|there|here|all|only|up|over|done|hard|sunny|cloudy|dark|normal|common|helpful|harmful|free|expensive
 unless its very|only|own|best|most|first|last|next|main|hard|easy|important|fun|good|bad|nice|great|true|early|late|wrong|right|cold|hot|dark|normal|common|free|clear|funny|strange|weird|sad|interesting|amazing|difficult|helpful|harmful|expensive|sunny|cloudy|better|time|obvious|necessary|fair|unfair|possible|impossible|all|up|over|done|worth <noun|adj>
 unless its time|all|up|over|done|worth|fun|best|better|good|bad|hard <prep|punct|verb|aux>
 mark 1
 message "Its" shows ownership; "it's" is short for "it is" or "it has".
-replace it's
+replace it is
 example I think <its> a good idea to start early.
 example <Its> not fair that we have homework on weekends.
 example When <its> raining, we play inside.
@@ -141,6 +141,17 @@ counter The city is proud of its history.
 end
 
 # ---- then / than ----
+
+rule ITS_BEEN
+category 8
+pattern its been
+mark 1
+message "Its" shows ownership; "it's" is short for "it has" (and "it is").
+replace it has
+example <Its> been a long week.
+counter It has been a long week.
+counter The club and its members have been busy.
+end
 
 rule THEN_AFTER_COMPARATIVE
 category 8
@@ -213,10 +224,8 @@ mark 2
 unless <any> affect <det|pron|noun>
 message "Affect" is usually the verb (to influence); the result is an "effect".
 replace effect
-example Music can have a positive <affect> on learning.
+example The <affect> of music on learning is strong.
 example The storm had a big <affect> on the town.
-example Sleep has an <affect> on grades.
-example Screens have a strong <affect> on sleep.
 counter Music can have a positive effect on learning.
 counter Good teachers affect students for life.
 end
@@ -272,14 +281,43 @@ example Many families were <effected> by the flood.
 counter Many families were affected by the flood.
 end
 
+rule HAVE_AN_AFFECT_ON
+category 8
+pattern have an|a affect on|upon
+message "Affect" is the verb, and "have an effect on" is wordy: write "affect".
+replace affect
+example Screens <have an affect on> sleep.
+counter Screens affect sleep.
+end
+
+rule HAS_AN_AFFECT_ON
+category 8
+pattern has an|a affect on|upon
+message "Affect" is the verb, and "has an effect on" is wordy: write "affects".
+replace affects
+example Noise <has an affect on> sleep.
+counter Noise affects sleep.
+end
+
+rule HAD_AN_AFFECT_ON
+category 8
+pattern had an|a affect on|upon
+message "Affect" is the verb, and "had an effect on" is wordy: write "affected".
+replace affected
+example The storm <had an affect on> the town.
+counter The storm affected the town.
+end
+
+
 rule AFFECT_ON
 category 8
 pattern affect on|upon
 mark 1
+unless affect on|upon <any> ,
 message One has an effect on something; "affect" is the verb.
 replace effect
-example Screens have an <affect> on sleep.
-counter Screens have an effect on sleep.
+example Screens had a strong <affect> on sleep.
+counter Screens had a strong effect on sleep.
 end
 
 # ---- lose / loose ----
@@ -487,7 +525,7 @@ unless whose right|wrong|turn <noun|pron>
 unless whose <noun.!prespart.!adv.!adj>
 mark 1
 message "Whose" shows ownership; "who's" is short for "who is" or "who has".
-replace who's
+replace who is
 example <Whose> going to the game?
 example I do not know <whose> coming tonight.
 counter Whose coat is this?
@@ -498,13 +536,13 @@ end
 
 rule WEATHER_FOR_WHETHER
 category 8
-pattern weather or|to|it|they|we|I|he|she|you|there|this|that|people|students|my|his|her|their|our|your|someone|anyone|everyone|or
+pattern weather if|to|it|they|we|I|he|she|you|this|that|people|students|my|his|her|their|our|your|someone|anyone|everyone
 mark 1
 unless <any> or|to <noun.!verb>
 unless weather to|that|this|there|it <verb.!noun|aux|modal|noun>
 message "Weather" is rain and sunshine; for "if", write "whether".
 replace whether
-example I do not know <weather> or not I passed.
+example I do not know <weather> I passed.
 example She asked <weather> we could stay late.
 counter We talked about the weather.
 counter The weather is nice today.
@@ -514,11 +552,11 @@ end
 rule WEATHER_OR_NOT
 category 8
 pattern weather or not
-mark 1
+mark 1-3
 message "Weather" is rain and sunshine; for "if", write "whether".
 replace whether
-example I wonder <weather> or not it will rain.
-counter I wonder whether or not it will rain.
+example I wonder <weather or not> it will rain.
+counter I wonder whether it will rain.
 end
 
 rule WHETHER_FOR_WEATHER
@@ -556,8 +594,8 @@ mark 2
 unless <any> quite a|an|the
 message "Quite" means "very" or "completely"; for "not noisy", write "quiet".
 replace quiet
-example The library was very <quite>.
-example The library was very <quite>, so I could study.
+example The library was <quite>.
+example The library was so <quite>, I could study.
 example I need a <quite> place to study.
 example Please be <quite> during the test.
 counter I need quite a lot of time to study.
@@ -833,8 +871,8 @@ pattern a|one|each|every|this|that|another|last peace of
 mark 2
 message "Peace" is calm; a part of something is a "piece".
 replace piece
-example Can I have a <peace> of cake?
-counter Can I have a piece of cake?
+example Can I have a <peace> of paper?
+counter Can I have a piece of paper?
 counter The peace of the countryside was lovely.
 end
 

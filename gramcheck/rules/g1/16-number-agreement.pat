@@ -83,39 +83,6 @@ counter Much depends on the weather.
 counter Much remains to be done.
 end
 
-rule LESS_PLURAL_NOUN
-category 16
-pattern less <noun.plur.!sing.!mass.!adj.!adv>
-mark 1
-unless less people|times than
-message "Less" is for things that are not counted; with a plural noun, use "fewer".
-replace fewer
-example There were <less> students in class today.
-counter There were fewer students in class today.
-counter We spent less money this year.
-end
-
-rule AMOUNT_OF_PLURAL
-category 16
-pattern amount of <adj.!noun>? <noun.plur.!sing.!mass.!adj>
-mark 1
-message "Amount" is for things that are not counted; with a plural noun, use "number".
-replace number
-example A large <amount> of students failed the test.
-counter A large number of students failed the test.
-counter A large amount of food was left over.
-end
-
-rule AMOUNTS_OF_PLURAL
-category 16
-pattern amounts of <adj.!noun>? <noun.plur.!sing.!mass.!adj>
-mark 1
-message "Amounts" is for things that are not counted; with a plural noun, use "numbers".
-replace numbers
-example Huge <amounts> of people came to the fair.
-counter Huge numbers of people came to the fair.
-end
-
 rule SINGULAR_MODIFIER_PLURAL_NOUN
 category 16
 pattern each|every|another|this|a|an <adj.!noun.!verb.!det.!adv.!num>? <noun.plur.!sing.!mass.!verb.!poss.!adj.!unknown.!proper>
@@ -139,9 +106,11 @@ category 16
 pattern every|another <adj.!noun.!verb.!det>? <noun.plur.verb.!sing.!mass.!poss.!adj.!unknown.!proper>
 mark 3
 unless <any> <adj>? means|works|sports|arts|looks|remains|lots|loads|tons|dozens|thanks|regards|ruins|terms|quarters|grounds|spirits|damages|manners|feelings|sales|goods|arms|savings|earnings|belongings|surroundings|customs|woods
+unless <any> <adj>? <any> <noun>
 message "$1" goes with one thing; the noun should be singular.
 replace $3:sing
 example Every <books> in the library has a barcode.
 counter Every book in the library has a barcode.
 counter One mistake led to another.
+counter Every police officer in town came.
 end

@@ -132,7 +132,7 @@ ie .	i.e.
 eg ,	e.g.,
 ie ,	i.e.,
 et . al	et al.
-phd	Ph.D. -OR- PhD
+phd	Ph.D.
 end
 
 rule ABBREVIATION_TIME_AM

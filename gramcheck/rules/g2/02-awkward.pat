@@ -69,8 +69,8 @@ as of today	today
 up until	until
 up till	until
 off from	from
-from whence	whence -OR- from where
-not that big a deal	not very important
+from whence	from where
+not that big a deal	minor -OR- unimportant
 a whole nother	another
 at this juncture	now
 that being said	nevertheless -OR- still

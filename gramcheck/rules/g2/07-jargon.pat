@@ -165,7 +165,7 @@ cost-wise	in cost
 time-wise	in time
 education-wise	in education
 money-wise	financially
-weather-wise	in weather
+weather-wise	in the weather
 performance-wise	in performance
 career-wise	in career terms
 health-wise	in health

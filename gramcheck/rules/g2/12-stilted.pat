@@ -94,8 +94,8 @@ expenditure of	spending of
 necessitate	require -OR- need
 necessitates	requires -OR- needs
 necessitated	required -OR- needed
-procure	get -OR- obtain
-procured	got -OR- obtained
+procure	get
+procured	got
 promulgate	announce -OR- issue
 promulgated	announced -OR- issued
 reside	live
