@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "context_tags.h"
 #include "matcher.h"
 
 namespace gramcheck {
@@ -76,6 +77,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
 {
     // Rule -> end token of its last match; a sentence has few matches.
     std::vector<std::pair<int, int>> lastEnd;
+    const ChosenClasses chosen(rules, ctx);
     std::vector<int> candidates;
     PatternMatch m, u;
     for (int i = ctx.first(); i < ctx.end(); ++i) {

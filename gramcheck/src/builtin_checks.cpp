@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "article_sound.h"
 #include "charset.h"
 
 namespace gramcheck {
@@ -201,6 +202,7 @@ BuiltinCheck builtinCheckFromName(std::string_view name)
         {"PUNCT_INSIDE_QUOTES", BuiltinCheck::PunctInsideQuotes},
         {"PUNCT_OUTSIDE_QUOTES", BuiltinCheck::PunctOutsideQuotes},
         {"PROPER_ADJECTIVE", BuiltinCheck::ProperAdjective},
+        {"ARTICLE_SOUND", BuiltinCheck::ArticleSound},
     };
     for (const auto &e : table)
         if (name == e.name) return e.check;
@@ -222,6 +224,7 @@ void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
         quotePunctuation(rules, ctx, last, out);
     }
     if (rules.hasCheck(BuiltinCheck::ProperAdjective)) properAdjectives(ctx, out);
+    if (rules.hasCheck(BuiltinCheck::ArticleSound)) articleSounds(ctx, out);
 }
 
 void runParagraphChecks(const RuleSet &rules, std::string_view text,

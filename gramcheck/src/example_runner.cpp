@@ -1,5 +1,6 @@
 #include "example_runner.h"
 
+#include "charset.h"
 #include "rule_file.h"
 
 namespace gramcheck {
@@ -50,6 +51,52 @@ std::vector<std::string> replacementProblems(Session &session, const std::string
     return problems;
 }
 
+// A narrowing rule's example marks the word it narrows; its counters are
+// sentences in which it narrows nothing.
+void runNarrowExamples(Session &session, const Rule &rule, int index, ExampleReport *report)
+{
+    auto narrowedBy = [&](const std::string &sentence) {
+        session.setText(sentence.c_str());
+        std::vector<Finding> mine;
+        for (Finding &f : session.allNarrowings())
+            if (f.rule == index) mine.push_back(std::move(f));
+        return mine;
+    };
+    for (const std::string &example : rule.examples) {
+        ++report->examples;
+        MarkedExample m = unmarkExample(example);
+        bool hit = false;
+        for (const Finding &f : narrowedBy(m.sentence)) hit = hit || (f.begin == m.begin && f.end == m.end);
+        if (!hit)
+            report->failures.push_back({rule.file, rule.line, rule.id, example,
+                                        "the marked word " + spanText(m.sentence, m.begin, m.end) +
+                                            " is not narrowed"});
+    }
+    for (const std::string &counter : rule.counters) {
+        ++report->counters;
+        std::string got;
+        for (const Finding &f : narrowedBy(counter)) got += " " + spanText(counter, f.begin, f.end);
+        if (!got.empty())
+            report->failures.push_back({rule.file, rule.line, rule.id, counter, "counter example narrowed:" + got});
+    }
+}
+
+// Whether "a" or "an" may stand before the phrase: one word without a
+// hyphen, an adjective or a singular noun and nothing else the lexicon
+// knows. (Longer phrases and compounds are often not noun phrases at all:
+// "subsequent to", "cost-wise".)
+bool takesArticle(Session &session, const std::string &phrase)
+{
+    const Lexicon *lexicon = session.lexicon();
+    if (!lexicon) return false;
+    if (phrase.find_first_of(" -") != std::string::npos) return false;
+    const std::string &first = phrase;
+    std::uint32_t tags = lexicon->lookup(first).tags;
+    const std::uint32_t other = VERB | ADV | PREP | DET | PRON | NUM | CONJ | MODAL | AUX | INTERJ;
+    if (first.empty() || !isLetter(first[0]) || (tags & (other | UNKNOWN | PLUR))) return false;
+    return (tags & ADJ) || ((tags & NOUN) && (tags & SING));
+}
+
 }  // namespace
 
 std::string ExampleFailure::format() const
@@ -87,9 +134,31 @@ ExampleReport runRuleExamples(Session &session)
                 else
                     for (const std::string &why : replacementProblems(session, s, found[0]))
                         report.failures.push_back({rule.file, rule.entryLine, rule.id, s, why});
+                // After the article that fits the phrase, the replacement
+                // must fit it too ("an amazing" -> "an remarkable"): for
+                // phrases that begin with an adjective or a noun.
+                if (!rule.replace.empty() && takesArticle(session, rule.phrase))
+                    for (const char *article : {"a ", "an "}) {
+                        std::string a = "We saw " + std::string(article) + rule.phrase + " there.";
+                        const int at = 7;
+                        session.setText(a.c_str());
+                        bool articleFits = true;
+                        std::vector<Finding> mine;
+                        for (Finding &f : session.allFindings()) {
+                            if (f.begin <= at && f.end > at) articleFits = false;
+                            if (f.rule == static_cast<int>(i)) mine.push_back(std::move(f));
+                        }
+                        if (!articleFits || mine.empty()) continue;
+                        for (const std::string &why : replacementProblems(session, a, mine[0]))
+                            report.failures.push_back({rule.file, rule.entryLine, rule.id, a, why});
+                    }
             }
         }
         if (!firstOfBlock) continue;
+        if (rule.kind == Rule::Narrow) {
+            runNarrowExamples(session, rule, static_cast<int>(i), &report);
+            continue;
+        }
         for (const std::string &example : rule.examples) {
             ++report.examples;
             MarkedExample m = unmarkExample(example);

@@ -33,7 +33,7 @@ bool classTermMatches(const ClassTerm &term, const SentenceContext &ctx, int i)
     if (shape & term.forbidClasses) return false;
     if (term.requireTags || term.forbidTags) {
         if (!t.isWord()) return false;
-        std::uint32_t tags = ctx.info(i).tags;
+        std::uint32_t tags = term.chosen ? ctx.chosen(i) : ctx.info(i).tags;
         if ((tags & term.requireTags) != term.requireTags) return false;
         if (tags & term.forbidTags) return false;
     }

@@ -41,8 +41,8 @@ bool forEachBarPart(std::string_view s, Visit visit)
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '<') ++depth;
-        else if (s[i] == '>' && depth > 0) --depth;
+        if (s[i] == '<' || s[i] == '{') ++depth;
+        else if ((s[i] == '>' || s[i] == '}') && depth > 0) --depth;
         else if (s[i] == '|' && depth == 0 && i > start) {
             if (!visit(s.substr(start, i - start))) return false;
             start = i + 1;
@@ -113,6 +113,12 @@ bool parseAtom(std::string_view s, Atom *atom, std::string *error)
     }
     if (s.size() >= 3 && s.front() == '<' && s.back() == '>')
         return parseClass(s.substr(1, s.size() - 2), atom, error);
+    // {...}: the same tags, asked of the class the word was given in context.
+    if (s.size() >= 3 && s.front() == '{' && s.back() == '}') {
+        if (!parseClass(s.substr(1, s.size() - 2), atom, error)) return false;
+        for (ClassTerm &t : atom->terms) t.chosen = true;
+        return true;
+    }
     if (s[0] == '@' && s.size() > 1) {
         int n = 0;
         for (std::size_t i = 1; i < s.size(); ++i) {

@@ -10,6 +10,7 @@
 
 #include "builtin_checks.h"
 #include "charset.h"
+#include "lexicon.h"
 #include "pattern_parser.h"
 
 namespace gramcheck {
@@ -36,6 +37,24 @@ std::uint32_t fnv1a(const std::string &s)
         h *= 16777619u;
     }
     return h;
+}
+
+constexpr std::uint32_t kPartsOfSpeech = NOUN | VERB | ADJ | ADV | PRON | DET | PREP | CONJ | INTERJ | NUM | MODAL | AUX;
+
+// "noun|adj": parts of speech of a keep or drop line; 0 when one is not.
+std::uint32_t narrowedClasses(const std::string &s)
+{
+    std::uint32_t tags = 0;
+    std::size_t i = 0;
+    while (i <= s.size()) {
+        std::size_t j = s.find('|', i);
+        if (j == std::string::npos) j = s.size();
+        std::uint32_t t = tagFromName(std::string_view(s).substr(i, j - i));
+        if (!(t & kPartsOfSpeech)) return 0;
+        tags |= t;
+        i = j + 1;
+    }
+    return tags;
 }
 
 bool parseInt(const std::string &s, long lo, long hi, long *out)
@@ -154,6 +173,11 @@ struct Reader {
         } else if (keyword == "counter") {
             if (rest.empty()) return error("E019", "empty counter example");
             current.counters.push_back(rest);
+        } else if (keyword == "keep" || keyword == "drop") {
+            if (current.kind != Rule::Narrow) return error("E027", "only a narrow block keeps or drops classes");
+            std::uint32_t tags = narrowedClasses(rest);
+            if (!tags) return error("E028", "keep and drop name parts of speech joined by |: " + rest);
+            current.keepTags = keyword == "keep" ? tags : kPartsOfSpeech & ~tags;
         } else if (keyword == "entries") {
             if (block != Block::List) return error("E020", "only a list has entries");
             inEntries = true;
@@ -164,6 +188,7 @@ struct Reader {
 
     void finishBlock()
     {
+        if (current.kind == Rule::Narrow) return finishNarrow();
         if (current.category == 0) error("E021", "block \"" + current.id + "\" has no category");
         if (current.message.empty()) error("E022", "block \"" + current.id + "\" has no message");
         if (block == Block::Rule) {
@@ -199,6 +224,22 @@ struct Reader {
             }
             lineNo = savedLine;
         }
+        block = Block::None;
+        inEntries = false;
+    }
+
+    // A narrowing rule reports nothing: no category or message, but one
+    // marked token and the classes it keeps.
+    void finishNarrow()
+    {
+        if (current.pattern.elements.empty())
+            error("E023", "rule \"" + current.id + "\" has no pattern");
+        else if (current.markFrom == 0 || current.markFrom != current.markTo ||
+                 current.markTo > current.pattern.positions)
+            error("E029", "a narrow block marks one token of its pattern");
+        if (current.keepTags == 0) error("E028", "a narrow block needs keep or drop");
+        if (!current.explicitSub) current.sub = derivedSub(current.id);
+        result.rules.push_back(std::move(current));
         block = Block::None;
         inEntries = false;
     }
@@ -281,6 +322,11 @@ struct Reader {
         if (keyword == "rule") return startBlock(Block::Rule, rest);
         if (keyword == "list") return startBlock(Block::List, rest);
         if (keyword == "check") return startBlock(Block::Check, rest);
+        if (keyword == "narrow") {
+            startBlock(Block::Rule, rest);
+            current.kind = Rule::Narrow;
+            return;
+        }
         if (block == Block::None)
             return error("E003", "statement \"" + std::string(keyword) + "\" outside a block");
         if (keyword == "end") return finishBlock();

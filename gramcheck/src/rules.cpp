@@ -44,6 +44,10 @@ void RuleSet::index(int i)
         checks.push_back(i);
         return;
     }
+    if (r.kind == Rule::Narrow) {
+        narrowing.push_back(i);
+        return;
+    }
     const Element *first = nullptr;
     for (const Element &e : r.pattern.elements) {
         if (e.kind == Element::Start) continue;

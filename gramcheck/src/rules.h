@@ -28,6 +28,7 @@ struct ClassTerm {
     std::uint32_t forbidTags = 0;
     std::uint8_t requireClasses = 0;
     std::uint8_t forbidClasses = 0;
+    bool chosen = false;  // {...}: the tags chosen in context, not all the lexicon's
 };
 
 struct Atom {
@@ -69,10 +70,11 @@ enum class BuiltinCheck : std::uint8_t {
     PunctInsideQuotes,
     PunctOutsideQuotes,
     ProperAdjective,
+    ArticleSound,
 };
 
 struct Rule {
-    enum Kind : std::uint8_t { Plain, ListEntry, Check };
+    enum Kind : std::uint8_t { Plain, ListEntry, Check, Narrow };
     Kind kind = Plain;
     std::string id;      // the block's id; a list entry shares its list's
     std::string phrase;  // a list entry's phrase as written
@@ -88,6 +90,8 @@ struct Rule {
     std::vector<std::string> examples;
     std::vector<std::string> counters;
     BuiltinCheck builtin = BuiltinCheck::None;
+    // Narrow: the parts of speech the marked token keeps (context_tags.h).
+    std::uint32_t keepTags = 0;
     std::string file;
     int line = 0;       // the block's first line (an entry's own line)
     int entryLine = 0;  // a list entry's line
@@ -130,6 +134,7 @@ public:
     };
     std::vector<FirstElementGroup> everywhere;
     std::vector<int> checks;  // built-in checks switched on
+    std::vector<int> narrowing;  // word-class narrowing rules, in file order
 
     // Adds the rules of another file and indexes them.
     void append(std::vector<Rule> more);

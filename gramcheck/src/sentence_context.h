@@ -29,6 +29,15 @@ public:
     int tokenCount() const { return static_cast<int>(tokens_.size()); }
     WordInfo info(int i) const;
     const Lexicon *lexicon() const;
+    // The tags of word i narrowed in context (context_tags.h); the
+    // lexicon's own while no narrowing is attached.
+    std::uint32_t chosen(int i) const
+    {
+        if (chosen_ && i >= first_ && i < end_) return chosen_[i - first_];
+        return info(i).tags;
+    }
+    // Tags per token from first() on; null detaches them.
+    void attachChosen(const std::uint32_t *tags) const { chosen_ = tags; }
 
 private:
     std::string_view text_;
@@ -38,6 +47,7 @@ private:
     WordInfoCache &infos_;
     // Per token of the text, filled on first use (syllables -1: not yet).
     std::vector<WordInfo> *tokenInfos_;
+    mutable const std::uint32_t *chosen_ = nullptr;
 };
 
 inline WordInfo SentenceContext::info(int i) const

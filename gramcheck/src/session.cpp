@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 
+#include "context_tags.h"
 #include "render.h"
 #include "rule_file.h"
 
@@ -388,6 +389,19 @@ std::vector<Finding> Session::allFindings()
     for (const Sentence &sen : tokens_.sentences) {
         SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
         collectFindings(ruleSet(), ctx, paragraphFindings_, &all);
+    }
+    return all;
+}
+
+std::vector<Finding> Session::allNarrowings()
+{
+    std::vector<Finding> all;
+    for (const Sentence &sen : tokens_.sentences) {
+        SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);
+        std::vector<std::pair<int, int>> applied;
+        ChosenClasses chosen(ruleSet(), ctx, &applied);
+        for (const auto &[rule, tok] : applied)
+            all.push_back({rule, tokens_.tokens[tok].begin, tokens_.tokens[tok].end, {}});
     }
     return all;
 }

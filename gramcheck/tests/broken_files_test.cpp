@@ -123,7 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
                       0, "E025"},
         BrokenPattern{"bad_entry",
                       "@format gramcheck-patterns 1\nlist L\ncategory 2\nmessage m\nentries\nok\t-\n<x>\t-\nend\n",
-                      LOAD_BAD_CONTENT, 7, "E026"}),
+                      LOAD_BAD_CONTENT, 7, "E026"},
+        BrokenPattern{"keep_outside_narrow",
+                      "@format gramcheck-patterns 1\nrule R\ncategory 2\nkeep noun\n", LOAD_BAD_CONTENT, 4, "E027"},
+        BrokenPattern{"keep_not_a_class",
+                      "@format gramcheck-patterns 1\nnarrow N\npattern a b\nmark 2\nkeep plur\nend\n",
+                      LOAD_BAD_CONTENT, 5, "E028"},
+        BrokenPattern{"narrow_marks_two",
+                      "@format gramcheck-patterns 1\nnarrow N\npattern a b\nmark 1-2\nkeep noun\nend\n",
+                      LOAD_BAD_CONTENT, 6, "E029"},
+        BrokenPattern{"narrow_without_mark",
+                      "@format gramcheck-patterns 1\nnarrow N\npattern a b\nkeep noun\nend\n",
+                      LOAD_BAD_CONTENT, 5, "E029"},
+        BrokenPattern{"bad_chosen_class",
+                      "@format gramcheck-patterns 1\nrule R\ncategory 2\npattern {nnoun}\nmessage m\nend\n",
+                      LOAD_BAD_CONTENT, 4, "E014"}),
     [](const ::testing::TestParamInfo<BrokenPattern> &i) { return std::string(i.param.name); });
 
 TEST(BrokenPatternFiles, MissingAndUnreadableFilesGiveMinusOne)

@@ -2,6 +2,7 @@
 // replacement templates and the order of reports.
 #include <gtest/gtest.h>
 
+#include "context_tags.h"
 #include "example_runner.h"
 #include "test_lexicon.h"
 
@@ -203,6 +204,80 @@ end
     EXPECT_EQ(got[0], "t.g1:9: WRONG_SPAN: expected <cat> at 10, flagged <the cat> at 6\n    I saw the <cat>.");
     EXPECT_EQ(got[1], "t.g1:16: FLAGS_COUNTER: counter example flagged: <a cat> at 7\n    It was a cat.");
     EXPECT_EQ(report.entries, 2);
+}
+
+// Narrowing blocks run before the rules; {class} asks for what they left,
+// <class> still for every reading.
+TEST(PatternLanguage, NarrowedClassesAreWhatBracesAsk)
+{
+    const std::string narrow = "narrow N\npattern the <noun.verb>\nmark 2\nkeep noun\nexample x <y>\ncounter z\nend\n";
+    const std::string narrowAgain = "narrow V\npattern i {noun.verb}\nmark 2\nkeep verb\nexample x <y>\ncounter z\nend\n";
+    struct Row {
+        std::string narrowing, pattern, sentence, expected;
+    } rows[] = {
+        {"", "{verb}", "the walk, I walk", "the <walk>, I <walk>"},
+        {narrow, "{verb}", "the walk, I walk", "the walk, I <walk>"},
+        {narrow, "<verb>", "the walk, I walk", "the <walk>, I <walk>"},
+        {narrow, "{noun.!verb}", "the walk, I walk", "the <walk>, I walk"},
+        {narrow + narrowAgain, "{noun}", "the walk, I walk", "the <walk>, I walk"},
+        {narrow, "{noun.sing}", "the cat", "the <cat>"},
+    };
+    for (const Row &r : rows) {
+        std::string file = "@format gramcheck-patterns 1\n" + r.narrowing +
+                           "rule R\ncategory 14\npattern " + r.pattern + "\nmessage m\nend\n";
+        RuleFile f = parseRuleText(file, "t.g1");
+        ASSERT_EQ(f.status, LOAD_OK) << (f.diagnostics.empty() ? "" : f.diagnostics[0].format());
+        Session s(gramcheck::testing::testLexicon());
+        s.addRules(std::move(f.rules));
+        s.setText(r.sentence.c_str());
+        std::string out = r.sentence;
+        std::vector<Finding> found = s.allFindings();
+        for (auto it = found.rbegin(); it != found.rend(); ++it) {
+            out.insert(static_cast<std::size_t>(it->end), ">");
+            out.insert(static_cast<std::size_t>(it->begin), "<");
+        }
+        EXPECT_EQ(out, r.expected) << r.narrowing << r.pattern;
+    }
+}
+
+TEST(PatternLanguage, NarrowingTakesTheFeaturesOfTheDroppedReadings)
+{
+    EXPECT_EQ(narrowTags(NOUN | VERB | PLUR | PRES3, NOUN), NOUN | PLUR);
+    EXPECT_EQ(narrowTags(NOUN | VERB | PLUR | PRES3, VERB), VERB | PRES3);
+    EXPECT_EQ(narrowTags(AUX | VERB | SING | PAST, VERB | AUX), AUX | VERB | SING | PAST);
+    EXPECT_EQ(narrowTags(ADJ | ADV | NOUN | COMP, NOUN), NOUN);
+    // Nothing of the word kept: it stays as it was, never empty.
+    EXPECT_EQ(narrowTags(NOUN | SING, VERB), NOUN | SING);
+    EXPECT_EQ(narrowTags(NOUN | VERB | UNKNOWN, VERB), VERB | UNKNOWN);
+}
+
+TEST(PatternLanguage, NarrowExamplesAreCheckedByTheHarness)
+{
+    const char *file = R"(@format gramcheck-patterns 1
+narrow GOOD
+pattern the <noun.verb>
+mark 2
+keep noun
+example We took the <walk> home.
+counter I walk home.
+end
+narrow BAD
+pattern i <noun.verb>
+mark 2
+keep verb
+example The <walk> was long.
+counter I walk home.
+end
+)";
+    RuleFile f = parseRuleText(file, "t.g1");
+    ASSERT_EQ(f.status, LOAD_OK);
+    Session s(gramcheck::testing::testLexicon());
+    s.addRules(std::move(f.rules));
+    ExampleReport report = runRuleExamples(s);
+    ASSERT_EQ(report.failures.size(), 2u);
+    EXPECT_EQ(report.failures[0].id, "BAD");
+    EXPECT_NE(report.failures[0].message.find("not narrowed"), std::string::npos);
+    EXPECT_NE(report.failures[1].message.find("counter example narrowed"), std::string::npos);
 }
 
 }  // namespace

@@ -11,15 +11,6 @@ counter Regardless of the weather, recess was held outside.
 entries
 alot	a lot
 irregardless	regardless
-could of	could have
-should of	should have
-would of	would have
-must of	must have
-might of	might have
-may of	may have
-couldn't of	could not have
-shouldn't of	should not have
-wouldn't of	would not have
 supposably	supposedly
 for all intensive purposes	in effect -OR- essentially	"for all intensive purposes" is a mishearing of "for all intents and purposes", itself a worn phrase; write "%r".
 nip it in the butt	stop it early	"nip it in the butt" is a mishearing of "nip it in the bud", itself a worn phrase; write "%r".

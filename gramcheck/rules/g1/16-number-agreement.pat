@@ -54,6 +54,19 @@ counter These books are on the shelf.
 counter Those who play will win.
 end
 
+rule THESE_CHOSEN_NOUN
+category 16
+pattern these|those <adj.!noun.!verb.!det>? {noun.sing.!verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss} !<noun|poss|num|prep|det|pron|adv>
+mark 3
+unless <any> <adj>? kind|sort|type|way|lot|couple|fish|sheep|deer|series|species
+message "$1" counts more than one; the noun should be plural.
+replace $3:plur
+example Those <game> were the most fun.
+example These <book> are mine.
+counter We read these books in class.
+counter Those help with homework.
+end
+
 rule ONE_OF_THE_SINGULAR
 category 16
 pattern one|each|either|neither|several|both|few|many|two|three|four|five of the|these|those|my|his|her|their|our|your most|best|worst? <adj.!noun>? <noun.sing.!plur.!mass.!adj.!adv.!pron.!det.!num.!proper.!unknown.!poss> !<noun|poss|num>

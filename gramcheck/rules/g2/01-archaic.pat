@@ -52,7 +52,7 @@ oft	often
 oft-times	often
 ofttimes	often
 anon	soon
-aforesaid	this -OR- that
+aforesaid	earlier -OR- above
 behold	see -OR- look at
 beheld	saw
 beseech	beg -OR- ask
@@ -118,7 +118,7 @@ afore	before
 abed	in bed
 afoot	happening -OR- on foot
 athwart	across
-beholden	indebted
+beholden	grateful -OR- thankful
 belike	probably
 eventide	evening
 helpmeet	partner -OR- spouse
@@ -135,7 +135,7 @@ it is meet	it is fitting
 pray tell	please tell me
 beseeched	begged -OR- asked
 betrothed	engaged
-betrothal	engagement
+betrothal	promise of marriage
 brethren	brothers -OR- members
 chide	scold
 chided	scolded

@@ -178,7 +178,7 @@ in many respects	often
 all sorts of	many kinds of
 all kinds of	many kinds of
 nice	pleasant -OR- kind
-cute	charming -OR- endearing
+cute	charming -OR- lovable
 awesome	impressive
 amazing	impressive -OR- astonishing
 incredible	impressive -OR- extraordinary

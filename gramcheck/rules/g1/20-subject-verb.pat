@@ -1,0 +1,381 @@
+@format gramcheck-patterns 1
+# Subject-verb agreement: a verb whose number or person does not fit its
+# subject. A subject is taken only where it plainly begins a clause (the
+# sentence start, or no preposition, verb or "and" before it), so that
+# "one of the students was", "both the teacher and the principal are" and
+# "helping the children is" stay quiet.
+
+rule SV_THIRD_PERSON_DONT
+category 20
+pattern he|she|it don't
+mark 2
+message With "$1" write "does not" (or "doesn't").
+replace does not
+example He <don't> know the answer.
+example My sister says she <don't> like math.
+example It <don't> matter what the others think.
+counter He doesn't know the answer.
+counter Don't let it fall, and don't tell him.
+end
+
+rule SV_THIRD_PERSON_PLAIN_START
+category 20
+pattern <start> he|she always|never|often|usually|also|really|still|sometimes|just|even|only? {verb.base.!past.!modal.!adv.!prep.!conj}|like
+mark 4
+unless <start> he|she need|dare not
+unless <start> he|she be
+message With "$2" the verb takes its -s form: "$4:pres3".
+replace $4:pres3
+example He <have> three brothers and a sister.
+example She <go> to the library every day.
+example He always <want> to be first in line.
+example She <do> her homework before dinner.
+counter He has three brothers and a sister.
+counter She goes to the library every day.
+counter He cut the paper and put it away.
+counter She read the book last year.
+counter She still graded every paper, and he even cried.
+end
+
+rule SV_THIRD_PERSON_PLAIN
+category 20
+pattern !<modal|aux>|to|and|or|nor|let|lets|make|made|makes|making|help|helps|helped|watch|watched|see|saw|seen|hear|heard|would|if|whether|that|lest he|she always|never|often|usually|also|really|still|sometimes|just|even|only? {verb.base.!past.!modal.!adv.!prep.!conj}|like
+mark 4
+unless <any> he|she need|dare not
+unless <any> he|she be
+message With "$2" the verb takes its -s form: "$4:pres3".
+replace $4:pres3
+example My brother says he <have> too much homework.
+example When she <come> home, she feeds the dog.
+example Every morning he <walk> to school.
+counter My brother says he has too much homework.
+counter Did he walk to school, or did she drive him?
+counter We let her go, and we watched him cut the cake.
+counter It is important that he be on time.
+end
+
+rule SV_THIRD_PERSON_ARENT
+category 20
+pattern he|she|it aren't
+mark 2
+message With "$1" the verb is "is": "is not" (or "isn't").
+replace is not
+example She <aren't> ready for the test.
+counter She is not ready for the test.
+end
+
+rule SV_THIRD_PERSON_ARE
+category 20
+pattern he|she|it are|aren't
+mark 2
+unless he|she|it aren't
+message With "$1" the verb is "is".
+replace is
+example She <are> the best reader in the class.
+example It <are> not fair to the others.
+counter She is the best reader in the class.
+counter Are they late, or is it the bus?
+end
+
+list SV_PLURAL_PRONOUN
+category 20
+mark 2
+message With "$1" the verb is "%r".
+example They <was> late for the bus.
+example We <is> going to the museum tomorrow.
+example They <has> a big test on Friday.
+example We <doesn't> have enough time.
+counter They were late for the bus, and it was cold.
+counter We are going to the museum tomorrow.
+counter The students said they liked it; what it is was clear.
+entries
+we|they is	are
+we|they was	were
+we|they has	have
+we|they does	do
+we|they doesn't	do not
+we|they isn't	are not
+we|they wasn't	were not
+we|they hasn't	have not
+end
+
+rule SV_PLURAL_PRONOUN_S_FORM
+category 20
+pattern we|they always|never|often|usually|also|really|still|sometimes|just|even|only? {verb.pres3.!aux}
+mark 3
+message With "$1" the verb takes its plain form: "$3:base".
+replace $3:base
+example They <plays> soccer after school.
+example We always <needs> more time on tests.
+counter They play soccer after school.
+counter The soccer field they use needs work.
+end
+
+list SV_I_START
+category 20
+mark 3
+message With "I" the verb is "%r".
+example I <is> very excited about the trip.
+example I <has> a dog named Max.
+counter I am very excited about the trip.
+counter I have a dog named Max.
+counter World War I was a turning point.
+entries
+<start> i is	am
+<start> i are	am
+<start> i has	have
+<start> i does	do
+<start> i doesn't	do not
+<start> i isn't	am not
+<start> i hasn't	have not
+end
+
+list SV_I
+category 20
+mark 3
+message With "I" the verb is "%r".
+example Last week I <has> a cold.
+example My friends know that I <is> shy.
+counter Last week I had a cold.
+counter World War I is a big part of the history unit.
+counter In Part I is the answer to the first question.
+entries
+<lower>|<punct> i is	am
+<lower>|<punct> i are	am
+<lower>|<punct> i has	have
+<lower>|<punct> i does	do
+<lower>|<punct> i doesn't	do not
+<lower>|<punct> i isn't	am not
+<lower>|<punct> i hasn't	have not
+end
+
+list SV_INDEFINITE_PRONOUN
+category 20
+mark 3
+message With "$2" the verb is singular: "%r".
+example Everyone <have> a different idea.
+example I hope everybody <are> ready for the test.
+example Nobody <don't> like the new rule.
+counter Everyone has a different idea.
+counter Does everyone have a pencil?
+counter Let everybody have a turn before the bell.
+entries
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing have	has
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing have	has
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing are	is
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing are	is
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing don't	does not
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing don't	does not
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing aren't	is not
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing aren't	is not
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing haven't	has not
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing haven't	has not
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing do	does
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing do	does
+end
+
+rule SV_INDEFINITE_PRONOUN_PLAIN_START
+category 20
+pattern <start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing {verb.base.!past.!modal.!aux.!adv.!prep.!conj}|like
+mark 3
+message With "$2" the verb takes its -s form: "$3:pres3".
+replace $3:pres3
+example Everybody <want> to win the game.
+counter Everybody wants to win the game.
+counter Everyone else left early.
+end
+
+rule SV_INDEFINITE_PRONOUN_PLAIN
+category 20
+pattern !<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing {verb.base.!past.!modal.!aux.!adv.!prep.!conj}|like
+mark 3
+message With "$2" the verb takes its -s form: "$3:pres3".
+replace $3:pres3
+example I think everyone <need> a break after lunch.
+counter I think everyone needs a break after lunch.
+counter Did anybody see the game? Let someone help.
+end
+
+list SV_SINGULAR_SUBJECT_START
+category 20
+mark 5
+unless <start> <word> <word>? family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type
+unless <any> <word> <word>? family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type
+message "%s" does not agree with the singular subject "$2 $4"; write "%r".
+example The teacher <are> very kind to all of us.
+example My brother <don't> like vegetables.
+example Each student <have> a locker in the hall.
+example A good friend <are> hard to find.
+counter The teacher is very kind to all of us.
+counter My family are all coming to the party.
+counter The sheep are in the barn, and the police are here.
+counter Both the teacher and the principal are proud of us.
+counter The best are yet to come, and the rich are not always happy.
+entries
+<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} are	is
+!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} are	is
+<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} were	was
+!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} were	was
+<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} have	has
+!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} have	has
+<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} don't	does not
+!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} don't	does not
+<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} aren't	is not
+!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} aren't	is not
+<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} weren't	was not
+!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} weren't	was not
+<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} haven't	has not
+!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} haven't	has not
+end
+
+list SV_PLURAL_SUBJECT_START
+category 20
+mark 5
+unless <start> <word> <word>? dollars|hours|minutes|miles|years|days|weeks|months|pounds|feet|inches|meters|seconds|cents|kilometers|degrees|points|pages|laps
+unless <any> <word> <word>? dollars|hours|minutes|miles|years|days|weeks|months|pounds|feet|inches|meters|seconds|cents|kilometers|degrees|points|pages|laps
+message "%s" does not agree with the plural subject "$2 $4"; write "%r".
+example The students <was> excited about the trip.
+example My parents <doesn't> let me stay up late.
+example When the kids <is> outside, they play tag.
+example Many students <has> trouble with fractions.
+counter The students were excited about the trip.
+counter One of the students was excited about the trip.
+counter What worries the parents is the cost of the trip.
+counter Helping the children is the best part of the job.
+counter The news is good, and mathematics is my best subject.
+counter Two hours is enough time, and ten dollars was the price.
+entries
+<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} is	are
+!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} is	are
+<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} was	were
+!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} was	were
+<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} has	have
+!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} has	have
+<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} doesn't	do not
+!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} doesn't	do not
+<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} isn't	are not
+!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} isn't	are not
+<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} wasn't	were not
+!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} wasn't	were not
+<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} hasn't	have not
+!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} hasn't	have not
+<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} does	do
+!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} does	do
+end
+
+rule SV_PLURAL_SUBJECT_S_FORM
+category 20
+pattern <start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} always|never|often|usually|also|really|still|sometimes|just|even|only? {verb.pres3.!aux.!noun}
+mark 6
+message With the plural subject "$2 $4" the verb takes its plain form: "$6:base".
+replace $6:base
+example The students <plays> soccer at recess.
+example My parents always <says> that school comes first.
+counter The students play soccer at recess.
+counter The students' plays were the best part of the show.
+end
+
+list SV_OF_PHRASE
+category 20
+mark 9
+unless <start> <word> <word>? family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type|amount|plenty|range|handful|host|set|portion|part|third|quarter|piece|bit|mix|collection
+message The subject is "$2 $4", not the words after "of": write "%r".
+example The list of names <are> on the board.
+example The quality of the schools <have> improved.
+example A box of crayons <were> left on the floor.
+counter The list of names is on the board.
+counter A lot of students are late, and the rest of the books were lost.
+counter The number of students has grown; a number of students were sick.
+entries
+<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} are	is
+<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} were	was
+<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} have	has
+<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} don't	does not
+<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} aren't	is not
+<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} weren't	was not
+<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} haven't	has not
+end
+
+list SV_EACH_OF
+category 20
+mark 6
+message The subject "$1" is singular: write "%r".
+example Each of the students <have> a book.
+example One of my friends <are> moving away.
+example Neither of the answers <were> right.
+counter Each of the students has a book.
+counter One of my friends is moving away.
+counter One of the students who were late apologized.
+entries
+each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} are	is
+each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} were	was
+each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} have	has
+each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} don't	does not
+each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} aren't	is not
+each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} weren't	was not
+each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} haven't	has not
+end
+
+list SV_THERE_IS_PLURAL
+category 20
+mark 2
+unless there is|was many a
+message What follows "$1 $2" is plural: write "%r".
+example There <is> many reasons to read every day.
+example There <was> two dogs in the yard.
+counter There are many reasons to read every day.
+counter There is many a slip between cup and lip.
+counter There is one dog and there was no one in the yard.
+entries
+there is many|several|few|numerous|various|both|two|three|four|five|six|seven|eight|nine|ten|twenty|hundreds|thousands|millions|lots	are
+there was many|several|few|numerous|various|both|two|three|four|five|six|seven|eight|nine|ten|twenty|hundreds|thousands|millions|lots	were
+there isn't many|several|both|two|three	are not
+there wasn't many|several|both|two|three	were not
+there is some|no|these|those <adj.!verb.!det>? {noun.plur.!sing.!mass.lower}	are
+there was some|no|these|those <adj.!verb.!det>? {noun.plur.!sing.!mass.lower}	were
+end
+
+rule SV_THERE_S_PLURAL
+category 20
+pattern there's many|several|few|numerous|various|both|two|three|four|five|six|seven|eight|nine|ten|lots
+mark 1
+unless there's many a
+message What follows "$1" is plural: write "there are".
+replace there are
+example <There's> several ways to solve the problem.
+counter There are several ways to solve the problem.
+counter There's a way to solve it, and there's one more.
+end
+
+rule SV_PLURAL_SUBJECT_S_FORM_CLAUSE
+category 20
+pattern ,|;|because|when|whenever|if|so|that|while|since|although|though|until|where|and|but the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} always|never|often|usually|also|really|still|sometimes|just|even|only? {verb.pres3.!aux.!noun}
+mark 6
+message With the plural subject "$2 $4" the verb takes its plain form: "$6:base".
+replace $6:base
+example When the bell rings, the children <runs> outside.
+example I know that my friends <likes> the new game.
+counter When the bell rings, the children run outside.
+counter I know that my friends' plays were good.
+end
+
+list SV_PLURAL_HEAD_PHRASE
+category 20
+mark 9
+message The subject is "$2 $4", which is plural: write "%r".
+unless <start> <word> <word>? <word> of <word>? <word>? news|mathematics|physics|economics|politics|series|species
+example The rules of the game <is> simple.
+example The kids on my street <has> a basketball hoop.
+example Some parents in our town <doesn't> agree with the plan.
+counter The rules of the game are simple.
+counter Some of the cake is left, and the rest of the class is here.
+counter The results of the test were good.
+entries
+<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> is	are
+<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> was	were
+<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> has	have
+<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> doesn't	do not
+<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> isn't	are not
+<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> wasn't	were not
+<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> hasn't	have not
+end
