@@ -5,11 +5,11 @@ list MISUSED_WORDS
 category 9
 message "%s" is nonstandard or misused; write "%r".
 example We laughed <alot> at the play.
-counter We laughed a lot at the play.
+counter We laughed very much at the play.
 example <Irregardless> of the weather, recess was held outside.
 counter Regardless of the weather, recess was held outside.
 entries
-alot	a lot
+alot	very much -OR- often	"alot" is not a word, and "a lot" is vague; write "%r".
 irregardless	regardless
 supposably	supposedly
 for all intensive purposes	in effect -OR- essentially	"for all intensive purposes" is a mishearing of "for all intents and purposes", itself a worn phrase; write "%r".
@@ -213,11 +213,11 @@ real careful	cautious	"real careful" uses the adjective "real" as an adverb; wri
 real carefully	really carefully
 real interesting	fascinating	"real interesting" uses the adjective "real" as an adverb; write "fascinating" (or "really interesting").
 real fun	enjoyable	"real fun" uses the adjective "real" as an adverb; write "enjoyable" (or "really fun").
-real sorry	really sorry
+real sorry	deeply sorry
 real tired	exhausted	"real tired" uses the adjective "real" as an adverb; write "exhausted" (or "really tired").
 real excited	thrilled	"real excited" uses the adjective "real" as an adverb; write "thrilled" (or "really excited").
-real proud	really proud
-real lucky	really lucky
+real proud	proud -OR- deeply proud
+real lucky	fortunate
 real quiet	silent	"real quiet" uses the adjective "real" as an adverb; write "silent" (or "really quiet").
 real loud	deafening	"real loud" uses the adjective "real" as an adverb; write "deafening" (or "really loud").
 real strong	powerful	"real strong" uses the adjective "real" as an adverb; write "powerful" (or "really strong").

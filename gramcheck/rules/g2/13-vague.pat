@@ -196,3 +196,25 @@ example The first week of school was <kind of> stressful for the children.
 counter The first week of school was somewhat stressful for the children.
 counter It was a kind of game that every child knew.
 end
+
+rule VAGUE_A_LOT
+category 13
+pattern a lot
+unless a lot of
+unless a lot <comp>|more|less
+message "A lot" is vague and informal; say how much or how often: "%r".
+replace very much -OR- often
+example I like reading <a lot>.
+counter I like reading very much.
+counter It was a lot better than last year.
+end
+
+rule VAGUE_INTENSIFIER
+category 13
+pattern very|really|extremely|super|totally|incredibly <adj.!noun.!verb.!det.!num.!comp.!super>
+unless very|really|extremely|super|totally|incredibly first|last|same|own|next|few|little|much|many|best|least|most
+message "$1 $2" leans on an intensifier; a more precise word says more.
+example The lesson was <very useful> for the class.
+counter The lesson was useful for the class.
+counter It was the very first day of school.
+end
