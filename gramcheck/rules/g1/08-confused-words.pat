@@ -89,7 +89,7 @@ end
 
 rule YOUR_FOR_YOURE
 category 8
-pattern your going|coming|doing|trying|getting|being|not|welcome|always|never|still|really|so|the|a|an|able|sure|ready|late|busy|probably|just|already|gonna|done|finished|allowed|supposed|wrong|right|correct
+pattern your my|his|her|our|their|such|going|coming|doing|trying|getting|being|not|welcome|always|never|still|really|so|the|a|an|able|sure|ready|late|busy|probably|just|already|gonna|done|finished|allowed|supposed|wrong|right|correct
 unless your right|wrong|here|there|correct|done|finished|allowed|welcome|sure|ready|busy|late|able|supposed|going|coming|doing|trying|getting|being|always|never|so <noun|adj>
 unless your right|wrong to|of|in|as
 unless your going|coming|doing|trying|getting|being <noun|adj|adv|punct|conj|aux|verb.pres3|verb.past>
@@ -361,7 +361,7 @@ rule LOSE_FOR_LOOSE
 category 8
 pattern very|too|so|came|come|comes|break|broke|cut|let|hang|a|got|get|gets|getting|were|was|is|are|be|been|pretty|slightly|really lose
 mark 2
-unless <any> lose <noun|det|pron|adv|prep>
+unless <any> lose <noun|det|pron>
 unless to|will|would|could|might|may|can|not|never lose
 message "Lose" means to misplace or be beaten; "loose" means not tight.
 replace loose
@@ -539,7 +539,7 @@ category 8
 pattern weather if|to|it|they|we|I|he|she|you|this|that|people|students|my|his|her|their|our|your|someone|anyone|everyone
 mark 1
 unless <any> or|to <noun.!verb>
-unless weather to|that|this|there|it <verb.!noun|aux|modal|noun>
+unless weather that|this|there|it <verb.!noun|aux|modal|noun>
 message "Weather" is rain and sunshine; for "if", write "whether".
 replace whether
 example I do not know <weather> I passed.
@@ -950,3 +950,37 @@ counter We love our planet and want to protect it.
 counter They are friends.
 end
 
+
+rule THERE_AFTER_VERB
+category 8
+pattern forgot|left|lost|brought|took|did|made|packed|cleaned|finished|wore|sold|bought|showed|gave|love|loved|miss|missed|visited|called|hugged|found|fed|washed|painted|fixed|shared|raised|forget|leave|lose|bring|take|do|make|pack|clean|finish|wear|sell|buy|show|give|visit|call|hug|find|feed|wash|paint|fix|share|raise|did|do|does there <noun.plur.!adv.!prep.!pron.!det.!adj.!sing.!unknown.!proper>
+mark 2
+unless <any> there years|months|weeks|days|hours|minutes|times|nights|mornings|evenings|weekends|summers|winters|centuries|decades
+message "There" says where something is; "their" shows ownership.
+replace their
+example My cousins forgot <there> coats at our house.
+counter My cousins forgot their coats at our house.
+counter We left there years ago.
+counter They stayed there weeks at a time.
+end
+
+rule PRINCIPLE_DID
+category 8
+pattern the|our|my|your|a|new|school principle called|told|gave|came|walked|announced|spoke|asked|suspended|visited|talked|yelled|sent|emailed|calls|tells|gives|comes|walks|announces|speaks|asks|visits|talks|yells|sends|emails|smiled|laughed|greeted|welcomed
+mark 2
+message "Principle" is a rule or belief; the head of a school is the "principal".
+replace principal
+example The <principle> called my parents.
+counter The principal called my parents.
+counter The principle says that energy is never lost.
+end
+
+rule EFFECTS_AFTER_NOUN
+category 8
+pattern <noun.sing.!plur.!adj.!verb> effects everyone|everybody|me|him|her|us|them|people|students|my|your|his|our|their
+mark 2
+message "Effects" is usually the noun (results); to influence something is to "affect" it.
+replace affects
+example My brother <effects> everyone with his bad mood.
+counter My brother affects everyone with his bad mood.
+end

@@ -56,13 +56,14 @@ end
 
 rule THESE_CHOSEN_NOUN
 category 16
-pattern these|those <adj.!noun.!verb.!det>? {noun.sing.!verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss} !<noun|poss|num|prep|det|pron|adv>
+pattern these|those <adj.!noun.!verb.!det>? {noun.sing.!verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss} <aux|modal|verb.past.!pastpart|punct>|and|or|that|who|which
 mark 3
 unless <any> <adj>? kind|sort|type|way|lot|couple|fish|sheep|deer|series|species
 message "$1" counts more than one; the noun should be plural.
 replace $3:plur
 example Those <game> were the most fun.
 example These <book> are mine.
+example Those <flower> were pretty.
 counter We read these books in class.
 counter Those help with homework.
 end
@@ -126,4 +127,49 @@ example Every <books> in the library has a barcode.
 counter Every book in the library has a barcode.
 counter One mistake led to another.
 counter Every police officer in town came.
+end
+
+rule A_FEW_SINGULAR_NOUN
+category 16
+pattern a few <adj.!noun.!verb.!det>? <noun.sing.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|poss|num>
+mark 4
+unless a few <adj>? kind|sort|type|way|lot|bit|times|dozen|hundred|thousand|million|noon|midnight|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
+message "A few" counts more than one; the noun should be plural.
+replace $4:plur
+example I have a few <question> about the homework.
+counter I have a few questions about the homework.
+end
+
+rule MANY_SINGULAR_NOUN_OR_ADJECTIVE
+category 16
+pattern many|several|various|numerous <noun.sing.adj.!plur.!mass.!verb.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|adj|poss|num>
+mark 2
+unless <any> kind|sort|type|way|lot|couple|other|different|new|more|little|few|good|great|best|same|whole|own|such|present
+unless <any> <any> and|or|,
+message "$1" counts more than one; the noun should be plural.
+replace $2:plur
+example She has read many <novel> this year.
+counter She has read many novels this year.
+counter Many novel ideas came up.
+end
+
+rule EACH_PLURAL_NOUN
+category 16
+pattern each|every|another <noun.plur.verb.!sing.!mass.!poss.!adj.!unknown.!proper> <verb.past|aux|modal>
+mark 2
+message "$1" goes with one thing; the noun should be singular.
+replace $2:sing
+example Each <kids> got a sticker.
+counter Each kid got a sticker.
+counter They each helped.
+end
+
+rule THIS_PLURAL_NOUN
+category 16
+pattern this|that <noun.plur.verb.!sing.!mass.!poss.!adj.!unknown.!proper> is|was|has|does|seems|makes|looks
+mark 2
+message "$1" goes with one thing; the noun should be singular.
+replace $2:sing
+example This <rules> is unfair.
+counter This rule is unfair.
 end

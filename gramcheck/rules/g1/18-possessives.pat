@@ -103,7 +103,7 @@ end
 
 rule OWNER_WITHOUT_APOSTROPHE_2
 category 18
-pattern the|my|his|her|our|their|your|a|this|that|every|each dogs|cats|girls|boys|teachers|students|mothers|fathers|friends|brothers|sisters|moms|dads|neighbors|uncles|aunts|grandmothers|grandfathers|grandmas|grandpas|authors|kings|queens|characters|cousins|sons|daughters|doctors|principals|presidents|writers|poets|players|classmates|roommates|partners|owners|babys|wifes|husbands|familys|countrys|citys|mans|childs|womans|persons|teams|coaches|narrators|heroes|nations|companys|schools|classes|parents name|names|house|room|car|dog|cat|mother|father|book|bag|toy|idea|parents|friends|life|lives|bone|ball|hair|face|hand|eyes|desk|paper|essay|homework|party|birthday|wedding|job|family|office|advice|opinion|feelings|decision|voice|support|permission|phone|bike|bedroom|garden|yard|money|tail|food|bowl|leash|toys|clothes|shoes|backpack|locker|notebook|grades|answer|answers|words|story|problem|problems|death|funeral|jobs|names|cars|houses|rooms|books
+pattern the|my|his|her|our|their|your|a|this|that|every|each dogs|cats|girls|boys|teachers|students|mothers|fathers|friends|brothers|sisters|moms|dads|neighbors|uncles|aunts|grandmothers|grandfathers|grandmas|grandpas|authors|kings|queens|characters|cousins|sons|daughters|doctors|principals|presidents|writers|poets|players|classmates|roommates|partners|owners|babys|wifes|husbands|familys|countrys|citys|mans|childs|womans|persons|teams|coaches|narrators|heroes|nations|companys|schools|classes|parents name|names|house|room|car|dog|cat|mother|father|book|bag|toy|idea|parents|friends|life|lives|bone|ball|hair|face|hand|eyes|desk|paper|essay|homework|party|birthday|wedding|job|family|office|advice|opinion|feelings|decision|voice|support|permission|phone|bike|bedroom|garden|yard|money|tail|food|bowl|leash|toys|clothes|shoes|backpack|locker|notebook|jacket|coat|shirt|hat|cap|seat|chair|lunchbox|pencil|pen|ruler|game|games|room|bed|wallet|purse|keys|glasses|watch|kite|boat|truck|paw|paws|nest|cage|collar|tank|grades|answer|answers|words|story|problem|problems|death|funeral|jobs|names|cars|houses|rooms|books
 mark 2-3
 unless the|a|this|that|every|each|our|their|your|my|his|her <any> school|team|club|program|association|union|league|locker|section|camp|soccer|basketball|baseball|football|choir|day|night|lounge|meeting|council|conference|group|guide|edition|magazine|book|books|handbook|list|award|awards|week|month|competition|tournament|game|games|match|race|chorus|band|orchestra|side|line|division|hockey|tennis|volleyball|swim|track|golf|rugby|lacrosse|softball
 unless <any> <any> <any> <noun.!adj.!adv|det|pron.obj>
@@ -115,13 +115,38 @@ counter We played in my friend's house after school.
 counter My friends help me every day.
 end
 
-rule PLURAL_WITH_APOSTROPHE
+rule PLURAL_WITH_APOSTROPHE_THE
 category 18
-pattern many|several|some|all|most|few|these|those|two|three|four|five|six|seven|eight|nine|ten|other|both|various|the <noun.poss.sing.!proper.!unknown> are|were|have|do|don't|aren't|weren't|haven't|will|can|should|would|could|must|need|want|like|think|say|said|feel|felt|go|went|get|got|love|hate|play|played|learn|learned
+pattern the|these|those <noun.poss.sing.!proper.!unknown> are|were|have|don't|aren't|weren't|haven't
 mark 2
 message "$2" with an apostrophe is a possessive; the plural has no apostrophe.
-example Many <student's> think the test was hard.
 example The <teacher's> are meeting today.
+counter The teachers are meeting today.
+end
+
+rule PLURAL_WITH_APOSTROPHE
+category 18
+pattern many|several|some|all|most|few|these|those|two|three|four|five|six|seven|eight|nine|ten|other|both|various <noun.poss.sing.!proper.!unknown> are|were|have|do|don't|aren't|weren't|haven't|<verb.base|verb.past|modal>
+mark 2
+unless <any> <any> leave|notice|pay|work|walk|drive|ride|journey|trip|wait|time|rest|sleep|supply|salary|wages
+message "$2" with an apostrophe is a possessive; the plural has no apostrophe.
+example Many <student's> think the test was hard.
 counter Many students think the test was hard.
 counter The teacher's desk is clean.
+end
+
+rule IT_S_AFTER_PAST_VERB
+category 18
+pattern <verb.past.!aux.!modal|verb.pres3.!aux.!noun> it's <noun|adj.!adv>
+mark 2
+unless said|says|say|think|thinks|thought|know|knows|knew|guess|guessed|hope|hoped|hopes|feel|feels|felt|realize|realized|realizes|heard|hear|noticed|notice|saw|see|believe|believed|believes|decided|told|tell|meant|means|understood|understand|wish|wished|bet|supposed|figured|learned|forgot|remembered|remember|found|finds|agreed|agrees|claimed|claims|argued|argues|explained|explains|showed|shows|proved|proves|admitted|admits|seemed|seems|looked|looks|sounded|sounds|is|was|has|had|does|did <any> <any>
+unless <any> it's time|okay|ok|fine|true|hard|easy|important|fun|possible|impossible|clear|better|worth|likely|sure|best|not|all|only|just|still|also|too|so|very|really|never|always|ever|no|quite
+message "It's" means "it is"; the possessive is "its", without an apostrophe.
+replace its
+example The school changed <it's> lunch menu.
+example The company cut <it's> prices.
+example The puppy licked <it's> paw.
+counter The school changed its lunch menu.
+counter She said it's lunch time.
+counter I knew it's true.
 end

@@ -78,7 +78,7 @@ tmr	tomorrow
 wkend	weekend
 vs .?	versus -OR- against
 w / e	whatever
-bc	because
+=bc	because
 prolly	probably
 def	definitely
 mgmt	management
@@ -91,7 +91,7 @@ end
 
 rule ABBREVIATION_AMPERSAND
 category 27
-pattern <word> & <word>
+pattern <lower> & <lower>
 mark 2
 message "&" belongs in names and tables; in a sentence write "and".
 replace and
