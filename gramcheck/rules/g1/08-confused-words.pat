@@ -684,8 +684,9 @@ end
 
 rule BREATH_FOR_BREATHE
 category 8
-pattern to|can|could|can't|couldn't|cannot|will|would|could|must|should breath
+pattern to|can|could|can't|couldn't|cannot|will|would|could|must|should|not|never breath
 mark 2
+unless not|never breath <noun>
 message "Breath" is the noun; the verb is "breathe".
 replace breathe
 example It was hard to <breath> in the smoke.
@@ -953,7 +954,7 @@ end
 
 rule THERE_AFTER_VERB
 category 8
-pattern forgot|left|lost|brought|took|did|made|packed|cleaned|finished|wore|sold|bought|showed|gave|love|loved|miss|missed|visited|called|hugged|found|fed|washed|painted|fixed|shared|raised|forget|leave|lose|bring|take|do|make|pack|clean|finish|wear|sell|buy|show|give|visit|call|hug|find|feed|wash|paint|fix|share|raise|did|do|does there <noun.plur.!adv.!prep.!pron.!det.!adj.!sing.!unknown.!proper>
+pattern put|keep|kept|hold|held|wash|bring|forgot|left|lost|brought|took|did|made|packed|cleaned|finished|wore|sold|bought|showed|gave|love|loved|miss|missed|visited|called|hugged|found|fed|washed|painted|fixed|shared|raised|forget|leave|lose|bring|take|do|make|pack|clean|finish|wear|sell|buy|show|give|visit|call|hug|find|feed|wash|paint|fix|share|raise|did|do|does there <noun.plur.!adv.!prep.!pron.!det.!adj.!sing.!unknown.!proper>
 mark 2
 unless <any> there years|months|weeks|days|hours|minutes|times|nights|mornings|evenings|weekends|summers|winters|centuries|decades
 message "There" says where something is; "their" shows ownership.
@@ -983,4 +984,14 @@ message "Effects" is usually the noun (results); to influence something is to "a
 replace affects
 example My brother <effects> everyone with his bad mood.
 counter My brother affects everyone with his bad mood.
+end
+
+rule DID_YOU_CHOSE
+category 8
+pattern did|do|does|didn't|don't|doesn't|will|can <pron.subj> chose
+mark 3
+message "Chose" is the past tense; after "$1 $2" the base form "choose" is needed.
+replace choose
+example Did you <chose> a book yet?
+counter Did you choose a book yet?
 end

@@ -131,12 +131,13 @@ end
 
 rule A_FEW_SINGULAR_NOUN
 category 16
-pattern a few <adj.!noun.!verb.!det>? <noun.sing.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|poss|num>
-mark 4
-unless a few <adj>? kind|sort|type|way|lot|bit|times|dozen|hundred|thousand|million|noon|midnight|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
+pattern a few more|other? <adj.!noun.!verb.!det>? <noun.sing.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|poss|num>
+mark 5
+unless a few more|other? <adj>? kind|sort|type|way|lot|bit|times|dozen|hundred|thousand|million|noon|midnight|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
 message "A few" counts more than one; the noun should be plural.
-replace $4:plur
+replace $5:plur
 example I have a few <question> about the homework.
+example I need a few more <minute> to finish.
 counter I have a few questions about the homework.
 end
 

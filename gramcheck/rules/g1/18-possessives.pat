@@ -103,7 +103,7 @@ end
 
 rule OWNER_WITHOUT_APOSTROPHE_2
 category 18
-pattern the|my|his|her|our|their|your|a|this|that|every|each dogs|cats|girls|boys|teachers|students|mothers|fathers|friends|brothers|sisters|moms|dads|neighbors|uncles|aunts|grandmothers|grandfathers|grandmas|grandpas|authors|kings|queens|characters|cousins|sons|daughters|doctors|principals|presidents|writers|poets|players|classmates|roommates|partners|owners|babys|wifes|husbands|familys|countrys|citys|mans|childs|womans|persons|teams|coaches|narrators|heroes|nations|companys|schools|classes|parents name|names|house|room|car|dog|cat|mother|father|book|bag|toy|idea|parents|friends|life|lives|bone|ball|hair|face|hand|eyes|desk|paper|essay|homework|party|birthday|wedding|job|family|office|advice|opinion|feelings|decision|voice|support|permission|phone|bike|bedroom|garden|yard|money|tail|food|bowl|leash|toys|clothes|shoes|backpack|locker|notebook|jacket|coat|shirt|hat|cap|seat|chair|lunchbox|pencil|pen|ruler|game|games|room|bed|wallet|purse|keys|glasses|watch|kite|boat|truck|paw|paws|nest|cage|collar|tank|grades|answer|answers|words|story|problem|problems|death|funeral|jobs|names|cars|houses|rooms|books
+pattern the|my|his|her|our|their|your|a|this|that|every|each dogs|cats|girls|boys|teachers|students|mothers|fathers|friends|brothers|sisters|moms|dads|neighbors|uncles|aunts|grandmothers|grandfathers|grandmas|grandpas|authors|kings|queens|characters|cousins|sons|daughters|doctors|principals|presidents|writers|poets|players|classmates|roommates|partners|owners|babys|wifes|husbands|familys|countrys|citys|mans|childs|womans|persons|teams|coaches|narrators|heroes|nations|companys|schools|classes|parents name|names|house|room|car|dog|cat|mother|father|book|bag|toy|idea|parents|friends|bone|ball|hair|face|hand|eyes|desk|paper|essay|homework|party|birthday|wedding|job|family|office|advice|opinion|feelings|decision|voice|support|permission|phone|bike|bedroom|garden|yard|money|tail|food|bowl|leash|toys|clothes|shoes|backpack|locker|notebook|jacket|coat|shirt|hat|cap|seat|chair|lunchbox|pencil|pen|ruler|game|games|room|bed|wallet|purse|keys|glasses|watch|kite|boat|truck|paw|paws|nest|cage|collar|tank|grades|answer|answers|words|story|problem|problems|death|funeral|jobs|names|cars|houses|rooms|books
 mark 2-3
 unless the|a|this|that|every|each|our|their|your|my|his|her <any> school|team|club|program|association|union|league|locker|section|camp|soccer|basketball|baseball|football|choir|day|night|lounge|meeting|council|conference|group|guide|edition|magazine|book|books|handbook|list|award|awards|week|month|competition|tournament|game|games|match|race|chorus|band|orchestra|side|line|division|hockey|tennis|volleyball|swim|track|golf|rugby|lacrosse|softball
 unless <any> <any> <any> <noun.!adj.!adv|det|pron.obj>
@@ -113,6 +113,7 @@ example We played in my <friends house> after school.
 example The <dogs bone> was buried in the yard.
 counter We played in my friend's house after school.
 counter My friends help me every day.
+counter One of my cousins lives in Ohio.
 end
 
 rule PLURAL_WITH_APOSTROPHE_THE
