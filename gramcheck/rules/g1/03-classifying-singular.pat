@@ -56,9 +56,10 @@ end
 
 rule KIND_OF_A
 category 3
-pattern <det|adj|num> <adj>? kind|sort|type|kinds|sorts|types|breed|breeds|species|genre|brand of a|an
-mark 4-5
-unless <any> <adj>? kind|sort|type|kinds|sorts|types|breed|breeds|species|genre|brand of a|an lot|few|little|bit|couple|number
+pattern <any> kind|sort|type|kinds|sorts|types|breed|breeds|species|genre|brand of a|an
+mark 3-4
+unless !<det|adj|num> kind|sort|type|kinds|sorts|types|breed|breeds|species|genre|brand
+unless <any> kind|sort|type|kinds|sorts|types|breed|breeds|species|genre|brand of a|an lot|few|little|bit|couple|number
 message A classifying noun takes no article after "of": "a type of tree", not "a type of a tree".
 replace of
 example It is a type <of a> tree that grows fast.

@@ -50,7 +50,8 @@ end
 
 rule THERE_OWN
 category 8
-pattern !is|are|was|were|isn't|aren't|wasn't|weren't|be|been|being|live|lives|lived|living|stay|stays|stayed|go|goes|went|going|get|got|come|came|over|in|out|up|down|back|here|from|and|or|sit|sat|stand|stood|work|worked|works|study|studied|play|played|meet|met|not|no|more|also|still|just|right|then|arrive|arrived|there|was there own|parents|friends|homework|family|families|mother|father|mom|dad|teacher|teachers|children|kids|child|lives|house|houses|home|homes|car|cars|dog|dogs|names|name|jobs|job|rooms|room|phones|phone|money|opinions|opinion|ideas|minds|feelings|future|education|grades|clothes|bags|books|parents'|<noun.plur.!verb.!adj.!adv.!prep.!sing.!unknown.!pron.!det.!num.!poss.!proper>|<noun.sing.!plur.!verb.!adj.!adv.!prep.!mass.!unknown.!pron.!det.!num.!poss.!proper.!modal.!aux>
+pattern <any> there own|parents|friends|homework|family|families|mother|father|mom|dad|teacher|teachers|children|kids|child|lives|house|houses|home|homes|car|cars|dog|dogs|names|name|jobs|job|rooms|room|phones|phone|money|opinions|opinion|ideas|minds|feelings|future|education|grades|clothes|bags|books|parents'|<noun.plur.!verb.!adj.!adv.!prep.!sing.!unknown.!pron.!det.!num.!poss.!proper>|<noun.sing.!plur.!verb.!adj.!adv.!prep.!mass.!unknown.!pron.!det.!num.!poss.!proper.!modal.!aux>
+unless is|are|was|were|isn't|aren't|wasn't|weren't|be|been|being|live|lives|lived|living|stay|stays|stayed|go|goes|went|going|get|got|come|came|over|in|out|up|down|back|here|from|and|or|sit|sat|stand|stood|work|worked|works|study|studied|play|played|meet|met|not|no|more|also|still|just|right|then|arrive|arrived|there|was there
 mark 2
 message "There" says where something is; "their" shows ownership.
 replace their
@@ -155,7 +156,8 @@ end
 
 rule THEN_AFTER_COMPARATIVE
 category 8
-pattern <comp>|rather|other|more|less|fewer then
+pattern <any> then
+unless !<comp>|rather|other|more|less|fewer then
 mark 2
 unless <any> then ,|went|came|left|started|stopped|began|got
 unless <any> then <verb.past.!pastpart>
@@ -890,7 +892,8 @@ end
 
 rule EVERYDAY_FOR_EVERY_DAY
 category 8
-pattern <verb|noun|pron|adv> everyday <punct>|,|after|at|before|until|so|because|when|for|and|to|in|of|from|with
+pattern <any> everyday <punct>|,|after|at|before|until|so|because|when|for|and|to|in|of|from|with
+unless !<verb|noun|pron|adv> everyday
 mark 2
 unless <any> everyday and <noun|adj>
 message "Everyday" is an adjective (everyday life); "every day" means each day.
@@ -978,7 +981,8 @@ end
 
 rule EFFECTS_AFTER_NOUN
 category 8
-pattern <noun.sing.!plur.!adj.!verb> effects everyone|everybody|me|him|her|us|them|people|students|my|your|his|our|their
+pattern <any> effects everyone|everybody|me|him|her|us|them|people|students|my|your|his|our|their
+unless !<noun.sing.!plur.!adj.!verb> effects
 mark 2
 message "Effects" is usually the noun (results); to influence something is to "affect" it.
 replace affects

@@ -138,7 +138,8 @@ end
 
 rule IT_S_AFTER_PAST_VERB
 category 18
-pattern <verb.past.!aux.!modal|verb.pres3.!aux.!noun> it's <noun|adj.!adv>
+pattern <any> it's <noun|adj.!adv>
+unless !<verb.past.!aux.!modal|verb.pres3.!aux.!noun> it's
 mark 2
 unless said|says|say|think|thinks|thought|know|knows|knew|guess|guessed|hope|hoped|hopes|feel|feels|felt|realize|realized|realizes|heard|hear|noticed|notice|saw|see|believe|believed|believes|decided|told|tell|meant|means|understood|understand|wish|wished|bet|supposed|figured|learned|forgot|remembered|remember|found|finds|agreed|agrees|claimed|claims|argued|argues|explained|explains|showed|shows|proved|proves|admitted|admits|seemed|seems|looked|looks|sounded|sounds|is|was|has|had|does|did <any> <any>
 unless <any> it's time|okay|ok|fine|true|hard|easy|important|fun|possible|impossible|clear|better|worth|likely|sure|best|not|all|only|just|still|also|too|so|very|really|never|always|ever|no|quite

@@ -6,7 +6,8 @@
 # agreement rules.
 rule CONTRACTION_DONT
 category 24
-pattern !<noun.sing.!plur>|he|she|it|this|that|everyone|everybody|nobody|somebody|someone|anyone|anybody|one|each|either|neither don't
+pattern <any> don't
+unless <noun.sing.!plur>|he|she|it|this|that|everyone|everybody|nobody|somebody|someone|anyone|anybody|one|each|either|neither don't
 mark 2
 message "%s" is a contraction; in a formal essay write "%r".
 replace do not

@@ -91,7 +91,8 @@ end
 
 rule ABBREVIATION_AMPERSAND
 category 27
-pattern <lower> & <lower>
+pattern <any> & <lower>
+unless !<lower> &
 mark 2
 message "&" belongs in names and tables; in a sentence write "and".
 replace and

@@ -175,7 +175,8 @@ end
 
 rule AWKWARD_AND_MYSELF_SUBJECT
 category 2
-pattern <noun|pron.subj|cap> and myself <verb|aux|modal>
+pattern <any> and myself <verb|aux|modal>
+unless !<noun|pron.subj|cap> and
 mark 3
 message "Myself" points back to a subject that is already there; as part of the subject write "I".
 replace I
