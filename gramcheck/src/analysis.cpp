@@ -92,6 +92,11 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
                     candidates.insert(candidates.end(), second->second.begin(), second->second.end());
             }
         }
+        if (i + 1 < ctx.end() && !rules.byNextWord.empty()) {
+            auto next = rules.byNextWord.find(ctx.token(i + 1).key);
+            if (next != rules.byNextWord.end())
+                candidates.insert(candidates.end(), next->second.begin(), next->second.end());
+        }
         for (const RuleSet::FirstElementGroup &g : rules.everywhere) {
             if (g.first) {
                 if ((ctx.token(i).shape & g.first->needShape) != g.first->needShape) continue;

@@ -5,6 +5,7 @@
 
 #include "article_sound.h"
 #include "charset.h"
+#include "run_on.h"
 
 namespace gramcheck {
 namespace {
@@ -203,6 +204,7 @@ BuiltinCheck builtinCheckFromName(std::string_view name)
         {"PUNCT_OUTSIDE_QUOTES", BuiltinCheck::PunctOutsideQuotes},
         {"PROPER_ADJECTIVE", BuiltinCheck::ProperAdjective},
         {"ARTICLE_SOUND", BuiltinCheck::ArticleSound},
+        {"RUN_ON", BuiltinCheck::RunOn},
     };
     for (const auto &e : table)
         if (name == e.name) return e.check;
@@ -225,6 +227,7 @@ void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
     }
     if (rules.hasCheck(BuiltinCheck::ProperAdjective)) properAdjectives(ctx, out);
     if (rules.hasCheck(BuiltinCheck::ArticleSound)) articleSounds(ctx, out);
+    if (rules.hasCheck(BuiltinCheck::RunOn)) runOnSentences(ctx, out);
 }
 
 void runParagraphChecks(const RuleSet &rules, std::string_view text,

@@ -1,5 +1,7 @@
 #include "context_tags.h"
 
+#include <algorithm>
+
 #include "matcher.h"
 
 namespace gramcheck {
@@ -10,19 +12,33 @@ constexpr std::uint32_t kVerbForms = BASE | PRES3 | PAST | PASTPART | PRESPART;
 constexpr std::uint32_t kNumber = SING | PLUR | MASS;
 constexpr std::uint32_t kDegree = COMP | SUPER;
 
-// Tokens from the pattern's first element to its marked one, when they are
-// single tokens each (no skip, option or group before the mark): the rule
-// is then tried only where the marked word is ambiguous. -1 otherwise.
-int fixedMarkOffset(const Rule &rule)
+// Where a rule's marked element lies from its first token: from minOffset
+// to maxOffset tokens on (an optional element or a skip before it widens
+// the range). False when a group comes first: the rule is then tried at
+// every token.
+struct MarkPlace {
+    const Element *mark = nullptr;
+    int minOffset = 0;
+    int maxOffset = 0;
+};
+
+bool markPlace(const Rule &rule, MarkPlace *out)
 {
-    int offset = 0;
+    int lo = 0, hi = 0;
     for (const Element &e : rule.pattern.elements) {
-        if (e.position == rule.markFrom) return e.kind == Element::Atoms ? offset : -1;
-        if (e.kind == Element::Start) continue;
-        if (e.kind != Element::Atoms || e.optional) return -1;
-        ++offset;
+        if (e.position == rule.markFrom) {
+            if (e.kind != Element::Atoms) return false;
+            *out = {&e, lo, hi};
+            return true;
+        }
+        switch (e.kind) {
+        case Element::Start: case Element::End: break;
+        case Element::Atoms: hi += 1; lo += e.optional ? 0 : 1; break;
+        case Element::Skip: hi += e.skipMax; break;
+        case Element::Group: return false;
+        }
     }
-    return -1;
+    return false;
 }
 
 bool ambiguous(std::uint32_t tags)
@@ -71,30 +87,60 @@ ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx,
     ctx.attachChosen(tags_.data());
     if (!any) return;
     // Rules apply in file order, each over the whole sentence, and see what
-    // the earlier ones chose: a later rule may rely on an earlier one.
-    PatternMatch m;
-    for (int r : rules.narrowing) {
+    // the earlier ones chose: a later rule may rely on an earlier one. A
+    // rule is tried only where its marked element meets an ambiguous word.
+    PatternMatch m, u;
+    auto tryAt = [&](int r, const Rule &rule, int start) {
+        int tok = 0;
+        if (!narrowingAt(rule, ctx, start, &m, &tok)) return;
+        for (const Pattern &p : rule.unless)
+            if (matchAt(p, ctx, start, &u)) return;
+        std::uint32_t &t = tags_[tok - first];
+        const std::uint32_t narrowed = narrowTags(t, rule.keepTags);
+        if (narrowed == t) return;
+        t = narrowed;
+        if (applied) applied->emplace_back(r, tok);
+    };
+    // Rules that begin with a fixed word: where that word is, found with
+    // one lookup per token, kept by rule in file order.
+    std::vector<std::pair<int, int>> leads;  // (rule's place in narrowing, token)
+    for (int i = first; i < end; ++i) {
+        auto it = rules.narrowingByLead.find(ctx.token(i).key);
+        if (it == rules.narrowingByLead.end()) continue;
+        for (int k : it->second) leads.emplace_back(k, i);
+    }
+    std::stable_sort(leads.begin(), leads.end(),
+                     [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+    std::size_t nextLead = 0;
+    for (std::size_t k = 0; k < rules.narrowing.size(); ++k) {
+        const int r = rules.narrowing[k];
         const Rule &rule = rules.rules[r];
         const Element *lead = rule.simplePrefix > 0 ? &rule.pattern.elements[rule.firstElement] : nullptr;
-        const int offset = fixedMarkOffset(rule);
-        for (int i = first; i < end; ++i) {
-            if (offset >= 0 && (i + offset >= end || !ambiguous(tags_[i + offset - first]))) continue;
-            if (lead && !elementAccepts(*lead, ctx, i)) continue;
-            int tok = 0;
-            if (!narrowingAt(rule, ctx, i, &m, &tok)) continue;
-            bool excepted = false;
-            PatternMatch u;
-            for (const Pattern &p : rule.unless)
-                if (matchAt(p, ctx, i, &u)) {
-                    excepted = true;
-                    break;
-                }
-            if (excepted) continue;
-            std::uint32_t &t = tags_[tok - first];
-            std::uint32_t narrowed = narrowTags(t, rule.keepTags);
-            if (narrowed == t) continue;
-            t = narrowed;
-            if (applied) applied->emplace_back(r, tok);
+        MarkPlace place;
+        const bool placed = markPlace(rule, &place);
+        if (rule.literalPrefix > 0) {
+            for (; nextLead < leads.size() && leads[nextLead].first == static_cast<int>(k); ++nextLead) {
+                const int i = leads[nextLead].second;
+                bool worth = !placed;
+                for (int off = place.minOffset; placed && !worth && off <= place.maxOffset && i + off < end; ++off)
+                    worth = ambiguous(tags_[i + off - first]) && elementAccepts(*place.mark, ctx, i + off);
+                if (worth) tryAt(r, rule, i);
+            }
+            continue;
+        }
+        if (!placed) {
+            for (int i = first; i < end; ++i)
+                if (!lead || elementAccepts(*lead, ctx, i)) tryAt(r, rule, i);
+            continue;
+        }
+        for (int t = first; t < end; ++t) {
+            if (!ambiguous(tags_[t - first]) || !elementAccepts(*place.mark, ctx, t)) continue;
+            for (int off = place.minOffset; off <= place.maxOffset; ++off) {
+                const int i = t - off;
+                if (i < first) break;
+                if (lead && !elementAccepts(*lead, ctx, i)) continue;
+                tryAt(r, rule, i);
+            }
         }
     }
 }

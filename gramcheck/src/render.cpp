@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charset.h"
+#include "verb_number.h"
 
 namespace gramcheck {
 namespace {
@@ -57,7 +58,8 @@ bool expand(const std::string &tmpl, const std::vector<std::string> &values, con
             else if (form == "upper") value = upperCopy(value);
             else if (form == "cap") { if (!value.empty()) value[0] = toUpper(value[0]); }
             else if (std::uint32_t tag = formTag(form)) {
-                std::string inflected = lexicon ? lexicon->inflect(value, tag) : std::string();
+                std::string inflected = tag == PAST ? beInThePast(value) : verbWithNumber(value, tag);
+                if (inflected.empty() && lexicon) inflected = lexicon->inflect(value, tag);
                 if (inflected.empty()) return false;
                 value = inflected;
             }

@@ -13,6 +13,22 @@ void RuleSet::append(std::vector<Rule> more)
     }
 }
 
+// A rule that begins with any one token and then a fixed word is filed
+// under that word in byNextWord; false when its second element is not one.
+bool RuleSet::fileUnderNextWord(const Rule &r, int i)
+{
+    const Element &second = r.pattern.elements[r.firstElement + 1];
+    if (second.kind != Element::Atoms || second.negated || second.optional || second.alternatives.size() > 64)
+        return false;
+    for (const Atom &a : second.alternatives)
+        if (a.type != Atom::Word && a.type != Atom::Exact) return false;
+    for (const Atom &a : second.alternatives) {
+        auto &list = byNextWord[a.folded];
+        if (list.empty() || list.back() != i) list.push_back(i);
+    }
+    return true;
+}
+
 // A rule is filed under the words its pattern must begin with, so that a
 // pass tries at each token only the few rules that can start there.
 void RuleSet::index(int i)
@@ -46,6 +62,9 @@ void RuleSet::index(int i)
     }
     if (r.kind == Rule::Narrow) {
         narrowing.push_back(i);
+        if (r.literalPrefix > 0)
+            for (const Atom &a : els[r.firstElement].alternatives)
+                narrowingByLead[a.folded].push_back(static_cast<int>(narrowing.size()) - 1);
         return;
     }
     const Element *first = nullptr;
@@ -61,6 +80,7 @@ void RuleSet::index(int i)
     if (!literal) {
         const Element *single = nullptr;
         if (first && first->kind == Element::Atoms && !first->optional && r.simplePrefix > 0) single = first;
+        if (single && r.simplePrefix >= 2 && fileUnderNextWord(r, i)) return;
         std::string source = single ? single->source : std::string();
         FirstElementGroup *group = nullptr;
         for (FirstElementGroup &g : everywhere)

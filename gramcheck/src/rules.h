@@ -71,6 +71,7 @@ enum class BuiltinCheck : std::uint8_t {
     PunctOutsideQuotes,
     ProperAdjective,
     ArticleSound,
+    RunOn,
 };
 
 struct Rule {
@@ -133,8 +134,15 @@ public:
         std::unordered_map<std::string, std::vector<int>> bySecond;
     };
     std::vector<FirstElementGroup> everywhere;
+    // Rules whose first element is one token of any kind ("!<prep>") and
+    // whose second is a fixed word, by that word: tried at the token before
+    // it, so that they cost nothing where the word is not.
+    std::unordered_map<std::string, std::vector<int>> byNextWord;
     std::vector<int> checks;  // built-in checks switched on
     std::vector<int> narrowing;  // word-class narrowing rules, in file order
+    // Narrowing rules that begin with a fixed word, by it: index into
+    // `narrowing`.
+    std::unordered_map<std::string, std::vector<int>> narrowingByLead;
 
     // Adds the rules of another file and indexes them.
     void append(std::vector<Rule> more);
@@ -143,6 +151,7 @@ public:
 
 private:
     void index(int ruleIndex);
+    bool fileUnderNextWord(const Rule &rule, int ruleIndex);
 };
 
 }  // namespace gramcheck

@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
              "<in order to> go; in order to be"},
         Case{"( cat )", "", "a ( cat ) b", "a <( cat )> b"},
         Case{"e.g.", "", "Use e.g. this.", "Use <e.g.> this."},
-        Case{"...", "", "Wait... now", "Wait<...> now"}));
+        Case{"...", "", "Wait... now", "Wait<...> now"},
+        Case{"!the cat", "", "a cat, the cat", "<a cat>, the cat"},
+        Case{"<noun|punct> cats", "", "the cats, dog cats", "the cats, <dog cats>"}));
 
 TEST(PatternLanguage, ReplacementTemplatesInflectAndKeepTheCase)
 {
@@ -237,6 +239,34 @@ TEST(PatternLanguage, NarrowedClassesAreWhatBracesAsk)
             out.insert(static_cast<std::size_t>(it->begin), "<");
         }
         EXPECT_EQ(out, r.expected) << r.narrowing << r.pattern;
+    }
+}
+
+TEST(PatternLanguage, SingPlurAndPastGiveTheNumberFormsOfBeHaveAndDo)
+{
+    const struct {
+        const char *sentence, *tmpl, *expected;
+    } cases[] = {
+        {"they are", "$2:sing", "is"},        {"we were", "$2:sing", "was"},
+        {"you don't", "$2:sing", "does not"}, {"I haven't", "$2:sing", "has not"},
+        {"it is", "$2:plur", "are"},          {"it wasn't", "$2:plur", "were not"},
+        {"he does", "$2:plur", "do"},         {"she has", "$2:plur", "have"},
+        {"we are", "$2:past", "were"},        {"he is", "$2:past", "was"},
+        {"I am", "$2:past", "was"},           {"they aren't", "$2:past", "were not"},
+    };
+    for (const auto &c : cases) {
+        std::string file = std::string("@format gramcheck-patterns 1\nrule R\ncategory 20\npattern <word> <word>\n"
+                                       "mark 2\nreplace ") + c.tmpl + "\nmessage m\nend\n";
+        RuleFile f = parseRuleText(file, "t.g1");
+        ASSERT_EQ(f.status, LOAD_OK);
+        Session s(gramcheck::testing::testLexicon());
+        s.addRules(std::move(f.rules));
+        s.setText(c.sentence);
+        std::vector<Finding> found = s.allFindings();
+        ASSERT_EQ(found.size(), 1u) << c.sentence;
+        std::vector<std::string> alts = s.alternatives(found[0]);
+        ASSERT_EQ(alts.size(), 1u) << c.sentence;
+        EXPECT_EQ(alts[0], c.expected) << c.sentence;
     }
 }
 

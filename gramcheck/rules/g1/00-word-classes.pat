@@ -76,3 +76,96 @@ example The students <plays> soccer at recess.
 counter The students plays were good.
 example My parents always <says> no.
 end
+
+narrow VERB_AFTER_SINGULAR_SUBJECT
+pattern <start> the|a|an|my|his|her|our|their|your|this|that {noun.sing.!verb.!plur} <noun.plur.verb.pres3>
+mark 4
+keep verb
+unless <start> <word> <word> <word> <verb|aux|modal>
+example My brother <plays> soccer on Saturdays.
+counter My brother plays were funny.
+counter The school buses are late.
+end
+
+narrow PAST_VERB_AFTER_SUBJECT
+pattern <start> the|a|an|my|his|her|our|their|your|this|that {noun.!verb} <noun.verb.past.!base>
+mark 4
+keep verb
+unless <start> <word> <word> <word> <verb|aux|modal>
+example The principal <spoke> at the assembly.
+counter The principal spoke was bent.
+end
+
+narrow VERB_AFTER_CLAUSE_SUBJECT
+pattern when|whenever|after|before|if|because|while|since|until|once|that|,|and|but the|a|an|my|his|her|our|their|your|this|that {noun.sing.!verb.!plur} <noun.plur.verb.pres3>
+mark 4
+keep verb
+unless <word|punct> <word> <word> <word> <verb|aux|modal>
+example When the bell <rings>, we line up.
+counter When the bell rings stopped, we left.
+end
+
+narrow PLAIN_VERB_AFTER_PLURAL_SUBJECT
+pattern the|these|those|many|some|most|all|my|our|their|your {noun.plur.!verb.!sing} <noun.verb.base.!pres3>
+mark 3
+keep verb
+unless <word> <word> <word> <verb|aux|modal>
+example Every day the students <work> hard.
+counter The students work was good.
+end
+
+narrow ADJECTIVE_AFTER_DEGREE_WORD
+pattern very|too|so|quite|really|extremely|more|most|less|least <adj.noun|adj.verb>
+mark 2
+keep adj|adv
+example The test was very <good> practice.
+counter We need more time and more paper.
+end
+
+narrow ADJECTIVE_BEFORE_NOUN
+pattern the|a|an|my|your|our|their|his|its|every|this|these|those <adj.noun.!verb> {noun.!adj}
+mark 2
+keep adj
+example A <good> teacher listens.
+counter The old are wise, and the young listen.
+end
+
+narrow PREPOSITION_BEFORE_ARTICLE
+pattern <prep.adv> the|a|an|my|your|our|their|his|her|its|this|these|those
+mark 1
+keep prep
+example We played <in> the park.
+counter She came in and sat down.
+end
+
+narrow CONJUNCTION_AFTER_SAYING
+pattern think|thinks|thought|know|knew|knows|said|says|believe|believes|believed|hope|hoped|feel|felt|learned|learn|show|shows|showed|found|realized|agree|agreed|means|meant that
+mark 2
+keep conj
+example I think <that> the rule is fair.
+counter I think this is fair.
+end
+
+narrow NUMBER_WORD
+pattern <num.adj>
+mark 1
+keep num|pron
+example They have <two> dogs.
+counter They have many dogs.
+end
+
+narrow LIKE_AFTER_PLURAL_SUBJECT
+pattern i|we|they|you like
+mark 2
+keep verb
+example We <like> to help others.
+counter People like you are rare, and he is like his father.
+end
+
+narrow WHEN_BEFORE_CLAUSE
+pattern when i|we|they|he|she|you|it|the|a|an|my|our|their|his|her|your
+mark 1
+keep conj
+example <When> the bell rang, we left.
+counter When will the bus come?
+end

@@ -134,7 +134,7 @@ list SV_I
 category 20
 mark 3
 message With "I" the verb is "%r".
-example Last week I <has> a cold.
+example Every week I <has> a cold.
 example My friends know that I <is> shy.
 counter Last week I had a cold.
 counter World War I is a big part of the history unit.
@@ -196,47 +196,69 @@ counter I think everyone needs a break after lunch.
 counter Did anybody see the game? Let someone help.
 end
 
-list SV_SINGULAR_SUBJECT_START
+rule SV_SINGULAR_SUBJECT_START
 category 20
-mark 5
-unless <start> <word> <word>? family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type
-unless <any> <word> <word>? family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type
-message "%s" does not agree with the singular subject "$2 $4"; write "%r".
+pattern <start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another {noun.sing.!plur.!mass.!proper.!adj.lower} are|were|have|don't|aren't|weren't|haven't
+mark 4
+unless <start> <word> family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type
+message "%s" does not agree with the singular subject "$2 $3"; write "$4:sing".
+replace $4:sing
 example The teacher <are> very kind to all of us.
 example My brother <don't> like vegetables.
 example Each student <have> a locker in the hall.
-example A good friend <are> hard to find.
 counter The teacher is very kind to all of us.
 counter My family are all coming to the party.
 counter The sheep are in the barn, and the police are here.
 counter Both the teacher and the principal are proud of us.
 counter The best are yet to come, and the rich are not always happy.
-entries
-<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} are	is
-!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} are	is
-<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} were	was
-!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} were	was
-<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} have	has
-!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} have	has
-<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} don't	does not
-!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} don't	does not
-<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} aren't	is not
-!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} aren't	is not
-<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} weren't	was not
-!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} weren't	was not
-<start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} haven't	has not
-!<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.!adj.lower} haven't	has not
 end
 
-list SV_PLURAL_SUBJECT_START
+rule SV_SINGULAR_SUBJECT_START_AFTER_WORD
 category 20
+pattern !<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another {noun.sing.!plur.!mass.!proper.!adj.lower} are|were|have|don't|aren't|weren't|haven't
+mark 4
+unless <any> <word> family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type
+message "%s" does not agree with the singular subject "$2 $3"; write "$4:sing".
+replace $4:sing
+example We left early because my brother <don't> like crowds.
+counter The teacher is very kind to all of us.
+counter My family are all coming to the party.
+counter The sheep are in the barn, and the police are here.
+counter Both the teacher and the principal are proud of us.
+counter The best are yet to come, and the rich are not always happy.
+end
+
+rule SV_SINGULAR_SUBJECT_START_ADJ
+category 20
+pattern <start> the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det> {noun.sing.!plur.!mass.!proper.!adj.lower} are|were|have|don't|aren't|weren't|haven't
 mark 5
-unless <start> <word> <word>? dollars|hours|minutes|miles|years|days|weeks|months|pounds|feet|inches|meters|seconds|cents|kilometers|degrees|points|pages|laps
-unless <any> <word> <word>? dollars|hours|minutes|miles|years|days|weeks|months|pounds|feet|inches|meters|seconds|cents|kilometers|degrees|points|pages|laps
-message "%s" does not agree with the plural subject "$2 $4"; write "%r".
+unless <start> <word> <word> family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type
+message "%s" does not agree with the singular subject "$2 $4"; write "$5:sing".
+replace $5:sing
+example A good friend <are> hard to find.
+counter A good friend is hard to find.
+end
+
+rule SV_SINGULAR_SUBJECT_START_ADJ_AFTER_WORD
+category 20
+pattern !<prep>|and|or|nor|both|of the|a|an|this|that|every|each|my|his|her|its|our|their|your|one|another <adj.!verb.!det> {noun.sing.!plur.!mass.!proper.!adj.lower} are|were|have|don't|aren't|weren't|haven't
+mark 5
+unless <any> <word> <word> family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type
+message "%s" does not agree with the singular subject "$2 $4"; write "$5:sing".
+replace $5:sing
+example We stayed quiet because the new teacher <are> strict.
+counter A good friend is hard to find.
+end
+
+rule SV_PLURAL_SUBJECT_START
+category 20
+pattern <start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten {noun.plur.!sing.!mass.!proper.lower} is|was|has|doesn't|isn't|wasn't|hasn't|does
+mark 4
+unless <start> <word> dollars|hours|minutes|miles|years|days|weeks|months|pounds|feet|inches|meters|seconds|cents|kilometers|degrees|points|pages|laps
+message "%s" does not agree with the plural subject "$2 $3"; write "$4:plur".
+replace $4:plur
 example The students <was> excited about the trip.
 example My parents <doesn't> let me stay up late.
-example When the kids <is> outside, they play tag.
 example Many students <has> trouble with fractions.
 counter The students were excited about the trip.
 counter One of the students was excited about the trip.
@@ -244,23 +266,44 @@ counter What worries the parents is the cost of the trip.
 counter Helping the children is the best part of the job.
 counter The news is good, and mathematics is my best subject.
 counter Two hours is enough time, and ten dollars was the price.
-entries
-<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} is	are
-!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} is	are
-<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} was	were
-!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} was	were
-<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} has	have
-!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} has	have
-<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} doesn't	do not
-!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} doesn't	do not
-<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} isn't	are not
-!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} isn't	are not
-<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} wasn't	were not
-!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} wasn't	were not
-<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} hasn't	have not
-!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} hasn't	have not
-<start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} does	do
-!<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} does	do
+end
+
+rule SV_PLURAL_SUBJECT_START_AFTER_WORD
+category 20
+pattern !<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten {noun.plur.!sing.!mass.!proper.lower} is|was|has|doesn't|isn't|wasn't|hasn't|does
+mark 4
+unless <any> <word> dollars|hours|minutes|miles|years|days|weeks|months|pounds|feet|inches|meters|seconds|cents|kilometers|degrees|points|pages|laps
+message "%s" does not agree with the plural subject "$2 $3"; write "$4:plur".
+replace $4:plur
+example When the kids <is> outside, they play tag.
+counter The students were excited about the trip.
+counter One of the students was excited about the trip.
+counter What worries the parents is the cost of the trip.
+counter Helping the children is the best part of the job.
+counter The news is good, and mathematics is my best subject.
+counter Two hours is enough time, and ten dollars was the price.
+end
+
+rule SV_PLURAL_SUBJECT_START_ADJ
+category 20
+pattern <start> the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det> {noun.plur.!sing.!mass.!proper.lower} is|was|has|doesn't|isn't|wasn't|hasn't|does
+mark 5
+unless <start> <word> <word> dollars|hours|minutes|miles|years|days|weeks|months|pounds|feet|inches|meters|seconds|cents|kilometers|degrees|points|pages|laps
+message "%s" does not agree with the plural subject "$2 $4"; write "$5:plur".
+replace $5:plur
+example The young students <was> excited.
+counter The young students were excited.
+end
+
+rule SV_PLURAL_SUBJECT_START_ADJ_AFTER_WORD
+category 20
+pattern !<prep>|<verb.prespart>|<verb.pres3>|and|or|nor|of|than|help|teach|tell|ask|show|give|make|let|see|keep|get|to the|these|those|many|some|all|both|several|few|most|my|his|her|its|our|their|your|two|three|four|five|six|seven|eight|nine|ten <adj.!verb.!det> {noun.plur.!sing.!mass.!proper.lower} is|was|has|doesn't|isn't|wasn't|hasn't|does
+mark 5
+unless <any> <word> <word> dollars|hours|minutes|miles|years|days|weeks|months|pounds|feet|inches|meters|seconds|cents|kilometers|degrees|points|pages|laps
+message "%s" does not agree with the plural subject "$2 $4"; write "$5:plur".
+replace $5:plur
+example We went home because the young children <was> tired.
+counter The young students were excited.
 end
 
 rule SV_PLURAL_SUBJECT_S_FORM
@@ -275,45 +318,33 @@ counter The students play soccer at recess.
 counter The students' plays were the best part of the show.
 end
 
-list SV_OF_PHRASE
+rule SV_OF_PHRASE
 category 20
+pattern <start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} are|were|have|don't|aren't|weren't|haven't
 mark 9
 unless <start> <word> <word>? family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type|amount|plenty|range|handful|host|set|portion|part|third|quarter|piece|bit|mix|collection
-message The subject is "$2 $4", not the words after "of": write "%r".
+message The subject is "$2 $4", not the words after "of": write "$9:sing".
+replace $9:sing
 example The list of names <are> on the board.
 example The quality of the schools <have> improved.
 example A box of crayons <were> left on the floor.
 counter The list of names is on the board.
 counter A lot of students are late, and the rest of the books were lost.
 counter The number of students has grown; a number of students were sick.
-entries
-<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} are	is
-<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} were	was
-<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} have	has
-<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} don't	does not
-<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} aren't	is not
-<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} weren't	was not
-<start> the|a|an|this|that|each|every|my|his|her|our|their|your <adj.!verb.!det>? {noun.sing.!plur.!mass.!proper.lower} of the|these|those|my|his|her|our|their|your? <adj.!verb.!det>? {noun.plur.!sing} haven't	has not
 end
 
-list SV_EACH_OF
+rule SV_EACH_OF
 category 20
+pattern each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} are|were|have|don't|aren't|weren't|haven't
 mark 6
-message The subject "$1" is singular: write "%r".
+message The subject "$1" is singular: write "$6:sing".
+replace $6:sing
 example Each of the students <have> a book.
 example One of my friends <are> moving away.
 example Neither of the answers <were> right.
 counter Each of the students has a book.
 counter One of my friends is moving away.
 counter One of the students who were late apologized.
-entries
-each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} are	is
-each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} were	was
-each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} have	has
-each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} don't	does not
-each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} aren't	is not
-each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} weren't	was not
-each|one|neither|either|everyone of the|these|those|my|his|her|our|their|your <adj.!verb.!det>? {noun.plur.!sing} haven't	has not
 end
 
 list SV_THERE_IS_PLURAL
@@ -359,23 +390,68 @@ counter When the bell rings, the children run outside.
 counter I know that my friends' plays were good.
 end
 
-list SV_PLURAL_HEAD_PHRASE
+rule SV_PLURAL_HEAD_PHRASE
 category 20
+pattern <start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> is|was|has|doesn't|isn't|wasn't|hasn't
 mark 9
-message The subject is "$2 $4", which is plural: write "%r".
 unless <start> <word> <word>? <word> of <word>? <word>? news|mathematics|physics|economics|politics|series|species
+message The subject is "$2 $4", which is plural: write "$9:plur".
+replace $9:plur
 example The rules of the game <is> simple.
 example The kids on my street <has> a basketball hoop.
 example Some parents in our town <doesn't> agree with the plan.
 counter The rules of the game are simple.
 counter Some of the cake is left, and the rest of the class is here.
 counter The results of the test were good.
+end
+
+list SV_QUESTION_PLURAL
+category 20
+mark 2-3
+message In this question write "%r".
+example <Does they> know the way to the gym?
+example <Was you> at the game last night?
+counter Do they know the way to the gym?
+counter Was it you at the game last night?
+counter What does it mean, and were you there?
 entries
-<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> is	are
-<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> was	were
-<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> has	have
-<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> doesn't	do not
-<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> isn't	are not
-<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> wasn't	were not
-<start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that|these|those? <adj.!verb.!det>? <noun.!pron> hasn't	have not
+<start> does we|they|you	do $3
+<start> doesn't we|they|you	don't $3
+<start> is we|they|you	are $3
+<start> isn't we|they|you	aren't $3
+<start> was we|they|you	were $3
+<start> wasn't we|they|you	weren't $3
+<start> has we|they|you	have $3
+<start> hasn't we|they|you	haven't $3
+<start> do he|she|it	does $3
+<start> don't he|she|it	doesn't $3
+<start> are he|she|it	is $3
+<start> aren't he|she|it	isn't $3
+<start> have he|she|it	has $3
+<start> haven't he|she|it	hasn't $3
+end
+
+list SV_QUESTION_PLURAL_WH
+category 20
+mark 3-4
+message In this question write "%r".
+example Why <does we> have to wear uniforms?
+counter Do they know the way to the gym?
+counter Was it you at the game last night?
+counter What does it mean, and were you there?
+entries
+<start> why|how|what|where|when|who|which does we|they|you	do $4
+<start> why|how|what|where|when|who|which doesn't we|they|you	don't $4
+<start> why|how|what|where|when|who|which is we|they|you	are $4
+<start> why|how|what|where|when|who|which isn't we|they|you	aren't $4
+<start> why|how|what|where|when|who|which was we|they|you	were $4
+<start> why|how|what|where|when|who|which wasn't we|they|you	weren't $4
+<start> why|how|what|where|when|who|which has we|they|you	have $4
+<start> why|how|what|where|when|who|which hasn't we|they|you	haven't $4
+<start> why|how|what|where|when|who|which do he|she|it	does $4
+<start> why|how|what|where|when|who|which don't he|she|it	doesn't $4
+<start> why|how|what|where|when|who|which are he|she|it	is $4
+<start> why|how|what|where|when|who|which aren't he|she|it	isn't $4
+<start> why|how|what|where|when|who|which have he|she|it	has $4
+<start> why|how|what|where|when|who|which haven't he|she|it	hasn't $4
 end

@@ -100,7 +100,7 @@ end
 
 rule MODAL_PAST_FORM
 category 26
-pattern can|could|should|must|will|would|might|may|cannot|can't|couldn't|shouldn't|won't|wouldn't not|never|also|still|really|just? <verb.past.!base.!pastpart.!adj>
+pattern can|could|should|must|will|would|might|may|cannot|can't|couldn't|shouldn't|won't|wouldn't not|never|also|still|really|just? <verb.past.!base.!adj.!aux>
 mark 3
 message After "$1" the verb is in its plain form: "$3:base".
 replace $3:base
@@ -110,11 +110,12 @@ example She can't <ate> the cafeteria food.
 counter We could go to the park after school.
 counter He will not give up on the problem.
 counter She can't have eaten the cafeteria food.
+counter Many could not read, and those who could had little to read.
 end
 
 rule TO_PAST_FORM
 category 26
-pattern want|wants|wanted|need|needs|needed|try|tries|tried|going|able|decided|began|started|like|liked|hope|hoped|plan|planned|have|has|had to <verb.past.!base.!pastpart.!adj>
+pattern want|wants|wanted|need|needs|needed|try|tries|tried|going|able|decided|began|started|like|liked|hope|hoped|plan|planned|have|has|had to <verb.past.!base.!adj.!aux>
 mark 3
 message After "to" the verb is in its plain form: "$3:base".
 replace $3:base
@@ -126,7 +127,7 @@ end
 
 rule DID_PAST_FORM
 category 26
-pattern did|didn't|does|doesn't|don't|do i|we|they|he|she|you|it|not|never? <verb.past.!base.!pastpart.!adj>
+pattern did|didn't|does|doesn't|don't|do i|we|they|he|she|you|it|not|never? <verb.past.!base.!adj.!aux>
 mark 3
 message After "$1" the verb is in its plain form: "$3:base".
 replace $3:base
@@ -143,6 +144,7 @@ category 26
 pattern did|didn't|does|doesn't|don't|do|can|could|should|must|will|would|might|may|cannot|can't|couldn't|shouldn't|won't|wouldn't i|we|they|he|she|you|it|not|never? saw
 mark 3
 message After "$1" the verb is in its plain form: "see".
+counter I used a saw to cut it, and we went to saw the logs.
 replace see
 example I didn't <saw> the movie yet.
 example We could <saw> the lake from the hill.

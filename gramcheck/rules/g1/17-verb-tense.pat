@@ -1,0 +1,92 @@
+@format gramcheck-patterns 1
+# Verb tense: a change of tense inside one sentence that nothing in it
+# explains: a past time ("yesterday", "last week") with a present verb, a
+# past "when" clause with a present main clause, or the other way round,
+# a past verb joined by "and" to a present one.
+
+rule TENSE_YESTERDAY_PRONOUN
+category 17
+pattern <start> yesterday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+mark 6
+message The sentence speaks of the past; put this verb in the past tense too: "$6:past".
+replace $6:past
+example Yesterday we <go> to the zoo with our class.
+example Yesterday, she <tells> us a funny story.
+counter Yesterday we went to the zoo with our class.
+counter Yesterday is gone, and today is a new day.
+end
+
+rule TENSE_LAST_TIME_PRONOUN
+category 17
+pattern <start> last night|week|year|month|summer|winter|spring|weekend|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+mark 7
+message The sentence speaks of the past; put this verb in the past tense too: "$7:past".
+replace $7:past
+example Last week we <go> camping.
+example Last summer I <am> at my grandmother's farm.
+example Last night he <eats> three slices of pizza.
+counter Last night he ate three slices of pizza.
+counter Last time I checked, the store is open until nine.
+end
+
+rule TENSE_YESTERDAY_NOUN
+category 17
+pattern <start> yesterday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|are|have|don't
+mark 7
+unless <start> yesterday ,? <word> <word> <noun.plur.verb.pres3> <verb|aux|modal>
+message The sentence speaks of the past; put this verb in the past tense too: "$7:past".
+replace $7:past
+example Yesterday the teacher <gives> us a surprise quiz.
+example Yesterday my parents <are> at a meeting.
+counter Yesterday the teacher gave us a surprise quiz.
+end
+
+rule TENSE_LAST_TIME_NOUN
+category 17
+pattern <start> last night|week|year|month|summer|winter|spring|weekend|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|are|have|don't
+mark 8
+unless <start> last <word> ,? <word> <word> <noun.plur.verb.pres3> <verb|aux|modal>
+message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
+replace $8:past
+example Last week my brother <breaks> his arm.
+example Last year our class <has> a bake sale.
+counter Last week my brother broke his arm, and now he is in a cast.
+counter Last year our school lunches were terrible.
+end
+
+rule TENSE_WHEN_PAST_THEN_PRESENT
+category 17
+pattern <start> when|after|before|while|once|whenever|as i|we|they|you|he|she|it|everyone|everybody|nobody|someone {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+mark 15
+message The sentence speaks of the past; put this verb in the past tense too: "$15:past".
+replace $15:past
+example When she heard the news, she <cries>.
+example When I was little, I <love> to play in the sand.
+example After we ate lunch, we <go> outside.
+counter When she heard the news, she cried.
+counter When I was little, I loved to play in the sand, and I still do.
+counter When I get home, I eat a snack.
+end
+
+rule TENSE_WHEN_PAST_THEN_PRESENT_NOUN
+category 17
+pattern <start> when|after|before|while|once|whenever|as the|a|an|my|our|his|her|their|your|this|these|those <noun> {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+mark 16
+message The sentence speaks of the past; put this verb in the past tense too: "$16:past".
+replace $16:past
+example After the game ended, the fans <leave> the stadium.
+example When the movie ended, everyone <claps>.
+counter When the tired students arrive, they rest.
+counter When the game ended, the fans left.
+end
+
+rule TENSE_WHEN_PRESENT_THEN_PAST
+category 17
+pattern <start> when|after|before|whenever i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? {verb.pres3.!noun.!aux}|gets|comes|goes|is|are|am !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.past.!pastpart.!noun.!adj}|went|came|ate|was|were|did|had
+mark 16
+message The "when" part is in the present; keep this verb in the present too, or put both in the past.
+example When the bell rings, the students <went> outside.
+example When my mom comes home, we <ate> dinner.
+counter When the bell rings, the students go outside.
+counter When my mom came home, we ate dinner.
+end
