@@ -1,5 +1,6 @@
 #include "example_runner.h"
 
+#include "charset.h"
 #include "rule_file.h"
 
 namespace gramcheck {
@@ -21,6 +22,33 @@ std::string spanText(const std::string &s, int b, int e)
 {
     if (b < 0 || e < b || e > static_cast<int>(s.size())) return "?";
     return "<" + s.substr(b, e - b) + "> at " + std::to_string(b);
+}
+
+// A replacement must fit the words around it: each alternative is put into
+// the sentence in place of the flagged span, and the engine (every rule the
+// session has) must find nothing there: no problem that touches the new
+// text ("a amazing" -> "a impressive", "alot" -> "a lot" that is then
+// called vague). Problems elsewhere in the sentence are not the
+// replacement's doing. Returns one message per problem made.
+std::vector<std::string> replacementProblems(Session &session, const std::string &sentence,
+                                             const Finding &found)
+{
+    std::vector<std::string> problems;
+    for (const std::string &alt : session.alternatives(found)) {
+        std::string changed = sentence.substr(0, found.begin) + alt + sentence.substr(found.end);
+        const int from = found.begin;
+        const int to = found.begin + static_cast<int>(alt.size());
+        session.setText(changed.c_str());
+        for (const Finding &f : session.allFindings()) {
+            if (f.end < from || f.begin > to || (f.end == from && from != to) || (f.begin == to && from != to))
+                continue;
+            const Rule &by = session.rules().rules[f.rule];
+            problems.push_back("replacement \"" + alt + "\" gives \"" + changed + "\", where " + by.id +
+                               " (category " + std::to_string(by.category) + ") flags " +
+                               spanText(changed, f.begin, f.end));
+        }
+    }
+    return problems;
 }
 
 // A narrowing rule's example marks the word it narrows; its counters are
@@ -51,6 +79,22 @@ void runNarrowExamples(Session &session, const Rule &rule, int index, ExampleRep
         if (!got.empty())
             report->failures.push_back({rule.file, rule.line, rule.id, counter, "counter example narrowed:" + got});
     }
+}
+
+// Whether "a" or "an" may stand before the phrase: one word without a
+// hyphen, an adjective or a singular noun and nothing else the lexicon
+// knows. (Longer phrases and compounds are often not noun phrases at all:
+// "subsequent to", "cost-wise".)
+bool takesArticle(Session &session, const std::string &phrase)
+{
+    const Lexicon *lexicon = session.lexicon();
+    if (!lexicon) return false;
+    if (phrase.find_first_of(" -") != std::string::npos) return false;
+    const std::string &first = phrase;
+    std::uint32_t tags = lexicon->lookup(first).tags;
+    const std::uint32_t other = VERB | ADV | PREP | DET | PRON | NUM | CONJ | MODAL | AUX | INTERJ;
+    if (first.empty() || !isLetter(first[0]) || (tags & (other | UNKNOWN | PLUR))) return false;
+    return (tags & ADJ) || ((tags & NOUN) && (tags & SING));
 }
 
 }  // namespace
@@ -87,6 +131,27 @@ ExampleReport runRuleExamples(Session &session)
                 if (found.empty())
                     report.failures.push_back({rule.file, rule.entryLine, rule.id, s,
                                                "entry \"" + rule.phrase + "\" is not flagged"});
+                else
+                    for (const std::string &why : replacementProblems(session, s, found[0]))
+                        report.failures.push_back({rule.file, rule.entryLine, rule.id, s, why});
+                // After the article that fits the phrase, the replacement
+                // must fit it too ("an amazing" -> "an remarkable"): for
+                // phrases that begin with an adjective or a noun.
+                if (!rule.replace.empty() && takesArticle(session, rule.phrase))
+                    for (const char *article : {"a ", "an "}) {
+                        std::string a = "We saw " + std::string(article) + rule.phrase + " there.";
+                        const int at = 7;
+                        session.setText(a.c_str());
+                        bool articleFits = true;
+                        std::vector<Finding> mine;
+                        for (Finding &f : session.allFindings()) {
+                            if (f.begin <= at && f.end > at) articleFits = false;
+                            if (f.rule == static_cast<int>(i)) mine.push_back(std::move(f));
+                        }
+                        if (!articleFits || mine.empty()) continue;
+                        for (const std::string &why : replacementProblems(session, a, mine[0]))
+                            report.failures.push_back({rule.file, rule.entryLine, rule.id, a, why});
+                    }
             }
         }
         if (!firstOfBlock) continue;
@@ -116,6 +181,7 @@ ExampleReport runRuleExamples(Session &session)
             if (!by.replace.empty() && session.alternatives(found[0]).empty())
                 fail("flagged without a replacement (replace " + by.replace + ")");
             if (session.describe(found[0]).empty()) fail("flagged with an empty message");
+            for (const std::string &why : replacementProblems(session, m.sentence, found[0])) fail(why);
         }
         for (const std::string &counter : rule.counters) {
             ++report.counters;

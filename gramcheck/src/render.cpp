@@ -58,7 +58,7 @@ bool expand(const std::string &tmpl, const std::vector<std::string> &values, con
             else if (form == "upper") value = upperCopy(value);
             else if (form == "cap") { if (!value.empty()) value[0] = toUpper(value[0]); }
             else if (std::uint32_t tag = formTag(form)) {
-                std::string inflected = verbWithNumber(value, tag);
+                std::string inflected = tag == PAST ? beInThePast(value) : verbWithNumber(value, tag);
                 if (inflected.empty() && lexicon) inflected = lexicon->inflect(value, tag);
                 if (inflected.empty()) return false;
                 value = inflected;

@@ -67,6 +67,7 @@ public:
     // the same files in the same order.
     const RuleSet &rules() const { return ruleSet(); }
     const std::string &text() const { return text_; }
+    const Lexicon *lexicon() const { return lexicon_.get(); }
     // Every finding of every rule in the text (examples harness, tools).
     std::vector<Finding> allFindings();
     // Every narrowing of a word class in the text: rule and token span.

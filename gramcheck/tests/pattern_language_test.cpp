@@ -242,15 +242,17 @@ TEST(PatternLanguage, NarrowedClassesAreWhatBracesAsk)
     }
 }
 
-TEST(PatternLanguage, SingAndPlurGiveTheNumberFormsOfBeHaveAndDo)
+TEST(PatternLanguage, SingPlurAndPastGiveTheNumberFormsOfBeHaveAndDo)
 {
     const struct {
         const char *sentence, *tmpl, *expected;
     } cases[] = {
         {"they are", "$2:sing", "is"},        {"we were", "$2:sing", "was"},
-        {"you don't", "$2:sing", "doesn't"},  {"I haven't", "$2:sing", "hasn't"},
-        {"it is", "$2:plur", "are"},          {"it wasn't", "$2:plur", "weren't"},
+        {"you don't", "$2:sing", "does not"}, {"I haven't", "$2:sing", "has not"},
+        {"it is", "$2:plur", "are"},          {"it wasn't", "$2:plur", "were not"},
         {"he does", "$2:plur", "do"},         {"she has", "$2:plur", "have"},
+        {"we are", "$2:past", "were"},        {"he is", "$2:past", "was"},
+        {"I am", "$2:past", "was"},           {"they aren't", "$2:past", "were not"},
     };
     for (const auto &c : cases) {
         std::string file = std::string("@format gramcheck-patterns 1\nrule R\ncategory 20\npattern <word> <word>\n"
@@ -309,3 +311,49 @@ end
 }
 
 }  // namespace
+
+// A replacement that the engine itself would report where it lands is a
+// failure of the rule that offers it ("alot" -> "a lot", then called
+// vague); a problem elsewhere in the sentence is not.
+TEST(RuleExamples, AReplacementThatMakesANewProblemFails)
+{
+    const char *file = R"(@format gramcheck-patterns 1
+rule SPELLING
+category 9
+pattern alot
+message m
+replace a lot
+example The class had <alot> of fun.
+counter The class had a lot of fun.
+end
+rule FITS
+category 9
+pattern gud
+message m
+replace good
+example The cat was <gud> and the dog was big.
+counter The cat was good.
+end
+list VAGUE
+category 13
+message m
+example It was <a lot of> work.
+counter It was much work.
+example The dog was <big>.
+counter The dog was huge.
+entries
+a lot of	much
+big	huge
+end
+)";
+    RuleFile f = parseRuleText(file, "t.g1");
+    ASSERT_EQ(f.status, LOAD_OK);
+    Session s(gramcheck::testing::testLexicon());
+    s.addRules(std::move(f.rules));
+    ExampleReport report = runRuleExamples(s);
+    std::vector<std::string> got;
+    for (const auto &fail : report.failures) got.push_back(fail.format());
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], "t.g1:2: SPELLING: replacement \"a lot\" gives \"The class had a lot of fun.\", where VAGUE "
+                      "(category 13) flags <a lot of> at 14\n    The class had <alot> of fun.");
+}

@@ -18,10 +18,10 @@ biyearly	every two years -OR- twice a year
 sanction	approve -OR- penalize
 sanctioned	approved -OR- penalized
 sanctions the	approves the -OR- penalizes the
-inflammable	flammable
+inflammable	easily burned
 nonplussed	puzzled -OR- unperturbed
-enormity	hugeness -OR- wickedness
-disinterested	impartial -OR- uninterested
+enormity	immensity -OR- evil
+disinterested	fair-minded -OR- bored
 nauseous	nauseated -OR- sickening
 presently	soon -OR- now
 momentarily	for a moment -OR- in a moment
@@ -33,8 +33,8 @@ ravel	tangle -OR- unravel
 bemused	puzzled -OR- amused
 decimate	destroy a tenth of -OR- destroy much of
 decimated	destroyed a tenth of -OR- destroyed much of
-fulsome	excessive -OR- abundant
-noisome	offensive -OR- noisy
+fulsome	flattering -OR- generous
+noisome	foul -OR- noisy
 restive	restless -OR- stubborn
 enervate	weaken -OR- energize
 enervated	weakened -OR- energized
@@ -45,11 +45,11 @@ tabled the proposal	postponed the proposal -OR- brought up the proposal
 tabled the discussion	postponed the discussion -OR- opened the discussion
 moot question	open question -OR- irrelevant question
 moot issue	open issue -OR- irrelevant issue
-biennial	every two years
+biennial	two-yearly
 factoid	trivial fact -OR- false claim
 quantum leap	great advance
 and / or	or -OR- and -OR- or both
-fortuitous	lucky -OR- accidental
+fortuitous	lucky -OR- chance
 fortuitously	luckily -OR- by chance
 begs the question	raises the question -OR- assumes the point in question
 beg the question	raise the question -OR- assume the point in question

@@ -4,25 +4,25 @@
 list MISUSED_WORDS
 category 9
 message "%s" is nonstandard or misused; write "%r".
-example The teacher had <alot> of patience with the new students.
-counter The teacher had a lot of patience with the new students.
+example We laughed <alot> at the play.
+counter We laughed very much at the play.
 example <Irregardless> of the weather, recess was held outside.
 counter Regardless of the weather, recess was held outside.
 entries
-alot	a lot
+alot	very much -OR- often	"alot" is not a word, and "a lot" is vague; write "%r".
 irregardless	regardless
 supposably	supposedly
-for all intensive purposes	for all intents and purposes
-nip it in the butt	nip it in the bud
-could care less	couldn't care less
-couldn't care less than	couldn't care less
+for all intensive purposes	in effect -OR- essentially	"for all intensive purposes" is a mishearing of "for all intents and purposes", itself a worn phrase; write "%r".
+nip it in the butt	stop it early	"nip it in the butt" is a mishearing of "nip it in the bud", itself a worn phrase; write "%r".
+could care less	could not care less
+couldn't care less than	could not care less
 on accident	by accident
 most everyone	almost everyone
 most everybody	almost everybody
 most everything	almost everything
 most all	almost all
-in regards to	in regard to -OR- regarding
-with regards to	with regard to -OR- regarding
+in regards to	regarding -OR- about
+with regards to	regarding -OR- about
 anyways	anyway
 anywheres	anywhere
 nowheres	nowhere
@@ -44,7 +44,7 @@ self-steem	self-esteem
 conversate	converse
 alright	all right
 irregardlessly	regardless
-doggy-dog world	dog-eat-dog world
+doggy-dog world	ruthless world	"doggy-dog world" is a mishearing of "dog-eat-dog world", itself a worn phrase; write "%r".
 upmost	utmost
 statue of limitations	statute of limitations
 case and point	case in point
@@ -63,7 +63,7 @@ peaks my interest	piques my interest
 wet your appetite	whet your appetite
 wet their appetite	whet their appetite
 one in the same	one and the same
-by in large	by and large
+by in large	mostly -OR- on the whole	"by in large" is a mishearing of "by and large", itself a worn phrase; write "%r".
 hone in on	home in on
 extract revenge	exact revenge
 make due	make do
@@ -195,33 +195,33 @@ probly	probably
 pacific example	specific example
 in that regards	in that regard
 in this regards	in this regard
-real good	really good
-real quick	really quick
-real bad	really bad
-real easy	really easy
-real hard	really hard
-real fast	really fast
-real nice	really nice
-real happy	really happy
-real sad	really sad
-real big	really big
-real small	really small
-real slow	really slow
+real good	excellent	"real good" uses the adjective "real" as an adverb; write "excellent" (or "really good").
+real quick	very quickly	"real quick" uses the adjective "real" as an adverb; write "very quickly".
+real bad	terrible	"real bad" uses the adjective "real" as an adverb; write "terrible" (or "really bad").
+real easy	simple	"real easy" uses the adjective "real" as an adverb; write "simple" (or "really easy").
+real hard	difficult	"real hard" uses the adjective "real" as an adverb; write "difficult" (or "really hard").
+real fast	rapid	"real fast" uses the adjective "real" as an adverb; write "rapid" (or "really fast").
+real nice	pleasant	"real nice" uses the adjective "real" as an adverb; write "pleasant" (or "really nice").
+real happy	delighted	"real happy" uses the adjective "real" as an adverb; write "delighted" (or "really happy").
+real sad	heartbroken	"real sad" uses the adjective "real" as an adverb; write "heartbroken" (or "really sad").
+real big	huge	"real big" uses the adjective "real" as an adverb; write "huge" (or "really big").
+real small	tiny	"real small" uses the adjective "real" as an adverb; write "tiny" (or "really small").
+real slow	sluggish	"real slow" uses the adjective "real" as an adverb; write "sluggish" (or "really slow").
 real close	really close
 real soon	really soon
-real careful	really careful
+real careful	cautious	"real careful" uses the adjective "real" as an adverb; write "cautious" (or "really careful").
 real carefully	really carefully
-real interesting	really interesting
-real fun	really fun
-real sorry	really sorry
-real tired	really tired
-real excited	really excited
-real proud	really proud
-real lucky	really lucky
-real quiet	really quiet
-real loud	really loud
-real strong	really strong
-real smart	really smart
+real interesting	fascinating	"real interesting" uses the adjective "real" as an adverb; write "fascinating" (or "really interesting").
+real fun	enjoyable	"real fun" uses the adjective "real" as an adverb; write "enjoyable" (or "really fun").
+real sorry	deeply sorry
+real tired	exhausted	"real tired" uses the adjective "real" as an adverb; write "exhausted" (or "really tired").
+real excited	thrilled	"real excited" uses the adjective "real" as an adverb; write "thrilled" (or "really excited").
+real proud	proud -OR- deeply proud
+real lucky	fortunate
+real quiet	silent	"real quiet" uses the adjective "real" as an adverb; write "silent" (or "really quiet").
+real loud	deafening	"real loud" uses the adjective "real" as an adverb; write "deafening" (or "really loud").
+real strong	powerful	"real strong" uses the adjective "real" as an adverb; write "powerful" (or "really strong").
+real smart	brilliant	"real smart" uses the adjective "real" as an adverb; write "brilliant" (or "really smart").
 real glad	really glad
 worked good	worked well
 works good	works well
@@ -287,7 +287,28 @@ category 9
 pattern amount of people|students|children|kids|teachers|parents|books|words|mistakes|errors|items|cars|things|questions|problems|lessons|classes|schools|jobs|friends|toys|pages|ideas|tests|activities|members|families|adults|workers|computers|times|calories
 message Use "number" with things that are counted: "number of $3".
 replace number of $3
-example A large <amount of students> failed the test.
-counter A large number of students failed the test.
+example The <amount of students> in each class has grown.
+counter The number of students in each class has grown.
 counter A large amount of money was spent on the test.
+end
+
+rule ALOT_OF_COUNTED
+category 9
+pattern alot of <noun.plur.!sing.!mass>
+mark 1-2
+message "Alot" is not a word, and "a lot of" is vague; with things that are counted, write "many".
+replace many
+example There were <alot of> students in the hall.
+counter There were many students in the hall.
+end
+
+rule ALOT_OF_UNCOUNTED
+category 9
+pattern alot of
+mark 1-2
+unless alot of <noun.plur.!sing.!mass>
+message "Alot" is not a word, and "a lot of" is vague; write "much" or a precise amount.
+replace much
+example The teacher had <alot of> patience with the new students.
+counter The teacher had much patience with the new students.
 end

@@ -20,7 +20,7 @@ category 15
 pattern <word> 2 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 2
-unless <word> 2 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 2 million|billion|trillion|cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "two".
 replace two
 example Each table had <2> chairs for the children.
@@ -34,7 +34,7 @@ category 15
 pattern <word> 3 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 3
-unless <word> 3 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 3 million|billion|trillion|cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "three".
 replace three
 example Each table had <3> chairs for the children.
@@ -48,7 +48,7 @@ category 15
 pattern <word> 4 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 4
-unless <word> 4 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 4 million|billion|trillion|cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "four".
 replace four
 example Each table had <4> chairs for the children.
@@ -64,7 +64,7 @@ category 15
 pattern <word> 5 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 5
-unless <word> 5 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 5 million|billion|trillion|cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "five".
 replace five
 example Each table had <5> chairs for the children.
@@ -78,7 +78,7 @@ category 15
 pattern <word> 6 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 6
-unless <word> 6 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 6 million|billion|trillion|cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "six".
 replace six
 example Each table had <6> chairs for the children.
@@ -92,7 +92,7 @@ category 15
 pattern <word> 7 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 7
-unless <word> 7 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 7 million|billion|trillion|cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "seven".
 replace seven
 example Each table had <7> chairs for the children.
@@ -106,7 +106,7 @@ category 15
 pattern <word> 8 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 8
-unless <word> 8 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 8 million|billion|trillion|cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "eight".
 replace eight
 example Each table had <8> chairs for the children.
@@ -120,7 +120,7 @@ category 15
 pattern <word> 9 <adj|noun>? <noun.plur>
 mark 2
 unless grade|page|pages|chapter|chapters|figure|table|unit|level|step|part|section|room|number|no|version|lesson|question|item|day|week|phase|stage|period|exercise|problem|to|and|or|through|than|between|from|of|by|times|x|ages|age|volume|act|scene|verse|line|lines|route|highway|channel|year|years|point|points|score|scores|out|about|around|nearly|almost|over|under 9
-unless <word> 9 cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
+unless <word> 9 million|billion|trillion|cm|mm|km|kg|mg|ml|lbs|oz|ft|hrs|mins|secs|percent|degrees|inches|am|pm|kilometers|kilograms|meters|metres|grams|liters|litres
 message In an essay, spell out numbers under ten: write "nine".
 replace nine
 example Each table had <9> chairs for the children.
@@ -209,15 +209,62 @@ entries
 90's	90s -OR- '90s
 end
 
+rule NUMBER_PLURAL_HUNDRED
+category 15
+pattern <num> hundreds
+unless <num> hundreds of
+unless 1|2|3|4|5|6|7|8|9 hundreds
+message After a number, "hundreds" takes no "s": write "hundred".
+replace $1 hundred
+example The school bought <five hundreds> pencils.
+counter The school bought five hundred pencils.
+counter The city spent hundreds of dollars on new classrooms.
+end
+
+rule NUMBER_PLURAL_THOUSAND
+category 15
+pattern <num> thousands
+unless <num> thousands of
+unless 1|2|3|4|5|6|7|8|9 thousands
+message After a number, "thousands" takes no "s": write "thousand".
+replace $1 thousand
+example The school bought <five thousands> pencils.
+counter The school bought five thousand pencils.
+counter The city spent thousands of dollars on new classrooms.
+end
+
 rule NUMBER_PLURAL_MILLION
 category 15
-pattern <num> hundreds|thousands|millions|billions|dozens
-unless <num> hundreds|thousands|millions|billions|dozens of
-message After a number, "$2" takes no "s": write "$2:sing".
-replace $1 $2:sing
+pattern <num> millions
+unless <num> millions of
+message After a number, "millions" takes no "s": write "million".
+replace $1 million
 example The city spent <5 millions> on new classrooms.
 counter The city spent 5 million on new classrooms.
 counter The city spent millions of dollars on new classrooms.
+end
+
+rule NUMBER_PLURAL_BILLION
+category 15
+pattern <num> billions
+unless <num> billions of
+message After a number, "billions" takes no "s": write "billion".
+replace $1 billion
+example The city spent <5 billions> on new classrooms.
+counter The city spent 5 billion on new classrooms.
+counter The city spent billions of dollars on new classrooms.
+end
+
+rule NUMBER_PLURAL_DOZEN
+category 15
+pattern <num> dozens
+unless <num> dozens of
+unless 1|2|3|4|5|6|7|8|9 dozens
+message After a number, "dozens" takes no "s": write "dozen".
+replace $1 dozen
+example The school bought <five dozens> pencils.
+counter The school bought five dozen pencils.
+counter The city spent dozens of dollars on new classrooms.
 end
 
 rule NUMBER_DIGIT_WITH_WORD

@@ -9,8 +9,8 @@ rule SV_THIRD_PERSON_DONT
 category 20
 pattern he|she|it don't
 mark 2
-message With "$1" write "doesn't".
-replace doesn't
+message With "$1" write "does not" (or "doesn't").
+replace does not
 example He <don't> know the answer.
 example My sister says she <don't> like math.
 example It <don't> matter what the others think.
@@ -54,12 +54,23 @@ counter We let her go, and we watched him cut the cake.
 counter It is important that he be on time.
 end
 
+rule SV_THIRD_PERSON_ARENT
+category 20
+pattern he|she|it aren't
+mark 2
+message With "$1" the verb is "is": "is not" (or "isn't").
+replace is not
+example She <aren't> ready for the test.
+counter She is not ready for the test.
+end
+
 rule SV_THIRD_PERSON_ARE
 category 20
 pattern he|she|it are|aren't
 mark 2
-message With "$1" the verb is "is": "$2".
-replace is -OR- isn't
+unless he|she|it aren't
+message With "$1" the verb is "is".
+replace is
 example She <are> the best reader in the class.
 example It <are> not fair to the others.
 counter She is the best reader in the class.
@@ -82,10 +93,10 @@ we|they is	are
 we|they was	were
 we|they has	have
 we|they does	do
-we|they doesn't	don't
-we|they isn't	aren't
-we|they wasn't	weren't
-we|they hasn't	haven't
+we|they doesn't	do not
+we|they isn't	are not
+we|they wasn't	were not
+we|they hasn't	have not
 end
 
 rule SV_PLURAL_PRONOUN_S_FORM
@@ -114,16 +125,16 @@ entries
 <start> i are	am
 <start> i has	have
 <start> i does	do
-<start> i doesn't	don't
+<start> i doesn't	do not
 <start> i isn't	am not
-<start> i hasn't	haven't
+<start> i hasn't	have not
 end
 
 list SV_I
 category 20
 mark 3
 message With "I" the verb is "%r".
-example Last week I <has> a cold.
+example Every week I <has> a cold.
 example My friends know that I <is> shy.
 counter Last week I had a cold.
 counter World War I is a big part of the history unit.
@@ -133,9 +144,9 @@ entries
 <lower>|<punct> i are	am
 <lower>|<punct> i has	have
 <lower>|<punct> i does	do
-<lower>|<punct> i doesn't	don't
+<lower>|<punct> i doesn't	do not
 <lower>|<punct> i isn't	am not
-<lower>|<punct> i hasn't	haven't
+<lower>|<punct> i hasn't	have not
 end
 
 list SV_INDEFINITE_PRONOUN
@@ -153,12 +164,12 @@ entries
 !<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing have	has
 <start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing are	is
 !<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing are	is
-<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing don't	doesn't
-!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing don't	doesn't
-<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing aren't	isn't
-!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing aren't	isn't
-<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing haven't	hasn't
-!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing haven't	hasn't
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing don't	does not
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing don't	does not
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing aren't	is not
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing aren't	is not
+<start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing haven't	has not
+!<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing haven't	has not
 <start> everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing do	does
 !<modal|aux>|let|lets|make|made|makes|help|helps|helped|watch|watched|see|saw|hear|heard|to|would|that|if|whether everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing do	does
 end
@@ -349,8 +360,8 @@ counter There is one dog and there was no one in the yard.
 entries
 there is many|several|few|numerous|various|both|two|three|four|five|six|seven|eight|nine|ten|twenty|hundreds|thousands|millions|lots	are
 there was many|several|few|numerous|various|both|two|three|four|five|six|seven|eight|nine|ten|twenty|hundreds|thousands|millions|lots	were
-there isn't many|several|both|two|three	aren't
-there wasn't many|several|both|two|three	weren't
+there isn't many|several|both|two|three	are not
+there wasn't many|several|both|two|three	were not
 there is some|no|these|those <adj.!verb.!det>? {noun.plur.!sing.!mass.lower}	are
 there was some|no|these|those <adj.!verb.!det>? {noun.plur.!sing.!mass.lower}	were
 end

@@ -32,13 +32,17 @@ example Many of my students speak <spanish> at home.
 counter Many of my students speak Spanish at home.
 end
 
-rule CAP_I_CONTRACTION
+list CAP_I_CONTRACTION
 category 21
-pattern =i'm|=i've|=i'd|=i'll
-message The pronoun "I" is always capitalized, also in a contraction.
-replace $1
+message The pronoun "I" is always capitalized, also in a contraction; in an essay write "%r".
 example Tomorrow <i'm> going to observe a kindergarten class.
+counter Tomorrow I am going to observe a kindergarten class.
 counter Tomorrow I'm going to observe a kindergarten class.
+entries
+=i'm	I am
+=i've	I have
+=i'd	I would -OR- I had
+=i'll	I will
 end
 
 list CAP_PROPER_NAMES

@@ -1,11 +1,38 @@
 @format gramcheck-patterns 1
 # Contractions: formal essays spell out the words.
 
+# "don't" after a singular subject ("he don't") is a mistake of agreement,
+# not a contraction: "do not" would keep the mistake, so it is left to the
+# agreement rules.
+rule CONTRACTION_DONT
+category 24
+pattern <any> don't
+unless <noun.sing.!plur>|he|she|it|this|that|everyone|everybody|nobody|somebody|someone|anyone|anybody|one|each|either|neither don't
+mark 2
+message "%s" is a contraction; in a formal essay write "%r".
+replace do not
+example Young children <don't> always share their toys.
+example I <don't> know the answer.
+counter Young children do not always share their toys.
+counter He don't know the answer.
+counter The boy don't like math.
+end
+
+rule CONTRACTION_DONT_AT_START
+category 24
+pattern <start> don't
+mark 2
+message "%s" is a contraction; in a formal essay write "%r".
+replace do not
+example <Don't> forget your homework.
+counter Do not forget your homework.
+end
+
 list CONTRACTIONS
 category 24
 message "%s" is a contraction; in a formal essay write "%r".
-example Young children <don't> always share their toys.
-counter Young children do not always share their toys.
+example Young children <can't> always share their toys.
+counter Young children cannot always share their toys.
 example <It's> important to read to children every day.
 counter It is important to read to children every day.
 entries
@@ -14,7 +41,6 @@ can't	cannot
 couldn't	could not
 didn't	did not
 doesn't	does not
-don't	do not
 hadn't	had not
 hasn't	has not
 haven't	have not
@@ -92,7 +118,7 @@ shouldn't've	should not have
 wouldn't've	would not have
 gonna	going to
 wanna	want to
-gotta	have to -OR- have got to
+gotta	have to -OR- must
 kinda	kind of
 sorta	sort of
 dunno	do not know

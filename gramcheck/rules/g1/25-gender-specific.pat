@@ -34,9 +34,9 @@ salesman	salesperson -OR- sales representative
 salesmen	salespeople -OR- sales representatives
 saleswoman	salesperson
 saleslady	salesperson
-businessman	businessperson -OR- executive
+businessman	businessperson -OR- manager
 businessmen	businesspeople -OR- executives
-businesswoman	businessperson -OR- executive
+businesswoman	businessperson -OR- manager
 businesswomen	businesspeople -OR- executives
 spokesman	spokesperson -OR- representative
 spokesmen	spokespeople -OR- representatives
@@ -50,7 +50,7 @@ workman	worker
 workmen	workers
 foreman	supervisor
 foremen	supervisors
-middleman	intermediary -OR- go-between
+middleman	go-between -OR- broker
 middlemen	intermediaries
 stewardess	flight attendant
 stewardesses	flight attendants
@@ -69,7 +69,7 @@ housewife	homemaker
 housewives	homemakers
 househusband	homemaker
 forefathers	ancestors -OR- forebears
-forefather	ancestor -OR- forebear
+forefather	forebear -OR- predecessor
 fellow man	fellow human -OR- others
 fellow men	fellow humans -OR- others
 common man	ordinary person -OR- average person
@@ -77,13 +77,13 @@ brotherhood of man	human fellowship -OR- solidarity
 layman	layperson -OR- nonspecialist
 laymen	laypeople -OR- nonspecialists
 layman's terms	plain terms -OR- everyday language
-craftsman	artisan -OR- craftsperson
+craftsman	craftsperson -OR- maker
 craftsmen	artisans -OR- craftspeople
 fisherman	fisher
 fishermen	fishers
 statesman	leader -OR- diplomat
 statesmen	leaders -OR- diplomats
-alderman	council member
+alderman	elected council member
 aldermen	council members
 councilman	council member
 councilmen	council members
@@ -146,15 +146,15 @@ draftsman	drafter
 draftsmen	drafters
 frontiersman	pioneer -OR- settler
 frontiersmen	pioneers -OR- settlers
-landlady	owner -OR- landlord
+landlady	property owner -OR- landlord
 linesman	line judge
 linesmen	line judges
 man of the house	head of the household
-nobleman	noble -OR- aristocrat
+nobleman	noble -OR- peer
 noblemen	nobles -OR- aristocrats
 right-hand man	chief assistant
 salesgirl	salesperson
-sportsman	athlete
+sportsman	competitor -OR- sports player
 sportsmen	athletes
 stuntman	stunt performer
 stuntmen	stunt performers

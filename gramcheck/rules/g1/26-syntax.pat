@@ -24,9 +24,20 @@ counter The United States is a historic and an historic example.
 counter The professor spoke a priori about an herb and a herb.
 end
 
+list NEGATIVE_MODAL_OF
+category 26
+message After "not", write "have", not "of": "%r".
+example He <shouldn't of> said that to his sister.
+counter He should not have said that to his sister.
+entries
+couldn't of	could not have
+shouldn't of	should not have
+wouldn't of	would not have
+end
+
 rule MODAL_OF
 category 26
-pattern !<det|adj> could|would|should|must|may|couldn't|shouldn't|wouldn't of
+pattern !<det|adj> could|would|should|must|may of
 message After "$2", write "have", not "of".
 replace $2 have
 mark 2-3
@@ -34,7 +45,6 @@ example I <could of> finished the test on time.
 example They <should of> asked the teacher for help.
 example We <would of> won the game with one more player.
 example She <must of> left her book at home.
-example He <shouldn't of> said that to his sister.
 counter I could have finished the test on time.
 counter They should have asked the teacher for help.
 counter The teacher spoke of the must of every good essay.

@@ -76,6 +76,54 @@ thnx	thanks
 tmrw	tomorrow
 tmr	tomorrow
 wkend	weekend
+vs .?	versus -OR- against
+w / e	whatever
+=bc	because
+prolly	probably
+def	definitely
+mgmt	management
+natl	national
+intl	international
+temp	temperature
+stats	statistics
+fridge	refrigerator
+end
+
+rule ABBREVIATION_AMPERSAND
+category 27
+pattern <any> & <lower>
+unless !<lower> &
+mark 2
+message "&" belongs in names and tables; in a sentence write "and".
+replace and
+example My mom <&> dad came to the play.
+counter My mom and dad came to the play.
+end
+
+rule ABBREVIATION_NO_FOR_NUMBER
+category 27
+pattern the|a =no . of
+mark 2-3
+message "No." for "number" belongs in tables; in a sentence write "number".
+replace number
+example The <no.> of students grew every year.
+counter The number of students grew every year.
+end
+
+list ABBREVIATION_DAY_NAME
+category 27
+message Write the name of a day in full in an essay: "%r".
+example The test is <on Tues.> next week.
+example The club meets again <next Thurs.> after school.
+counter The test is on Tuesday next week.
+counter We met Jan at the library.
+entries
+on|by|until|till|before|after|since|in|next|last|every|this =Mon .?	$1 Monday
+on|by|until|till|before|after|since|in|next|last|every|this =Tues .?	$1 Tuesday
+on|by|until|till|before|after|since|in|next|last|every|this =Tue .?	$1 Tuesday
+on|by|until|till|before|after|since|in|next|last|every|this =Thurs .?	$1 Thursday
+on|by|until|till|before|after|since|in|next|last|every|this =Thu .?	$1 Thursday
+on|by|until|till|before|after|since|in|next|last|every|this =Fri .?	$1 Friday
 end
 
 rule ABBREVIATION_WITH_SLASH
@@ -132,7 +180,7 @@ ie .	i.e.
 eg ,	e.g.,
 ie ,	i.e.,
 et . al	et al.
-phd	Ph.D. -OR- PhD
+phd	Ph.D.
 end
 
 rule ABBREVIATION_TIME_AM

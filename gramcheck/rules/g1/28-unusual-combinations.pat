@@ -36,8 +36,8 @@ makes sports	plays sports
 made sports	played sports
 making sports	playing sports
 make sport	play sport -OR- do sport
-do a decision	make a decision
-did a decision	made a decision
+do a decision	decide	"do a decision" is an unusual combination; the usual phrase is "make a decision", or simply "%r".
+did a decision	decided	"did a decision" is an unusual combination; the usual phrase is "made a decision", or simply "%r".
 say a lie	tell a lie
 said a lie	told a lie
 say lies	tell lies
@@ -50,9 +50,9 @@ make a photo	take a photo
 made a photo	took a photo
 make photos	take photos
 made photos	took photos
-take a conclusion	draw a conclusion
+take a conclusion	conclude	"take a conclusion" is an unusual combination; the usual phrase is "draw a conclusion", or simply "%r".
 took a conclusion	drew a conclusion
-make a conclusion	draw a conclusion
+make a conclusion	conclude	"make a conclusion" is an unusual combination; the usual phrase is "draw a conclusion", or simply "%r".
 made a conclusion	drew a conclusion
 strong rain	heavy rain
 strong rains	heavy rains

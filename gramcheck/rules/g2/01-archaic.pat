@@ -32,11 +32,11 @@ amongst	among
 amidst	amid -OR- among
 betwixt	between
 hither	here
-thither	there
+thither	to that place
 whither	where
-thence	from there
+thence	from that place
 whence	from where
-yonder	over there -OR- that
+yonder	that -OR- in the distance
 wherefore	why
 henceforth	from now on
 henceforward	from now on
@@ -52,7 +52,7 @@ oft	often
 oft-times	often
 ofttimes	often
 anon	soon
-aforesaid	this -OR- that
+aforesaid	earlier -OR- above
 behold	see -OR- look at
 beheld	saw
 beseech	beg -OR- ask
@@ -72,7 +72,7 @@ whosoever	whoever
 whomsoever	whomever
 withal	besides -OR- nevertheless
 thereof	of it -OR- of that
-therein	in it -OR- there
+therein	in it
 thereupon	then -OR- at once
 therewith	with it
 thereat	at that
@@ -83,7 +83,7 @@ hereunto	to this
 erstwhile	former
 morrow	tomorrow -OR- next day
 quoth	said
-whether or no	whether or not
+whether or no	whether
 spake	spoke
 shew	show
 shewn	shown
@@ -99,7 +99,7 @@ ne'er	never
 e'er	ever
 o'er	over
 prithee	please
-alack	alas
+alack	unfortunately
 alas	unfortunately
 anent	about -OR- concerning
 behoove	be necessary for -OR- suit
@@ -118,7 +118,7 @@ afore	before
 abed	in bed
 afoot	happening -OR- on foot
 athwart	across
-beholden	indebted
+beholden	grateful -OR- thankful
 belike	probably
 eventide	evening
 helpmeet	partner -OR- spouse
@@ -135,7 +135,7 @@ it is meet	it is fitting
 pray tell	please tell me
 beseeched	begged -OR- asked
 betrothed	engaged
-betrothal	engagement
+betrothal	promise of marriage
 brethren	brothers -OR- members
 chide	scold
 chided	scolded
@@ -194,7 +194,7 @@ howsoever	however
 wheresoever	wherever
 hark	listen
 wrought	worked -OR- made
-yon	that -OR- yonder
+yon	that
 morn	morning
 methought	I thought
 nary	not one -OR- no

@@ -69,8 +69,8 @@ as of today	today
 up until	until
 up till	until
 off from	from
-from whence	whence -OR- from where
-not that big a deal	not very important
+from whence	from where
+not that big a deal	minor -OR- unimportant
 a whole nother	another
 at this juncture	now
 that being said	nevertheless -OR- still
@@ -159,4 +159,70 @@ replace try to
 example We will <try and> finish the unit this week.
 counter We will try to finish the unit this week.
 counter Children who try and fail still learn a great deal.
+end
+
+rule AWKWARD_IS_WHEN
+category 2
+pattern <start> <noun.!proper.!pron.!det.!num.!adv> is|was when|where
+mark 3-4
+unless <start> home|now|today|tomorrow|yesterday|tonight|spring|summer|winter|fall|autumn|morning|evening|night|lunch|dinner|breakfast|recess|noon|midnight|here|there|that|this|it|what|which is|was
+message A definition says what something is; "$2 $3 $4" describes a time or a place. Name the class it belongs to ("Photosynthesis is the process by which...").
+example Photosynthesis <is when> plants use sunlight to make food.
+example Bullying <is when> someone hurts another person on purpose.
+counter Home is where the heart is.
+counter Photosynthesis is the process by which plants make food.
+end
+
+rule AWKWARD_AND_MYSELF_SUBJECT
+category 2
+pattern <any> and myself <verb|aux|modal>
+unless !<noun|pron.subj|cap> and
+mark 3
+message "Myself" points back to a subject that is already there; as part of the subject write "I".
+replace I
+example My friend and <myself> went to the library.
+counter My friend and I went to the library.
+counter I did it by myself and went home.
+end
+
+rule AWKWARD_AND_MYSELF_OBJECT
+category 2
+pattern to|for|with|from|between|about|of|at|by <det>? <noun|pron.obj|cap> and myself
+mark 5
+message "Myself" points back to a subject that is already there; as an object write "me".
+replace me
+example The teacher gave the prize to my brother and <myself>.
+counter The teacher gave the prize to my brother and me.
+counter She bought a gift for her sister and herself.
+end
+
+rule AWKWARD_ME_AND_FIRST
+category 2
+pattern <start> me and <cap|noun.plur.!verb> <verb.past|aux|modal|verb.!pres3.!noun>
+mark 2-4
+message Put the other person first and use "I" in the subject: "%r".
+replace $4 and I
+example <Me and Sam> went to the park after school.
+counter Sam and I went to the park after school.
+end
+
+rule AWKWARD_ME_AND_MY_FIRST
+category 2
+pattern <start> me and my|his|her|our|the <noun> <verb.past|aux|modal|verb.!pres3.!noun>
+mark 2-5
+message Put the other person first and use "I" in the subject: "%r".
+replace $4 $5 and I
+example <Me and my friends> went to the mall.
+counter My friends and I went to the mall.
+end
+
+rule AWKWARD_WHERE_AT
+category 2
+pattern <start> where *5 at ?
+mark 4
+unless <start> where *5 look|looks|looked|looking|stare|stared|staring|aim|aimed|point|pointed|laugh|laughed|arrive|arrived|stay|stayed|meet|met|work|worked|live|lived|study|studied at ?
+message "Where" already asks for the place; leave out "at".
+example Where is the library <at>?
+counter Where is the library?
+counter Where did you look at?
 end

@@ -17,7 +17,7 @@ leveraging	using -OR- building on
 synergy	cooperation -OR- combined effect
 synergies	combined benefits
 synergistic	cooperative
-actionable	practical -OR- usable
+actionable	achievable -OR- effective
 going forward	from now on -OR- in future
 moving forward	from now on -OR- in future
 circle back	return to -OR- discuss later
@@ -47,11 +47,11 @@ value added	benefit
 low-hanging fruit	easy targets -OR- easy gains
 learnings	lessons -OR- findings
 ideate	think of -OR- brainstorm
-ideation	brainstorming
-scalable	expandable
+ideation	idea generation
+scalable	flexible -OR- growing
 granular	detailed
 granularity	detail
-proactive	active -OR- anticipating
+proactive	forward-looking -OR- preventive
 proactively	actively -OR- in advance
 mindshare	attention
 drill down	examine in detail
@@ -97,7 +97,7 @@ kpis	measures of success
 roi	return -OR- payoff
 return on investment	payoff -OR- benefit
 stakeholders	those involved -OR- interested parties
-empowerment	giving power
+empowerment	encouragement -OR- enabling
 utilization rate	rate of use
 optimize	improve
 optimized	improved
@@ -117,8 +117,8 @@ pivot to	turn to -OR- change to
 pivoted to	turned to -OR- changed to
 in this space	in this field
 ecosystem of	network of
-wheelhouse	area of expertise
-bandwidth	time -OR- energy -OR- capacity
+wheelhouse	specialty -OR- field
+bandwidth	time -OR- capacity
 on my radar	in my plans
 on the radar	under consideration
 over the wall	to another team
@@ -128,7 +128,7 @@ action items	tasks
 actioned	done -OR- carried out
 tasked with	given -OR- assigned
 price point	price
-headcount	number of staff
+headcount	staff count -OR- staff size
 mission-critical	essential
 on-message	consistent
 out of pocket	unavailable
@@ -148,7 +148,7 @@ differentiated instruction	instruction matched to each student
 pedagogically	in teaching
 pedagogical	teaching
 pedagogy	teaching -OR- method of teaching
-curricular	in the curriculum
+curricular	course -OR- teaching
 modalities	methods -OR- senses
 modality	method -OR- sense
 affective domain	feelings
@@ -159,13 +159,13 @@ authentic assessment	real-world assessment
 benchmarking	comparing
 benchmarked	compared
 rubric-aligned	graded by rubric
-stakeholder	person involved -OR- interested party
+stakeholder	person involved -OR- participant
 budget-wise	in budget terms -OR- financially
 cost-wise	in cost
 time-wise	in time
 education-wise	in education
 money-wise	financially
-weather-wise	in weather
+weather-wise	in the weather
 performance-wise	in performance
 career-wise	in career terms
 health-wise	in health

@@ -153,7 +153,7 @@ unconfirmed rumor	rumor
 cash money	cash
 various different	various
 mutually interdependent	interdependent
-sufficient enough	sufficient -OR- enough
+sufficient enough	enough
 adequate enough	adequate -OR- enough
 equally as well	equally well -OR- as well
 reiterate again	reiterate

@@ -24,7 +24,7 @@ commencing	beginning -OR- starting
 terminate	end
 terminated	ended
 terminating	ending
-termination	end
+termination	finish -OR- close
 cognizant of?	aware of
 purchase	buy
 purchased	bought
@@ -37,7 +37,7 @@ obtain	get
 obtained	got
 obtaining	getting
 obtains	gets
-sufficient	enough
+sufficient	good -OR- satisfactory
 numerous	many
 commencement of	start of
 expedite	speed up -OR- hurry
@@ -62,7 +62,7 @@ pursuant to	under -OR- following
 notwithstanding	despite -OR- still
 
 domicile	home
-expeditious	fast -OR- quick
+expeditious	efficient -OR- early
 expeditiously	quickly
 initiate	begin -OR- start
 initiated	began -OR- started
@@ -73,7 +73,7 @@ inasmuch as	because -OR- since
 insofar as	as far as
 vis-a-vis	about -OR- compared with
 herewith	with this
-aforementioned	this -OR- these
+aforementioned	earlier -OR- above
 ameliorate	improve
 ameliorated	improved
 ameliorating	improving
@@ -94,8 +94,8 @@ expenditure of	spending of
 necessitate	require -OR- need
 necessitates	requires -OR- needs
 necessitated	required -OR- needed
-procure	get -OR- obtain
-procured	got -OR- obtained
+procure	get
+procured	got
 promulgate	announce -OR- issue
 promulgated	announced -OR- issued
 reside	live
@@ -133,8 +133,8 @@ facilitated	helped -OR- made easier
 facilitating	helping -OR- making easier
 methodology	method
 methodologies	methods
-optimal	best
-optimum	best
+optimal	ideal
+optimum	ideal
 modus operandi	method
 raison d'etre	reason -OR- purpose
 sine qua non	essential condition
@@ -166,10 +166,10 @@ augmenting	increasing
 behest	request
 cogitate	think
 cogitated	thought
-concomitant	accompanying
-contiguous	next to -OR- adjoining
+concomitant	related -OR- resulting
+contiguous	neighboring -OR- bordering
 deleterious	harmful
-edifice	building
+edifice	imposing building
 eschew	avoid
 eschewed	avoided
 exacerbate	worsen
@@ -186,7 +186,7 @@ obfuscate	confuse -OR- hide
 obviate	prevent -OR- remove
 obviated	prevented -OR- removed
 ostensibly	apparently
-palpable	obvious
+palpable	clear -OR- plain
 parameters	limits -OR- boundaries
 prevaricate	lie -OR- evade
 proclivity	tendency
@@ -197,7 +197,7 @@ purview	scope
 quintessential	typical
 remediate	fix -OR- correct
 remediated	fixed -OR- corrected
-salient	main -OR- important
+salient	main -OR- key
 salubrious	healthy
 sequester	isolate
 sequestered	isolated
@@ -205,9 +205,9 @@ sobriquet	nickname
 soupcon	trace -OR- hint
 substantiate	prove -OR- support
 substantiated	proved -OR- supported
-superfluous	unnecessary
-terminus	end
+superfluous	needless -OR- spare
+terminus	last stop -OR- final stop
 transmute	change
-ubiquitous	everywhere -OR- common
+ubiquitous	common -OR- widespread
 verbiage	wording
 end

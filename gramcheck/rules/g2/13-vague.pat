@@ -10,80 +10,80 @@ counter The puppet show was excellent for the toddlers.
 example The children were <really tired> after recess.
 counter The children were exhausted after recess.
 entries
-very|really|extremely good	excellent -OR- outstanding
-very|really|extremely bad	terrible -OR- awful
-very|really|extremely big	huge -OR- enormous
+very|really|extremely good	superb -OR- first-rate
+very|really|extremely bad	terrible -OR- dreadful
+very|really|extremely big	huge -OR- massive
 very|really|extremely small	tiny -OR- minute
-very|really|extremely tired	exhausted
-very|really|extremely happy	delighted -OR- overjoyed
+very|really|extremely tired	worn-out -OR- drained
+very|really|extremely happy	delighted -OR- joyful
 very|really|extremely sad	miserable -OR- heartbroken
-very|really|extremely angry	furious -OR- enraged
-very|really|extremely cold	freezing -OR- icy
+very|really|extremely angry	furious -OR- livid
+very|really|extremely cold	freezing -OR- frigid
 very|really|extremely hot	scorching -OR- sweltering
 very|really|extremely hungry	starving -OR- ravenous
 very|really|extremely scared	terrified
 very|really|extremely afraid	terrified
 very|really|extremely smart	brilliant
 very|really|extremely pretty	beautiful -OR- lovely
-very|really|extremely old	ancient -OR- elderly
+very|really|extremely old	centuries-old -OR- very aged
 very|really|extremely fast	rapid -OR- swift
 very|really|extremely quick	rapid -OR- swift
 very|really|extremely slow	sluggish
-very|really|extremely important	crucial -OR- essential
+very|really|extremely important	crucial -OR- vital
 very|really|extremely interesting	fascinating -OR- compelling
-very|really|extremely difficult	arduous -OR- demanding
-very|really|extremely hard	arduous -OR- demanding
-very|really|extremely easy	effortless -OR- simple
+very|really|extremely difficult	demanding -OR- tough
+very|really|extremely hard	demanding -OR- tough
+very|really|extremely easy	simple -OR- painless
 very|really|extremely clean	spotless
 very|really|extremely dirty	filthy
 very|really|extremely loud	deafening -OR- thunderous
 very|really|extremely quiet	silent -OR- hushed
-very|really|extremely rich	wealthy -OR- affluent
+very|really|extremely rich	wealthy -OR- prosperous
 very|really|extremely poor	destitute -OR- impoverished
 very|really|extremely strong	powerful
 very|really|extremely weak	feeble -OR- frail
 very|really|extremely tall	towering
 very|really|extremely short	brief
-very|really|extremely long	lengthy -OR- extensive
-very|really|extremely large	enormous -OR- vast
+very|really|extremely long	lengthy -OR- drawn-out
+very|really|extremely large	massive -OR- vast
 very|really|extremely bright	brilliant -OR- dazzling
 very|really|extremely dark	pitch-black -OR- gloomy
 very|really|extremely funny	hilarious
 very|really|extremely serious	grave -OR- solemn
-very|really|extremely excited	thrilled -OR- eager
+very|really|extremely excited	thrilled
 very|really|extremely boring	tedious -OR- dull
 very|really|extremely different	distinct -OR- dissimilar
-very|really|extremely clear	obvious -OR- evident
-very|really|extremely necessary	essential
+very|really|extremely clear	plain -OR- transparent
+very|really|extremely necessary	vital
 very|really|extremely wet	soaked -OR- drenched
-very|really|extremely dry	parched -OR- arid
+very|really|extremely dry	parched
 very|really|extremely careful	meticulous -OR- cautious
-very|really|extremely worried	anxious -OR- distressed
+very|really|extremely worried	distressed -OR- troubled
 very|really|extremely upset	distraught
-very|really|extremely surprised	astonished -OR- amazed
+very|really|extremely surprised	stunned -OR- shocked
 very|really|extremely calm	serene -OR- tranquil
-very|really|extremely busy	swamped -OR- occupied
+very|really|extremely busy	swamped
 very|really|extremely noisy	raucous -OR- deafening
 very|really|extremely wise	sage -OR- shrewd
 very|really|extremely shy	timid -OR- reserved
-very|really|extremely lazy	idle -OR- sluggish
+very|really|extremely lazy	sluggish -OR- slothful
 very|really|extremely kind	compassionate -OR- generous
 very|really|extremely mean	cruel -OR- spiteful
 very|really|extremely sure	certain -OR- confident
-very|really|extremely helpful	invaluable -OR- constructive
+very|really|extremely helpful	constructive -OR- valuable
 very|really|extremely useful	valuable -OR- practical
 very|really|extremely beautiful	gorgeous -OR- stunning
 very|really|extremely ugly	hideous
 very|really|extremely full	packed -OR- crammed
 very|really|extremely simple	basic -OR- plain
-very|really|extremely fun	enjoyable -OR- entertaining
-very|really|extremely great	outstanding -OR- remarkable
-very|really|extremely creative	inventive -OR- original
+very|really|extremely fun	delightful -OR- lively
+very|really|extremely great	remarkable -OR- superb
+very|really|extremely creative	gifted -OR- visionary
 very|really|extremely successful	thriving -OR- prosperous
 very|really|extremely effective	powerful -OR- productive
 very|really|extremely bored	uninterested -OR- restless
 very|really|extremely confused	bewildered -OR- puzzled
-very|really|extremely eager	keen -OR- avid
+very|really|extremely eager	keen
 very|really|extremely frightened	terrified -OR- petrified
 a good deal of	much
 a great deal	much
@@ -104,7 +104,7 @@ quite a bit	much
 quite a few	several
 quite a lot	much
 really really	very
-so many things	many things
+so many things	many details -OR- much
 something or other	something
 the whole thing	all of it
 thing or two	few facts
@@ -149,7 +149,7 @@ stuff	things -OR- materials
 and things like that	and similar things
 and so on and so forth	and so on
 and whatnot	and so on
-or something	or something similar
+or something	or the like
 something like that	something similar
 kind of like	like -OR- similar to
 pretty much	almost -OR- nearly
@@ -178,12 +178,12 @@ in many respects	often
 all sorts of	many kinds of
 all kinds of	many kinds of
 nice	pleasant -OR- kind
-cute	charming -OR- endearing
+cute	charming -OR- lovable
 awesome	impressive
-amazing	impressive -OR- remarkable
-incredible	remarkable
-fantastic	excellent
-terrific	excellent
+amazing	impressive -OR- astonishing
+incredible	impressive -OR- extraordinary
+fantastic	superb -OR- wonderful
+terrific	superb -OR- splendid
 end
 
 rule VAGUE_KIND_OF
@@ -195,4 +195,26 @@ replace somewhat -OR- rather -OR- slightly
 example The first week of school was <kind of> stressful for the children.
 counter The first week of school was somewhat stressful for the children.
 counter It was a kind of game that every child knew.
+end
+
+rule VAGUE_A_LOT
+category 13
+pattern a lot
+unless a lot of
+unless a lot <comp>|more|less
+message "A lot" is vague and informal; say how much or how often: "%r".
+replace very much -OR- often
+example I like reading <a lot>.
+counter I like reading very much.
+counter It was a lot better than last year.
+end
+
+rule VAGUE_INTENSIFIER
+category 13
+pattern very|really|extremely|super|totally|incredibly <adj.!noun.!verb.!det.!num.!comp.!super>
+unless very|really|extremely|super|totally|incredibly first|last|same|own|next|few|little|much|many|best|least|most
+message "$1 $2" leans on an intensifier; a more precise word says more.
+example The lesson was <very useful> for the class.
+counter The lesson was useful for the class.
+counter It was the very first day of school.
 end

@@ -352,7 +352,7 @@ be of assistance	help
 be of help	help
 be of benefit to	benefit
 is of importance	matters
-of great importance	very important
+of great importance	important -OR- crucial
 of the utmost importance	essential
 of vital importance	vital
 is of the essence	is essential

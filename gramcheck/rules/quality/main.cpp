@@ -1,9 +1,10 @@
 // gramcheck-quality --suite DIR --corpus DIR [--check] [--verbose]
 //
-// Prints, for every category of the corpus, the share of its marked
-// sentences in which the engine reports a problem of that category over the
-// marked span (recall), and, for the clean essays, the reports per 1000
-// words of every category. With --check the exit status is 1 when a
+// Prints, for every category (1-32 but the unused 23; "-" where the corpus
+// has no marked sentences), the share of its marked sentences in which the
+// engine reports a problem of that category over the marked span (recall),
+// and, for the clean essays, the reports per 1000 words of every category.
+// With --check the exit status is 1 when a
 // category's recall is below 80% or the clean essays give more than one
 // report per 1000 words outside the style categories or a pattern file does
 // not load; 77 when no session can be opened (no lexicon in the install
@@ -26,6 +27,9 @@ constexpr double kMaxCleanReportsPer1000 = 1.0;
 // Style categories may report on clean, edited prose: archaic, awkward,
 // jargon, stilted, vague, wordy, cliches and contractions.
 const std::set<int> kStyleCategories = {1, 2, 7, 12, 13, 14, 22, 24};
+// The named categories run from 1 to 32; 23 is not used.
+constexpr int kLastCategory = 32;
+constexpr int kUnusedCategory = 23;
 
 bool overlaps(const quality::Problem &p, int begin, int end)
 {
@@ -83,7 +87,18 @@ int main(int argc, char **argv)
     bool failed = false;
     std::printf("Recall on marked sentences\n%-8s %9s %6s %7s\n", "category", "sentences", "found",
                 "recall");
-    for (const auto &file : categories) {
+    // Every category the engine names is listed, those without marked
+    // sentences too, so that a category nobody measures stands out.
+    std::map<int, const quality::CategoryFile *> byCategory;
+    for (const auto &file : categories) byCategory[file.category] = &file;
+    for (int category = 1; category <= kLastCategory; ++category) {
+        if (category == kUnusedCategory) continue;
+        auto it = byCategory.find(category);
+        if (it == byCategory.end()) {
+            std::printf("%-8d %9s %6s %7s  no marked sentences\n", category, "-", "-", "-");
+            continue;
+        }
+        const quality::CategoryFile &file = *it->second;
         int found = 0;
         for (const auto &s : file.sentences) {
             bool hit = false;

@@ -1,0 +1,176 @@
+@format gramcheck-patterns 1
+# Number and modifier: a word that counts ("many", "these", "three", "one
+# of the") and the noun it counts must agree ("many students", "this
+# book", "much water"). A noun followed by another noun is left alone: it
+# may be the first part of a compound ("a three hour drive").
+
+rule PLURAL_MODIFIER_SINGULAR_NOUN
+category 16
+pattern many|several|few|various|numerous|multiple|both|these|those|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|fifteen|twenty|thirty|forty|fifty|hundreds|thousands|millions <adj.!noun.!verb.!det>? <noun.sing.!plur.!mass.!adj.!verb.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|poss|num>
+mark 3
+unless <any> <adj>? sheep|deer|fish|series|aircraft|offspring|percent|headquarters|species|dozen|hundred|thousand|million|billion|kind|sort|type|way|majority|minority|bit|lot|couple|per|cent|score|moose|salmon|trout|bison|swine|craft|corps|noon|midnight|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
+unless both <any> <any>? and|or
+unless both <adj>? <noun> and|or
+message "$1" counts more than one; the noun should be plural.
+replace $3:plur
+example There are many <student> in the hall.
+example We read these <problem> together.
+example I had a few <idea> for the project.
+example The trip took three <hour>.
+example Several new <student> joined the class.
+counter There are many students in the hall.
+counter The trip was a three hour drive.
+counter Both parent and child must sign the form.
+counter Three sheep stood in the field.
+counter Many different students joined.
+end
+
+rule NUMBER_SINGULAR_NOUN
+category 16
+pattern two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|fifteen|twenty|thirty|forty|fifty|sixty|hundreds|thousands <adj.!noun.!verb.!det>? <noun.sing.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|poss|num|adj>
+mark 3
+unless <any> <adj>? fish|kind|sort|type|way|lot|couple|pound|foot|inch|dozen|score|noon|midnight|o'clock|percent|hundred|thousand|million|billion|sheep|deer|series|aircraft|offspring|quarter|half|point|times|plus|minus|and|or|good|best|little|great|well|fine|first|last|next|long|light|square|cubic|stone|sail|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
+message "$1" counts more than one; the noun should be plural.
+replace $3:plur
+example I saw three <cat> in the yard.
+example We waited for five <minute> in the rain.
+counter I saw three cats in the yard.
+counter We met at twelve noon.
+counter It was a five minute walk.
+end
+
+rule PLURAL_MODIFIER_SINGULAR_NOUN_VERB
+category 16
+pattern many|several|few|various|numerous|multiple|these|those|both|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|twenty|hundreds|thousands <adj.!noun.!verb.!det>? <noun.sing.verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss> <aux|modal|verb.past.!base|verb.pres3.!noun>
+mark 3
+unless <any> <adj>? fish|kind|sort|type|way|lot|couple|pound|foot|inch|dozen|score
+message "$1" counts more than one; the noun should be plural.
+replace $3:plur
+example Many <book> are on the shelf.
+example Both <parent> came to the meeting.
+example Several <bird> flew over the school.
+example These <game> were fun.
+counter These books are on the shelf.
+counter Those who play will win.
+end
+
+rule THESE_CHOSEN_NOUN
+category 16
+pattern these|those <adj.!noun.!verb.!det>? {noun.sing.!verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss} <aux|modal|verb.past.!pastpart|punct>|and|or|that|who|which
+mark 3
+unless <any> <adj>? kind|sort|type|way|lot|couple|fish|sheep|deer|series|species
+message "$1" counts more than one; the noun should be plural.
+replace $3:plur
+example Those <game> were the most fun.
+example These <book> are mine.
+example Those <flower> were pretty.
+counter We read these books in class.
+counter Those help with homework.
+end
+
+rule ONE_OF_THE_SINGULAR
+category 16
+pattern one|each|either|neither|several|both|few|many|two|three|four|five of the|these|those|my|his|her|their|our|your most|best|worst? <adj.!noun>? <noun.sing.!plur.!mass.!adj.!adv.!pron.!det.!num.!proper.!unknown.!poss> !<noun|poss|num>
+mark 6
+unless <any> of <any> <any>? <adj>? team|family|group|crowd|class|staff|band|gang|audience|committee|public|company|army|world|kind|type|sort|same|rest|sheep|deer|fish|series|species|aircraft|offspring|crew|club|gift|week|year|day|night|time|money|way|house|school|book|area|city|town|country|land|state|story|lesson|year|moment|plan|text|film|movie|class|poem|game|trip|meal|whole|lot|bunch|number|accused|rich|poor|dead|wounded|elderly|young|injured|living
+message After "$1 of", the noun should be plural.
+replace $6:plur
+example She is one of the best <student> in our class.
+example One of my <friend> was sick today.
+example Each of the <student> has a locker.
+counter She is one of the best students in our class.
+counter One of the school buses was late.
+counter He is like one of the family.
+counter Some of the class stayed late.
+end
+
+rule MUCH_PLURAL_NOUN
+category 16
+pattern much <noun.plur.!sing.!mass.!adj.!adv>
+unless much remains|depends|happens|changes|means|seems|needs|goes|comes|matters|counts|helps|works|varies|stays|follows|improves|lies|rests|hangs|turns|gets|makes|takes|falls|grows|affects|belongs|causes|remains|suffers|hinges
+message "Much" is for things that are not counted; with a plural noun, use "many".
+replace many $2
+example We had <much books> to read.
+example There was too <much people> in the room.
+counter We had many books to read.
+counter Much depends on the weather.
+counter Much remains to be done.
+end
+
+rule SINGULAR_MODIFIER_PLURAL_NOUN
+category 16
+pattern each|every|another|this|a|an <adj.!noun.!verb.!det.!adv.!num>? <noun.plur.!sing.!mass.!verb.!poss.!adj.!unknown.!proper>
+mark 3
+unless <any> <adj>? savings|goods|arms|outskirts|surroundings|remains|earnings|belongings|clothes|scissors|pants|jeans|glasses|thanks|species|people|means|data|media|police|cattle|headquarters|barracks|crossroads|series|news|whereabouts|odds|lyrics|premises|stairs|sweepstakes|congratulations|customs|physics|mathematics|economics|politics|athletics|ethics|electronics|gymnastics|statistics|genetics|linguistics|robotics|graphics|humanities|woods|sports|arts|sales|brains|shorts|overalls|binoculars|tongs|pajamas|trousers|leftovers|amends|regards|ruins|feelings|grounds|quarters|manners|looks|damages|spirits|terms|works|lots|loads|tons|dozens|hundreds|thousands|millions|billions|ages|series|kids'|children|men|women|feet|teeth|mice|geese|alumni|criteria|phenomena|bacteria|fungi|cacti|nuclei|stimuli|syllabi|oxen|dice
+unless a|an few|couple|lot|great|good|number
+unless <any> <adj>? <any> '|<noun.!verb>
+message "$1" goes with one thing; the noun should be singular.
+replace $3:sing
+example Every <students> needs a quiet place to work.
+example Each <students> has a locker.
+example We had another <problems> with the car.
+counter Every student needs a quiet place to work.
+counter A few students stayed late.
+counter This species lives in the forest.
+counter Each of the students has a locker.
+end
+
+rule EVERY_PLURAL_NOUN
+category 16
+pattern every|another <adj.!noun.!verb.!det>? <noun.plur.verb.!sing.!mass.!poss.!adj.!unknown.!proper>
+mark 3
+unless <any> <adj>? means|works|sports|arts|looks|remains|lots|loads|tons|dozens|thanks|regards|ruins|terms|quarters|grounds|spirits|damages|manners|feelings|sales|goods|arms|savings|earnings|belongings|surroundings|customs|woods
+unless <any> <adj>? <any> <noun>
+message "$1" goes with one thing; the noun should be singular.
+replace $3:sing
+example Every <books> in the library has a barcode.
+counter Every book in the library has a barcode.
+counter One mistake led to another.
+counter Every police officer in town came.
+end
+
+rule A_FEW_SINGULAR_NOUN
+category 16
+pattern a few more|other? <adj.!noun.!verb.!det>? <noun.sing.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|poss|num>
+mark 5
+unless a few more|other? <adj>? kind|sort|type|way|lot|bit|times|dozen|hundred|thousand|million|noon|midnight|beer|coffee|tea|water|wine|aspirin|carbon|oxygen|hydrogen|nitrogen|sugar|salt|bread|milk|juice|soda|pizza|chicken|ice|cream|paper|glass|hair|fruit|food|calisthenics|cake|cheese|rice|corn|candy|chocolate|meat|pie|soup|gum|toast|lettuce|broccoli|spinach|garlic|ginger|medicine|penicillin|protein|fiber|fat|oil|gas|fuel|plastic|steel|iron|gold|silver|wood|stone|brick|cloth|cotton|wool|silk|leather|rubber|metal|sand|soil|dirt|grass|snow|rain|ice|fire|smoke|dust|mud|clay|coal|lemonade|ketchup
+message "A few" counts more than one; the noun should be plural.
+replace $5:plur
+example I have a few <question> about the homework.
+example I need a few more <minute> to finish.
+counter I have a few questions about the homework.
+end
+
+rule MANY_SINGULAR_NOUN_OR_ADJECTIVE
+category 16
+pattern many|several|various|numerous <noun.sing.adj.!plur.!mass.!verb.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> !<noun|adj|poss|num>
+mark 2
+unless <any> kind|sort|type|way|lot|couple|other|different|new|more|little|few|good|great|best|same|whole|own|such|present
+unless <any> <any> and|or|,
+message "$1" counts more than one; the noun should be plural.
+replace $2:plur
+example She has read many <novel> this year.
+counter She has read many novels this year.
+counter Many novel ideas came up.
+end
+
+rule EACH_PLURAL_NOUN
+category 16
+pattern each|every|another <noun.plur.verb.!sing.!mass.!poss.!adj.!unknown.!proper> <verb.past|aux|modal>
+mark 2
+message "$1" goes with one thing; the noun should be singular.
+replace $2:sing
+example Each <kids> got a sticker.
+counter Each kid got a sticker.
+counter They each helped.
+end
+
+rule THIS_PLURAL_NOUN
+category 16
+pattern this|that <noun.plur.verb.!sing.!mass.!poss.!adj.!unknown.!proper> is|was|has|does|seems|makes|looks
+mark 2
+message "$1" goes with one thing; the noun should be singular.
+replace $2:sing
+example This <rules> is unfair.
+counter This rule is unfair.
+end
