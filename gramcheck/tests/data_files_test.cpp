@@ -18,7 +18,10 @@
 #include <thread>
 
 #include "gramcheck.h"
+#include "child_process.h"
 #include "test_lexicon.h"
+
+using gramcheck::testing::exitOfChild;
 
 namespace {
 
@@ -89,20 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Table, FifoInPlaceOfADataFile,
                                            FifoCase{"morphology", false, true, false},
                                            FifoCase{"pattern_file", false, false, true}),
                          [](const ::testing::TestParamInfo<FifoCase> &i) { return std::string(i.param.name); });
-
-// In a child process, so that a crash (SIGBUS) shows as the child's end.
-template <typename F>
-int exitOfChild(F body)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 int syllablesOf(SessionHandle h, const char *text)
 {

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "gramcheck.h"
+#include "child_process.h"
 #include "test_lexicon.h"
 
+using gramcheck::testing::exitOfChild;
 using gramcheck::testing::openTestSession;
 
 namespace {
@@ -31,19 +33,6 @@ pattern more <comp>
 message "%s" compares twice.
 end
 )";
-
-template <typename F>
-int exitOfChild(F body)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // Large enough that freeing it gives its memory back to the system: a call
 // still working on a freed session then faults.
