@@ -189,9 +189,15 @@ BOOL CDialog::CreateFromTemplate(CWnd *parent, bool modal) {
 }
 
 int CDialog::DoModal() {
-    CWnd *parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    // Without a parent the owner is the program's active window (a dialog
+    // opened from a modeless dialog belongs to that dialog, and the
+    // activation returns to it), else the main window.
+    CWnd *parent = m_pParentWnd;
+    if (!parent) parent = CWnd::FromWidget(QApplication::activeWindow());
+    if (!parent) parent = AfxGetMainWnd();
     if (parent == this || (parent && !parent->IsWindow())) parent = nullptr;
     m_nModalResult = -1;
+    const QPointer<QWidget> owner = parent && parent->GetWidget() ? parent->GetWidget()->window() : nullptr;
     if (!CreateFromTemplate(parent, true)) {
         if (m_widget) DestroyWindow();
         return -1;
@@ -204,6 +210,9 @@ int CDialog::DoModal() {
     }
     const int result = m_nModalResult;
     if (m_widget) DestroyWindow();
+    // As on the platform the dialogs come from, the owner is active again
+    // once its modal dialog has gone.
+    if (owner && owner->isVisible()) owner->activateWindow();
     return result;
 }
 

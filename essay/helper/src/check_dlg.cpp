@@ -149,6 +149,7 @@ void CGrammarCheckDlg::ShowProblem(ProblemHandle hProblem) {
         for (int i = 0; i < alternatives.GetSize(); ++i) list->AddString(alternatives[i]);
         list->SetCurSel(0);
     }
+    m_strShownText = editor->GetTextRange(0, -1);
     mode = CHECK_MODE_IGNORE;
     UpdateCheckControls();
 }

@@ -44,20 +44,32 @@ void CGrammarCheckDlg::OnIgnore() {
     }
 }
 
+// Hands the document to the engine again from the whitespace before the
+// word at the caret, and searches from there.
+void CGrammarCheckDlg::CheckAgainFromCaretWord() {
+    std::unique_ptr<char[]> text = StreamOutEditorText(*editor);
+    long start = 0, end = 0;
+    editor->GetSel(start, end);
+    const long length = long(std::char_traits<char>::length(text.get()));
+    long p = std::min(start, length);
+    while (p > 0 && !isWhitespace(text[size_t(p)])) --p;
+    GramCheck_SetText(hSession(), text.get() + p);
+    GramCheck_SetTextOffset(hSession(), int32_t(p));
+    text.reset();
+    FindNextProblem();
+}
+
+// The document was edited while the problem stayed on show (the check was
+// not suspended): the problem's positions no longer hold.
+bool CGrammarCheckDlg::DocumentChangedSinceShown() const {
+    return editor->GetTextRange(0, -1) != m_strShownText;
+}
+
 // Ends a suspension: a document changed meanwhile is handed to the engine
 // again from the whitespace before the word at the caret.
 void CGrammarCheckDlg::ResumeCheck() {
     if (editor->GetModify()) {
-        std::unique_ptr<char[]> text = StreamOutEditorText(*editor);
-        long start = 0, end = 0;
-        editor->GetSel(start, end);
-        const long length = long(std::char_traits<char>::length(text.get()));
-        long p = std::min(start, length);
-        while (p > 0 && !isWhitespace(text[size_t(p)])) --p;
-        GramCheck_SetText(hSession(), text.get() + p);
-        GramCheck_SetTextOffset(hSession(), int32_t(p));
-        text.reset();
-        FindNextProblem();
+        CheckAgainFromCaretWord();
     } else {
         // The user's clicks moved the selection: show the problem's span
         // again, which Change replaces.
@@ -88,6 +100,10 @@ void CGrammarCheckDlg::OnIgnoreAll() {
 }
 
 void CGrammarCheckDlg::OnChange() {
+    if (DocumentChangedSinceShown()) {
+        CheckAgainFromCaretWord();
+        return;
+    }
     CString newText;
     CEdit *field = ProblemTextField();
     CListBox *list = SuggestionList();
@@ -114,6 +130,10 @@ void CGrammarCheckDlg::OnChange() {
 }
 
 void CGrammarCheckDlg::OnSuggestionDblClk() {
+    if (DocumentChangedSinceShown()) {
+        CheckAgainFromCaretWord();
+        return;
+    }
     CListBox *list = SuggestionList();
     if (!list) return;
     const int item = list->GetCurSel();
@@ -141,6 +161,11 @@ void CGrammarCheckDlg::OnOptions() {
 }
 
 void CGrammarCheckDlg::OnUndo() {
+    // The engine's undo positions are those of the text it holds.
+    if (DocumentChangedSinceShown()) {
+        CheckAgainFromCaretWord();
+        return;
+    }
     GramCheck_Undo(hSession());
     const int32_t offset = GramCheck_GetUndoOffset(hSession());
     char buffer[UNDO_TEXT_BUFFER_SIZE] = {};

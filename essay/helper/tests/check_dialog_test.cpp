@@ -537,6 +537,78 @@ INSTANTIATE_TEST_SUITE_P(
                       OddTextCase{"Long", QString(60000, 'w')}),
     [](const ::testing::TestParamInfo<OddTextCase> &info) { return std::string(info.param.name); });
 
+// The options dialog belongs to the check dialog that opened it: when it
+// closes, the activation goes back there, so a click into the editor
+// afterwards suspends the check, and Escape still closes the dialog.
+TEST_F(CheckDialog, OptionsBelongToTheCheckDialogAndTheCheckSuspendsAfterwards) {
+    setEditorText(QStringLiteral("We met on monday. It was fun."));
+    queue(code(21), 10, 6, "Capitalize.", "Monday");
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    activateDialog();
+    QWidget *owner = nullptr;
+    afx_testing::ModalScript script;
+    script.on(afx_testing::isWindowTitled(QStringLiteral("Quillmark the Corvane - Essay Helper settings")),
+              [&](QWidget *w) {
+                  owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+                  QTest::keyClick(w, Qt::Key_Escape);
+              });
+    click(IDC_OPTIONS);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(owner, dlgWidget());
+    EXPECT_TRUE(afx_testing::waitFor([&] { return QApplication::activeWindow() == dlgWidget(); }, 2000));
+    activateEditor();
+    EXPECT_TRUE(dlg()->suspended);
+    EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Resume"));
+    EXPECT_FALSE(enabled(IDC_CHANGE));
+    activateDialog();
+    QTest::keyClick(dlgWidget(), Qt::Key_Escape);
+    afx_testing::settle();
+    EXPECT_EQ(dlg(), nullptr);
+}
+
+// However the document comes to change while a problem stays on show (the
+// check not suspended), Change, a double-click and Undo never write at the
+// problem's old place: the text is read again from the word at the caret.
+TEST_F(CheckDialog, AnEditSinceTheProblemWasShownIsNeverOverwritten) {
+    for (const char *action : {"change", "double-click", "undo"}) {
+        SCOPED_TRACE(action);
+        engine_double::reset();
+        if (dlg()) dlg()->OnCommand(IDCANCEL, BN_CLICKED);
+        afx_testing::settle();
+        const bool undo = std::string(action) == "undo";
+        setEditorText(QStringLiteral("We met on monday. It was fun."));
+        queue(code(21), 10, 6, "Capitalize.", undo ? "Monday" : "Monday -OR- Mondays");
+        if (undo) queue(code(13), 18, 2, "Vague.", "");
+        checkGrammar();
+        ASSERT_NE(dlg(), nullptr);
+        if (undo) click(IDC_CHANGE);
+        const QString before = editorText();
+        const size_t substitutions = state().substitutions.size();
+        QTextCursor start(editorWidget()->document());
+        start.insertText(QStringLiteral("Yesterday "));
+        editorWidget()->setTextCursor(start);  // the caret after the typed word
+        queue(code(13), 20, 3, "Vague.", "");
+        if (std::string(action) == "change") {
+            click(IDC_CHANGE);
+        } else if (undo) {
+            click(IDC_UNDO);
+        } else {
+            QListWidget *l = list();
+            const QRect cell = l->visualItemRect(l->item(0));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cell.center());
+            afx_testing::settle();
+        }
+        EXPECT_EQ(editorText(), QStringLiteral("Yesterday ") + before);
+        if (!undo) EXPECT_EQ(state().substitutions.size(), substitutions);
+        EXPECT_TRUE(state().undone.empty());
+        ASSERT_FALSE(state().textsSet.empty());
+        EXPECT_EQ(QString::fromStdString(state().textsSet.back()), (QStringLiteral("Yesterday ") + before).mid(9));
+        EXPECT_EQ(state().offsetsSet.back(), 9);
+    }
+}
+
 TEST_F(CheckDialog, ClosingTheFrameDestroysTheDialogFirst) {
     setEditorText(QStringLiteral("I seen their car."));
     queue(code(8), 7, 5, "Confused.", "there");
