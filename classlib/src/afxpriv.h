@@ -38,6 +38,10 @@ CString fromQt(const QString &text);
 // edits give CR LF line breaks, statics their caption with any mnemonic.
 CString widgetText(const QWidget *widget);
 void setWidgetText(QWidget *widget, LPCTSTR text);
+// The same for texts with characters outside the code page (multiline edits
+// give '\n' line breaks here).
+QString widgetTextQt(const QWidget *widget);
+void setWidgetTextQt(QWidget *widget, QString text);
 
 // Creates the control of one template entry as a child of parent, with the
 // font of parent, geometry in pixels already mapped. Returns the widget and

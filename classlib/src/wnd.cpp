@@ -89,9 +89,17 @@ static QString staticCaption(const QString &text, bool noPrefix) {
     return out;
 }
 
-void setWidgetText(QWidget *widget, LPCTSTR text) {
+void setWidgetText(QWidget *widget, LPCTSTR text) { setWidgetTextQt(widget, toQt(text)); }
+
+QString widgetTextQt(const QWidget *widget) {
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(widget)) return plainText(edit);
+    if (auto *line = dynamic_cast<const AfxLineEdit *>(widget)) return line->currentText();
+    if (auto *line = qobject_cast<const QLineEdit *>(widget)) return line->text();
+    return toQt(widgetText(widget));
+}
+
+void setWidgetTextQt(QWidget *widget, QString q) {
     if (!widget) return;
-    QString q = toQt(text);
     if (auto *line = dynamic_cast<AfxLineEdit *>(widget)) {
         line->setProgramText(q);
     } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
@@ -262,6 +270,8 @@ CWnd *CWnd::GetFocus() {
 }
 
 void CWnd::SetWindowText(LPCTSTR text) { setWidgetText(m_widget, text); }
+QString CWnd::GetWindowTextQt() const { return widgetTextQt(m_widget); }
+void CWnd::SetWindowTextQt(const QString &text) { setWidgetTextQt(m_widget, text); }
 void CWnd::GetWindowText(CString &text) const { text = widgetText(m_widget); }
 CString CWnd::GetWindowTextString() const { return widgetText(m_widget); }
 int CWnd::GetWindowTextLength() const { return widgetText(m_widget).GetLength(); }

@@ -132,7 +132,8 @@ void CGrammarCheckDlg::ShowProblem(ProblemHandle hProblem) {
     editor->SetSel(problemOffset, problemOffset + problemLength);
     KeepClearOfSelection();
 
-    SetDlgItemText(IDC_PROBLEM_TEXT, editor->GetSelText());
+    // The span as the user sees it, characters outside the code page kept.
+    if (CWnd *field = GetDlgItem(IDC_PROBLEM_TEXT)) field->SetWindowTextQt(editor->GetSelTextQt());
     if (CEdit *field = ProblemTextField()) field->SetModify(FALSE);
     SetDlgItemText(IDC_PROBLEM_DESCRIPTION, description);
     SetDlgItemText(IDC_PROBLEM_CATEGORY, categoryName);

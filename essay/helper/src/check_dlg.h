@@ -53,7 +53,7 @@ private:
     CListBox *SuggestionList() const;
     void ShowStatistics();
     void ShowProblem(ProblemHandle hProblem);
-    void ReplaceProblemSpan(const CString &newText);
+    void ReplaceProblemSpan(const QString &newText);
     void ResumeCheck();
     void CheckAgainFromCaretWord();
     bool DocumentChangedSinceShown() const;

@@ -104,18 +104,21 @@ void CGrammarCheckDlg::OnChange() {
         CheckAgainFromCaretWord();
         return;
     }
-    CString newText;
+    // The user's own text keeps characters outside the code page.
+    QString newText;
     CEdit *field = ProblemTextField();
     CListBox *list = SuggestionList();
     if (field && field->GetModify()) {
-        GetDlgItemText(IDC_PROBLEM_TEXT, newText);
+        newText = field->GetWindowTextQt();
     } else if (list && list->IsWindowEnabled()) {
         const int item = list->GetCurSel();
-        if (item != LB_ERR) list->GetText(item, newText);
-    } else {
-        GetDlgItemText(IDC_SUGGESTION_TEXT, newText);
+        CString listed;
+        if (item != LB_ERR) list->GetText(item, listed);
+        newText = AfxStringToQt(listed);
+    } else if (CWnd *single = GetDlgItem(IDC_SUGGESTION_TEXT)) {
+        newText = single->GetWindowTextQt();
     }
-    if (newText.IsEmpty()) {
+    if (newText.isEmpty()) {
         // A deletion takes the whitespace right before the span along.
         int32_t k = std::min(problemOffset, kDeletionWidening);
         editor->SetSel(problemOffset - k, problemOffset + problemLength);
@@ -140,15 +143,17 @@ void CGrammarCheckDlg::OnSuggestionDblClk() {
     if (item == LB_ERR) return;
     CString newText;
     list->GetText(item, newText);
-    ReplaceProblemSpan(newText);
+    ReplaceProblemSpan(AfxStringToQt(newText));
 }
 
 // The problem span (selected again, whatever the user did to the editor's
 // selection) becomes newText in the editor and in the engine's copy.
-void CGrammarCheckDlg::ReplaceProblemSpan(const CString &newText) {
+// The editor takes newText as it is; the engine's single-byte copy takes
+// it as the editor's bytes, so the two stay alike position for position.
+void CGrammarCheckDlg::ReplaceProblemSpan(const QString &newText) {
     editor->SetSel(problemOffset, problemOffset + problemLength);
-    editor->ReplaceSel(newText, FALSE);
-    GramCheck_SubstituteText(hSession(), problemOffset, problemLength, newText);
+    editor->ReplaceSelQt(newText, FALSE);
+    GramCheck_SubstituteText(hSession(), problemOffset, problemLength, CRichEditCtrl::TextAsBytes(newText));
     FindNextProblem();
 }
 

@@ -609,6 +609,29 @@ TEST_F(CheckDialog, AnEditSinceTheProblemWasShownIsNeverOverwritten) {
     }
 }
 
+// Characters the engine's code page lacks (Cyrillic, Japanese, emoji) go to
+// the engine as a letter, inside their word, never as a '?' that would end a
+// sentence; the problem text shows them, and a replacement the user types
+// with them puts them into the document as typed.
+TEST_F(CheckDialog, CharactersOutsideTheCodePageStayWordsAndStayInTheDocument) {
+    const QString essay = QStringLiteral("\U0001F600 and \u0416\u0443\u043a end");
+    setEditorText(essay);
+    const int at = int(essay.indexOf(QChar(0x0416)));
+    queue(code(13), at, 3, "Vague.", "beetle");
+    checkGrammar();
+    ASSERT_EQ(state().textsSet.size(), 1u);
+    EXPECT_EQ(state().textsSet[0], std::string("\xDE\xDE and \xDE\xDE\xDE end"));
+    ASSERT_NE(dlg(), nullptr);
+    EXPECT_EQ(problemField()->toPlainText(), QStringLiteral("\u0416\u0443\u043a"));
+    problemField()->selectAll();
+    problemField()->insertPlainText(QStringLiteral("\u65e5\u672c"));  // typed through an input method
+    click(IDC_CHANGE);
+    EXPECT_EQ(editorText(), QStringLiteral("\U0001F600 and \u65e5\u672c end"));
+    ASSERT_EQ(state().substitutions.size(), 1u);
+    EXPECT_EQ(state().substitutions[0].newText, std::string("\xDE\xDE"));
+    EXPECT_EQ(state().text, std::string("\xDE\xDE and \xDE\xDE end"));
+}
+
 TEST_F(CheckDialog, ClosingTheFrameDestroysTheDialogFirst) {
     setEditorText(QStringLiteral("I seen their car."));
     queue(code(8), 7, 5, "Confused.", "there");

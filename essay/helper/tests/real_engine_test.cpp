@@ -74,4 +74,15 @@ TEST_F(RealEngine, ResumeAfterAnEditInMidSentenceReportsNoFalseCapital) {
     }
 }
 
+// An emoji at the start of a sentence is no full stop before its next word.
+TEST_F(RealEngine, AnEmojiEndsNoSentence) {
+    setEditorText(QStringLiteral("We laughed \U0001F600 and the dog ran off. Monday was fun."));
+    checkGrammar();
+    for (int i = 0; i < 20 && dlg(); ++i) {
+        EXPECT_NE(text(IDC_PROBLEM_CATEGORY), QStringLiteral("Capitalization error")) << text(IDC_PROBLEM_TEXT).toStdString();
+        click(IDC_IGNORE);
+        afx_testing::settle();
+    }
+}
+
 }  // namespace
