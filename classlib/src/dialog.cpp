@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -150,6 +151,18 @@ BOOL CDialog::CreateFromTemplate(CWnd *parent, bool modal) {
         std::unique_ptr<CWnd> control;
         QWidget *child = createControl(item, widget, r, control);
         AddControl(item.id, child, std::move(control));
+    }
+
+    // A static with a mnemonic underlines it, and the mnemonic moves the
+    // focus to the control after it in template order.
+    QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i + 1 < children.size(); ++i) {
+        auto *label = qobject_cast<QLabel *>(children[i]);
+        if (!label || label->property("afx_noprefix").toBool()) continue;
+        const QString caption = label->property("afx_text").toString();
+        if (!caption.contains('&')) continue;
+        label->setBuddy(children[i + 1]);
+        label->setText(caption);
     }
 
     // Placement: centred on the screen (DS_CENTER), centred over the owner

@@ -131,7 +131,8 @@ void setWidgetTextQt(QWidget *widget, QString q) {
         edit->setPlainText(q);
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setProperty("afx_text", q);
-        label->setText(staticCaption(q, label->property("afx_noprefix").toBool()));
+        // A label with a buddy shows its mnemonic underlined (Qt reads the '&').
+        label->setText(label->buddy() ? q : staticCaption(q, label->property("afx_noprefix").toBool()));
         if (label->property("afx_oneline").toBool()) fitOneLineLabel(label);
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setText(q);

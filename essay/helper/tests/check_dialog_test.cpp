@@ -1,4 +1,6 @@
 // The check dialog with a stand-in engine that delivers exact records.
+#include <QLabel>
+
 #include "engine_double.h"
 #include "helper_fixture.h"
 
@@ -630,6 +632,21 @@ TEST_F(CheckDialog, CharactersOutsideTheCodePageStayWordsAndStayInTheDocument) {
     ASSERT_EQ(state().substitutions.size(), 1u);
     EXPECT_EQ(state().substitutions[0].newText, std::string("\xDE\xDE"));
     EXPECT_EQ(state().text, std::string("\xDE\xDE and \xDE\xDE end"));
+}
+
+// "Sugg&estions:" underlines its mnemonic as the buttons do; Alt+E moves the
+// focus to the suggestions after it.
+TEST_F(CheckDialog, TheSuggestionsLabelShowsItsMnemonic) {
+    setEditorText(QStringLiteral("I seen their car."));
+    queue(code(8), 7, 5, "Confused.", "there -OR- they're");
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    auto *suggestions = qobject_cast<QLabel *>(control(IDC_SUGGESTIONS_LABEL));
+    ASSERT_NE(suggestions, nullptr);
+    EXPECT_EQ(suggestions->text(), QStringLiteral("Sugg&estions:"));
+    EXPECT_EQ(suggestions->buddy(), list());
+    EXPECT_EQ(text(IDC_SUGGESTIONS_LABEL), QStringLiteral("Sugg&estions:"));
+    dlgWidget()->grab().save(grabPath("check-mnemonics"));
 }
 
 TEST_F(CheckDialog, ClosingTheFrameDestroysTheDialogFirst) {
