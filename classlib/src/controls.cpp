@@ -139,6 +139,13 @@ QWidget *makeEdit(const DLGITEMTEMPLATE &item, QWidget *parent) {
     // Text set by the program is not cut at the typing limit.
     line->setMaxLength(std::numeric_limits<int>::max());
     line->setFrame((item.style & WS_BORDER) != 0);
+    // Without a border the text starts at the top, as in a static beside it
+    // (Qt centres it vertically in the field's height).
+    if (!(item.style & WS_BORDER)) {
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        line->setTextMargins(0, 0, 0, 0);
+        line->setContentsMargins(0, 0, 0, 0);
+    }
     QObject::connect(line, &QLineEdit::textChanged, line, [line]() { notify(line, EN_CHANGE); });
     return line;
 }

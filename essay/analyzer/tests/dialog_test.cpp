@@ -175,6 +175,27 @@ TEST_F(AnalyzerDialogTest, GradedShowsScoreVerdictBeginAndSave) {
     EXPECT_FALSE(shown(IDC_VERDICT));
 }
 
+// The first row of ink of a control's text, in dialog coordinates.
+int firstInkRow(const QImage &image, const QRect &area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) return y;
+    return -1;
+}
+
+// The score digit stands level with its "Score" label.
+TEST_F(AnalyzerDialogTest, TheScoreDigitStandsLevelWithItsLabel) {
+    engine_double::state().syllables = 260;
+    grade(essayWords(120));
+    const QImage image = window()->grab().toImage();
+    const int label = firstInkRow(image, control(IDC_SCORE_LABEL)->geometry());
+    const int digit = firstInkRow(image, control(IDC_SCORE)->geometry());
+    ASSERT_GE(label, 0);
+    ASSERT_GE(digit, 0);
+    // "Score" starts with a capital, "4" with a digit of nearly its height.
+    EXPECT_LE(std::abs(digit - label), 1) << "label " << label << ", digit " << digit;
+}
+
 TEST_F(AnalyzerDialogTest, UnusualResponsesGradeWithoutHarm) {
     const struct {
         const char *name;
