@@ -129,6 +129,11 @@ QWidget *makeEdit(const DLGITEMTEMPLATE &item, QWidget *parent) {
         // ES_AUTOHSCROLL in a multiline edit turns word wrap off.
         edit->setLineWrapMode((item.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
                                                              : QPlainTextEdit::WidgetWidth);
+        // Lines break between words only: a word longer than the line runs
+        // on past the edge. Breaking a huge word (a megabyte pasted without
+        // a blank) into thousands of lines would hold the window for
+        // half a minute.
+        edit->setWordWrapMode(QTextOption::WordWrap);
         applyScrollBars(edit, item.style);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit]() { notify(edit, EN_CHANGE); });
         return edit;
