@@ -37,6 +37,12 @@ protected:
         if (CWnd *wnd = owner()) wnd->HandleWindowEvent(WM_CLOSE, 0, 0);
     }
 
+    // The window manager's frame shows itself by moving the window.
+    void moveEvent(QMoveEvent *event) override {
+        QMainWindow::moveEvent(event);
+        applyPendingOuterSize(this);
+    }
+
     void changeEvent(QEvent *event) override {
         QMainWindow::changeEvent(event);
         if (event->type() != QEvent::ActivationChange) return;

@@ -2,6 +2,7 @@
 // the options dialog's owner, the activation after it closes, and the
 // suspension when the user then clicks into the editor.
 #include <QProcess>
+#include <QScreen>
 #include <QRegularExpression>
 
 #include "engine_double.h"
@@ -65,6 +66,39 @@ TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspen
     EXPECT_FALSE(enabled(IDC_CHANGE));
     EXPECT_FALSE(enabled(IDC_UNDO));
     run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), grabPath("x11-suspended")});
+}
+
+// The window rectangle is the outer one, frame included: a tenth of the
+// screen kept free on each side.
+TEST_F(CheckDialogX11, TheMainWindowsOuterRectangleLeavesATenthOnEachSide) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect expected(screen.width() / 10, screen.height() / 10, screen.width() - 2 * (screen.width() / 10),
+                         screen.height() - 2 * (screen.height() / 10));
+    EXPECT_TRUE(afx_testing::waitFor([&] { return frameWidget()->frameGeometry() == expected; }, 5000))
+        << frameWidget()->frameGeometry().width() << "x" << frameWidget()->frameGeometry().height();
+}
+
+// The first problem's dialog, placed before it is first shown, stands with
+// its frame's bottom edge 20 pixels above a highlight it would cover.
+TEST_F(CheckDialogX11, TheFirstPlacementCountsTheTitleBar) {
+    ASSERT_TRUE(afx_testing::waitFor([&] { return frameWidget()->isActiveWindow(); }, 5000));
+    QString essay;
+    for (int i = 1; i <= 12; ++i) essay += QStringLiteral("Line %1 of the essay.\n").arg(i);
+    setEditorText(essay);
+    afx_testing::settle();
+    const int at = int(essay.indexOf(QStringLiteral("Line 8")));
+    engine_double::state().records.push_back({(13u << 24) | 1, at, 4, "Vague.", ""});
+    CPoint point = frame->m_richEdit.PosFromChar(UINT(at));
+    frame->m_richEdit.ClientToScreen(&point);
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    ASSERT_TRUE(afx_testing::waitFor([&] { return dlgWidget()->frameGeometry() != dlgWidget()->geometry(); }, 5000));
+    afx_testing::settle();
+    CRect rect;
+    dlg()->GetWindowRect(&rect);
+    ASSERT_GT(point.y, rect.Height()) << "the case where the dialog moves up";
+    EXPECT_EQ(rect.bottom, point.y - 20);
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), grabPath("x11-first-placement")});
 }
 
 }  // namespace
