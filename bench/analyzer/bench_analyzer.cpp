@@ -8,6 +8,7 @@
 //   cd build/suite && ../bench/analyzer/bench_analyzer
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -115,6 +116,28 @@ int startupChild(int argc, char **argv) {
 
 }  // namespace
 
+// A response of 1 MB without a blank pasted into the shown response box:
+// the time until the window has laid it out and painted it, when it answers
+// input again.
+double pasteLongWordOnce() {
+    CEssayAnalyzerDlg dlg;
+    dlg.Create(IDD_ESSAYANALYZER_DIALOG);
+    QWidget *w = dlg.GetWidget();
+    static_cast<QAbstractButton *>(control(w, IDC_BEGIN))->click();
+    QCoreApplication::processEvents();
+    auto *box = static_cast<QPlainTextEdit *>(control(w, IDC_RESPONSE));
+    QGuiApplication::clipboard()->setText(QString(1 << 20, QChar('x')));
+    QElapsedTimer timer;
+    timer.start();
+    box->paste();
+    w->repaint();
+    QCoreApplication::processEvents();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    dlg.DestroyWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
+}
+
 int main(int argc, char **argv) {
     if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return startupChild(argc, argv);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -135,6 +158,11 @@ int main(int argc, char **argv) {
         }
         std::printf("%10d %14.2f %14.2f %10d\n", n, median(grading), median(counting), runs);
     }
+
+    std::vector<double> pasting;
+    for (int i = 0; i < 3; ++i) pasting.push_back(pasteLongWordOnce());
+    std::printf("\n1 MB response without a blank pasted: %.1f ms until laid out and painted (median of 3)\n",
+                median(pasting));
 
     std::printf("\nessayscore start-up to the dialog shown (fresh process each run)\n");
     std::vector<double> startup;

@@ -1,7 +1,9 @@
 // The rich-edit control: a Qt plain-text editor where a position is a
 // character index and a line break is one character ('\n'). Its text goes
-// out as Windows-1252, one byte per character ('?' where the code page has
-// no byte), so positions in the editor and offsets in the bytes agree.
+// out as Windows-1252, one byte per character, so positions in the editor
+// and offsets in the bytes agree. A character the code page has no byte for
+// goes out as kUnmappedLetter, a capital letter, so that a reader of words
+// (the grammar engine) keeps it inside a word: a '?' would end a sentence.
 #pragma once
 
 #include "afxwin.h"
@@ -19,6 +21,15 @@ struct EDITSTREAM {
 
 class CRichEditCtrl : public CWnd {
 public:
+    static constexpr char kUnmappedLetter = '\xDE';
+    // text as the editor's bytes: one byte per character, kUnmappedLetter
+    // where the code page has none.
+    static CString TextAsBytes(const QString &text);
+    // The selection as the editor holds it, characters outside the code
+    // page included; ReplaceSelQt puts such text in unchanged.
+    QString GetSelTextQt() const;
+    void ReplaceSelQt(const QString &text, BOOL canUndo = FALSE);
+
     // Creates the editor as child id of parent's client area.
     BOOL Create(DWORD style, const CRect &rect, CWnd *parent, UINT id);
 

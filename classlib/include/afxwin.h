@@ -107,6 +107,10 @@ public:
     void GetWindowText(CString &text) const;
     CString GetWindowTextString() const;
     int GetWindowTextLength() const;
+    // The text with characters outside the code page (edits give '\n' line
+    // breaks): for text that goes from one control to another unchanged.
+    QString GetWindowTextQt() const;
+    void SetWindowTextQt(const QString &text);
     void SetDlgItemText(int id, LPCTSTR text);
     int GetDlgItemText(int id, CString &text) const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMargins>
 #include <QString>
 #include <optional>
 
@@ -38,6 +39,10 @@ CString fromQt(const QString &text);
 // edits give CR LF line breaks, statics their caption with any mnemonic.
 CString widgetText(const QWidget *widget);
 void setWidgetText(QWidget *widget, LPCTSTR text);
+// The same for texts with characters outside the code page (multiline edits
+// give '\n' line breaks here).
+QString widgetTextQt(const QWidget *widget);
+void setWidgetTextQt(QWidget *widget, QString text);
 
 // Creates the control of one template entry as a child of parent, with the
 // font of parent, geometry in pixels already mapped. Returns the widget and
@@ -59,6 +64,12 @@ void dialogBaseUnits(const QFont &font, int *avgWidth, int *height);
 // strings of the class library end at a NUL and what the control shows must
 // be all that the program reads back.
 QString insertableText(const QMimeData *source);
+
+// The window manager's frame around a top-level window (estimated from the
+// program's other windows before it is shown), and the outer size a
+// MoveWindow asked for before the frame was known, applied once it is.
+QMargins frameMarginsOf(const QWidget *window);
+void applyPendingOuterSize(QWidget *window);
 
 // Tells wnd, the object of window, that window gained or lost the
 // activation (WM_ACTIVATE with the window that now has it).

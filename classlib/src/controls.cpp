@@ -129,6 +129,11 @@ QWidget *makeEdit(const DLGITEMTEMPLATE &item, QWidget *parent) {
         // ES_AUTOHSCROLL in a multiline edit turns word wrap off.
         edit->setLineWrapMode((item.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
                                                              : QPlainTextEdit::WidgetWidth);
+        // Lines break between words only: a word longer than the line runs
+        // on past the edge. Breaking a huge word (a megabyte pasted without
+        // a blank) into thousands of lines would hold the window for
+        // half a minute.
+        edit->setWordWrapMode(QTextOption::WordWrap);
         applyScrollBars(edit, item.style);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit]() { notify(edit, EN_CHANGE); });
         return edit;
@@ -139,6 +144,13 @@ QWidget *makeEdit(const DLGITEMTEMPLATE &item, QWidget *parent) {
     // Text set by the program is not cut at the typing limit.
     line->setMaxLength(std::numeric_limits<int>::max());
     line->setFrame((item.style & WS_BORDER) != 0);
+    // Without a border the text starts at the top, as in a static beside it
+    // (Qt centres it vertically in the field's height).
+    if (!(item.style & WS_BORDER)) {
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        line->setTextMargins(0, 0, 0, 0);
+        line->setContentsMargins(0, 0, 0, 0);
+    }
     QObject::connect(line, &QLineEdit::textChanged, line, [line]() { notify(line, EN_CHANGE); });
     return line;
 }

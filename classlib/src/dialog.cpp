@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -152,6 +153,18 @@ BOOL CDialog::CreateFromTemplate(CWnd *parent, bool modal) {
         AddControl(item.id, child, std::move(control));
     }
 
+    // A static with a mnemonic underlines it, and the mnemonic moves the
+    // focus to the control after it in template order.
+    QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i + 1 < children.size(); ++i) {
+        auto *label = qobject_cast<QLabel *>(children[i]);
+        if (!label || label->property("afx_noprefix").toBool()) continue;
+        const QString caption = label->property("afx_text").toString();
+        if (!caption.contains('&')) continue;
+        label->setBuddy(children[i + 1]);
+        label->setText(caption);
+    }
+
     // Placement: centred on the screen (DS_CENTER), centred over the owner
     // (modal), or at the template position in the owner's client area.
     if (t.style & DS_CENTER) {
@@ -189,9 +202,15 @@ BOOL CDialog::CreateFromTemplate(CWnd *parent, bool modal) {
 }
 
 int CDialog::DoModal() {
-    CWnd *parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    // Without a parent the owner is the program's active window (a dialog
+    // opened from a modeless dialog belongs to that dialog, and the
+    // activation returns to it), else the main window.
+    CWnd *parent = m_pParentWnd;
+    if (!parent) parent = CWnd::FromWidget(QApplication::activeWindow());
+    if (!parent) parent = AfxGetMainWnd();
     if (parent == this || (parent && !parent->IsWindow())) parent = nullptr;
     m_nModalResult = -1;
+    const QPointer<QWidget> owner = parent && parent->GetWidget() ? parent->GetWidget()->window() : nullptr;
     if (!CreateFromTemplate(parent, true)) {
         if (m_widget) DestroyWindow();
         return -1;
@@ -204,6 +223,9 @@ int CDialog::DoModal() {
     }
     const int result = m_nModalResult;
     if (m_widget) DestroyWindow();
+    // As on the platform the dialogs come from, the owner is active again
+    // once its modal dialog has gone.
+    if (owner && owner->isVisible()) owner->activateWindow();
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 
 #include "afxdlgs.h"
@@ -24,6 +25,18 @@ QStringList qtFilters(const CString &filter) {
     return out;
 }
 
+// Names a file's type from its name alone. Qt's own provider reads the start
+// of each file it lists to learn its type, and a read from a special file
+// (/proc/kmsg, a pipe) never returns: the dialog would hang in such a folder.
+class FileTypeByName : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override {
+        if (info.isDir()) return QStringLiteral("Folder");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("File") : suffix.toUpper() + QStringLiteral(" File");
+    }
+};
+
 }  // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExt, LPCTSTR fileName, DWORD flags,
@@ -37,8 +50,10 @@ CString CFileDialog::GetFileName() const { return m_path.Mid(m_path.ReverseFind(
 
 int CFileDialog::DoModal() {
     CWnd *parent = m_parent ? m_parent : AfxGetMainWnd();
+    FileTypeByName types;  // outlives the dialog, which uses it to the end
     QFileDialog dialog(parent && parent->GetWidget() ? parent->GetWidget()->window() : nullptr);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setIconProvider(&types);
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_flags & OFN_OVERWRITEPROMPT) == 0);

@@ -37,6 +37,12 @@ protected:
         if (CWnd *wnd = owner()) wnd->HandleWindowEvent(WM_CLOSE, 0, 0);
     }
 
+    // The window manager's frame shows itself by moving the window.
+    void moveEvent(QMoveEvent *event) override {
+        QMainWindow::moveEvent(event);
+        applyPendingOuterSize(this);
+    }
+
     void changeEvent(QEvent *event) override {
         QMainWindow::changeEvent(event);
         if (event->type() != QEvent::ActivationChange) return;
@@ -81,16 +87,13 @@ BOOL CFrameWnd::Create(LPCTSTR, LPCTSTR title, DWORD style, const CRect &rect, C
             } else if (popup && item.id == 0 && !item.text) {
                 popup->addSeparator();
             } else if (popup) {
-                // The text after a tab names a key for show only.
-                QString text = toQt(item.text);
-                const int tab = text.indexOf('\t');
-                QAction *action = popup->addAction(tab < 0 ? text : text.left(tab));
-                if (tab >= 0) action->setShortcutVisibleInContextMenu(false);
+                // The text after a tab names a key: the menu shows it in its
+                // key column, as a label only (no shortcut is made).
+                QAction *action = popup->addAction(toQt(item.text));
                 const UINT id = item.id;
                 QObject::connect(action, &QAction::triggered, frame, [frame, id]() {
                     if (CWnd *wnd = CWnd::FromWidget(frame)) wnd->OnCommand(id, 0);
                 });
-                if (tab >= 0) action->setProperty("afx_key_label", text.mid(tab + 1));
             }
         }
     }

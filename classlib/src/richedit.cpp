@@ -67,6 +67,38 @@ QString editorInput(LPCTSTR text) {
 
 }  // namespace
 
+CString CRichEditCtrl::TextAsBytes(const QString &text) {
+    std::string bytes = cp1252::encode(text);
+    // encode gives one byte per character, '?' where it has none.
+    for (size_t i = 0; i < bytes.size() && i < size_t(text.size()); ++i)
+        if (bytes[i] == '?' && text[int(i)] != QChar('?')) bytes[i] = kUnmappedLetter;
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    return CString(bytes);
+}
+
+QString CRichEditCtrl::GetSelTextQt() const {
+    AfxRichEdit *edit = editorOf(this);
+    if (!edit) return QString();
+    const QTextCursor c = edit->textCursor();
+    return rawText(edit).mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+}
+
+void CRichEditCtrl::ReplaceSelQt(const QString &text, BOOL canUndo) {
+    AfxRichEdit *edit = editorOf(this);
+    if (!edit) return;
+    QString q = text;
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    q.replace(QChar('\r'), QChar('\n'));
+    q.remove(QChar(0));
+    QTextDocument *doc = edit->document();
+    if (!canUndo) doc->setUndoRedoEnabled(false);
+    QTextCursor c = edit->textCursor();
+    c.insertText(q);
+    edit->setTextCursor(c);
+    if (!canUndo) doc->setUndoRedoEnabled(true);
+    doc->setModified(true);
+}
+
 BOOL CRichEditCtrl::Create(DWORD style, const CRect &rect, CWnd *parent, UINT id) {
     QWidget *host = nullptr;
     if (auto *frame = dynamic_cast<CFrameWnd *>(parent)) host = frame->GetClientWidget();
@@ -127,7 +159,7 @@ CString CRichEditCtrl::GetTextRange(long start, long end) const {
     const QString text = rawText(edit);
     if (end < 0 || end > text.size()) end = text.size();
     start = std::clamp(start, 0L, end);
-    return fromQt(text.mid(int(start), int(end - start)));
+    return TextAsBytes(text.mid(int(start), int(end - start)));
 }
 
 void CRichEditCtrl::ReplaceSel(LPCTSTR text, BOOL canUndo) {
@@ -150,7 +182,7 @@ long CRichEditCtrl::GetTextLength() const {
 long CRichEditCtrl::StreamOut(int format, EDITSTREAM &stream) {
     AfxRichEdit *edit = editorOf(this);
     if (!edit || !(format & SF_TEXT) || !stream.pfnCallback) return 0;
-    std::string bytes = cp1252::encode(rawText(edit));
+    std::string bytes = TextAsBytes(rawText(edit)).str();
     long taken = 0;
     constexpr size_t kPiece = 4096;
     for (size_t pos = 0; pos < bytes.size();) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -89,9 +90,17 @@ static QString staticCaption(const QString &text, bool noPrefix) {
     return out;
 }
 
-void setWidgetText(QWidget *widget, LPCTSTR text) {
+void setWidgetText(QWidget *widget, LPCTSTR text) { setWidgetTextQt(widget, toQt(text)); }
+
+QString widgetTextQt(const QWidget *widget) {
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(widget)) return plainText(edit);
+    if (auto *line = dynamic_cast<const AfxLineEdit *>(widget)) return line->currentText();
+    if (auto *line = qobject_cast<const QLineEdit *>(widget)) return line->text();
+    return toQt(widgetText(widget));
+}
+
+void setWidgetTextQt(QWidget *widget, QString q) {
     if (!widget) return;
-    QString q = toQt(text);
     if (auto *line = dynamic_cast<AfxLineEdit *>(widget)) {
         line->setProgramText(q);
     } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
@@ -123,7 +132,8 @@ void setWidgetText(QWidget *widget, LPCTSTR text) {
         edit->setPlainText(q);
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setProperty("afx_text", q);
-        label->setText(staticCaption(q, label->property("afx_noprefix").toBool()));
+        // A label with a buddy shows its mnemonic underlined (Qt reads the '&').
+        label->setText(label->buddy() ? q : staticCaption(q, label->property("afx_noprefix").toBool()));
         if (label->property("afx_oneline").toBool()) fitOneLineLabel(label);
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setText(q);
@@ -262,6 +272,8 @@ CWnd *CWnd::GetFocus() {
 }
 
 void CWnd::SetWindowText(LPCTSTR text) { setWidgetText(m_widget, text); }
+QString CWnd::GetWindowTextQt() const { return widgetTextQt(m_widget); }
+void CWnd::SetWindowTextQt(const QString &text) { setWidgetTextQt(m_widget, text); }
 void CWnd::GetWindowText(CString &text) const { text = widgetText(m_widget); }
 CString CWnd::GetWindowTextString() const { return widgetText(m_widget); }
 int CWnd::GetWindowTextLength() const { return widgetText(m_widget).GetLength(); }
@@ -276,10 +288,48 @@ int CWnd::GetDlgItemText(int id, CString &text) const {
     return text.GetLength();
 }
 
+namespace afx_detail {
+
+// The frame the window manager puts around window: its own once known, else
+// (not yet shown) that of another window of the program, as the frames of
+// one program's windows look alike.
+QMargins frameMarginsOf(const QWidget *window) {
+    const auto margins = [](const QWidget *w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    const QMargins own = margins(window);
+    if (!own.isNull() || window->isVisible()) return own;
+    // The title bar and the side borders are taken over; the bottom edge of
+    // a resizable window carries a grip that others lack: a border there.
+    for (const QWidget *other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && !margins(other).isNull()) {
+            const QMargins m = margins(other);
+            return QMargins(m.left(), m.top(), m.right(), m.left());
+        }
+    return own;
+}
+
+// A window placed (MoveWindow) before the window manager had framed it gets
+// its outer size once the frame is known.
+void applyPendingOuterSize(QWidget *window) {
+    const QVariant pending = window->property("afx_outer_size");
+    if (!pending.isValid()) return;
+    const QMargins m = frameMarginsOf(window);
+    if (m.isNull()) return;
+    window->setProperty("afx_outer_size", QVariant());
+    const QSize outer = pending.toSize();
+    window->resize(std::max(0, outer.width() - m.left() - m.right()),
+                   std::max(0, outer.height() - m.top() - m.bottom()));
+}
+
+}  // namespace afx_detail
+
 void CWnd::GetWindowRect(CRect *rect) const {
     if (!m_widget || !rect) return;
-    QRect r = m_widget->isWindow() ? m_widget->frameGeometry() : m_widget->geometry();
-    if (!m_widget->isWindow()) r.moveTopLeft(m_widget->mapToGlobal(QPoint(0, 0)));
+    QRect r = m_widget->geometry();
+    if (m_widget->isWindow()) r = r.marginsAdded(frameMarginsOf(m_widget));
+    else r.moveTopLeft(m_widget->mapToGlobal(QPoint(0, 0)));
     *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
 
@@ -293,12 +343,13 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     if (m_widget->isWindow()) {
         // The rectangle includes the frame: place the frame's corner and
         // give the client what remains.
-        const QRect frame = m_widget->frameGeometry();
-        const QRect client = m_widget->geometry();
-        const int extraW = frame.width() - client.width();
-        const int extraH = frame.height() - client.height();
+        const QMargins m = frameMarginsOf(m_widget);
         m_widget->move(x, y);
-        m_widget->resize(std::max(0, width - extraW), std::max(0, height - extraH));
+        m_widget->resize(std::max(0, width - m.left() - m.right()), std::max(0, height - m.top() - m.bottom()));
+        // Shown but not yet framed by the window manager: the outer size is
+        // made good when the frame arrives.
+        if (m.isNull() && m_widget->isVisible()) m_widget->setProperty("afx_outer_size", QSize(width, height));
+        else m_widget->setProperty("afx_outer_size", QVariant());
     } else {
         m_widget->setGeometry(x, y, width, height);
     }

@@ -81,7 +81,9 @@ TEST(FrameTest, MessagesAndMenuCommandsReachTheMap) {
     afx_testing::waitFor([&] { return frame->focusCount > 0; }, 1000);
     EXPECT_GT(frame->focusCount, 0);
 
-    ASSERT_NE(menuAction(w, "&Undo"), nullptr);  // the key name after the tab is a label only
+    // The key name after the tab is shown in the menu, as a label only.
+    ASSERT_NE(menuAction(w, "&Undo\tCtrl+Z"), nullptr);
+    EXPECT_TRUE(menuAction(w, "&Undo\tCtrl+Z")->shortcut().isEmpty());
     menuAction(w, "&New")->trigger();
     auto *owned = new COwnedDlg;
     afx_resources::AddDialog(kOwned);

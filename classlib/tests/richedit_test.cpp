@@ -64,7 +64,9 @@ TEST_F(RichEditTest, PositionsAreCharactersAndBytesAreWindows1252) {
     widget()->textCursor().insertText(QStringLiteral("\u03a9"));  // no byte for it
     const std::string bytes = streamOut(edit, 100);
     EXPECT_EQ(long(bytes.size()), edit.GetTextLength());
-    EXPECT_NE(bytes.find('?'), std::string::npos);
+    // A character without a byte goes out as a letter, never as a '?'.
+    EXPECT_EQ(bytes.find('?'), std::string::npos);
+    EXPECT_NE(bytes.find(CRichEditCtrl::kUnmappedLetter), std::string::npos);
 
     edit.SetSel(11, 15);
     long start = 0, end = 0;

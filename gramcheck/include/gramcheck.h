@@ -54,7 +54,10 @@ GRAMCHECK_API SessionHandle GramCheck_OpenSession(const char *p1File, const char
  * error inside the file (-4: larger than a pattern file may be). */
 GRAMCHECK_API int16_t GramCheck_LoadPatternFile(SessionHandle h, const char *patternFile);
 GRAMCHECK_API int16_t GramCheck_CloseSession(SessionHandle h);
-/* The engine keeps its own copy; a new pass starts; TextOffsetBase becomes 0. */
+/* The engine keeps its own copy; a new pass starts; TextOffsetBase becomes 0.
+ * A text that begins with whitespace continues a sentence begun before it
+ * (a caller hands the rest of a document from a word boundary): its first
+ * word is not taken as the start of a sentence. */
 GRAMCHECK_API int16_t GramCheck_SetText(SessionHandle h, const char *text);
 GRAMCHECK_API int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t textOffsetBase);
 /* Output: GRAMMAR_RUN_DONE when the pass has ended (no record), else 0 with the

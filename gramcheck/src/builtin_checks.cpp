@@ -1,6 +1,7 @@
 #include "builtin_checks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 #include "article_sound.h"
@@ -91,6 +92,8 @@ void doubledWords(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
 
 void sentenceStart(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
 {
+    // A text that begins with whitespace continues a sentence (see gramcheck.h).
+    if (ctx.first() == 0 && !ctx.text().empty() && std::isspace(static_cast<unsigned char>(ctx.text()[0]))) return;
     int i = ctx.first();
     while (i < ctx.end() && !ctx.token(i).isWord()) {
         char c = markAt(ctx.text(), ctx.token(i));

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -19,6 +20,15 @@ using namespace detail;
 namespace {
 
 constexpr std::size_t kMaxControlText = 31999;
+
+// Qt's own insertion crashes when nothing on the X server owns the
+// clipboard or the selection: a paste of no text does nothing.
+class PasteGuardedTextEdit : public QTextEdit {
+protected:
+    void insertFromMimeData(const QMimeData *source) override {
+        if (source && source->hasText()) QTextEdit::insertFromMimeData(source);
+    }
+};
 
 void push_list(QWidget *host) { state().controlLists.emplace_back(host); }
 
@@ -83,7 +93,7 @@ Handle create_text_field(int control, int x, int y, int w, int h, const std::str
     const bool readOnly = flags & TEXT_FIELD_READ_ONLY;
 
     if (flags & TEXT_FIELD_MULTILINE) {
-        auto *edit = new QTextEdit;
+        auto *edit = new PasteGuardedTextEdit;
         edit->setAcceptRichText(false);
         edit->setReadOnly(readOnly);
         if (readOnly)

@@ -2,6 +2,8 @@
 // grading through the real buttons, and the engine session's life.
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "analyzer_fixture.h"
@@ -173,6 +175,41 @@ TEST_F(AnalyzerDialogTest, GradedShowsScoreVerdictBeginAndSave) {
     EXPECT_TRUE(shown(IDC_SAVE_AND_QUIT));
     EXPECT_TRUE(shown(IDC_GRADE));
     EXPECT_FALSE(shown(IDC_VERDICT));
+}
+
+// The first row of ink of a control's text, in dialog coordinates.
+int firstInkRow(const QImage &image, const QRect &area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) return y;
+    return -1;
+}
+
+// The score digit stands level with its "Score" label.
+TEST_F(AnalyzerDialogTest, TheScoreDigitStandsLevelWithItsLabel) {
+    engine_double::state().syllables = 260;
+    grade(essayWords(120));
+    const QImage image = window()->grab().toImage();
+    const int label = firstInkRow(image, control(IDC_SCORE_LABEL)->geometry());
+    const int digit = firstInkRow(image, control(IDC_SCORE)->geometry());
+    ASSERT_GE(label, 0);
+    ASSERT_GE(digit, 0);
+    // "Score" starts with a capital, "4" with a digit of nearly its height.
+    EXPECT_LE(std::abs(digit - label), 1) << "label " << label << ", digit " << digit;
+}
+
+// The response box breaks lines between words only: a word longer than the
+// line stays one line (breaking a pasted megabyte without a blank into
+// thousands of lines froze the window; bench_analyzer prints the time).
+TEST_F(AnalyzerDialogTest, TheResponseBoxNeverBreaksInsideAWord) {
+    click(IDC_BEGIN);
+    auto *box = qobject_cast<QPlainTextEdit *>(control(IDC_RESPONSE));
+    box->setPlainText(QStringLiteral("short words ") + QString(5000, QChar('x')));
+    window()->grab();  // lays the text out
+    const QTextLayout *layout = box->document()->firstBlock().layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->lineCount(), 2);  // "short words ", then the long word whole
+    EXPECT_EQ(fieldText(IDC_RESPONSE).size(), 12 + 5000);
 }
 
 TEST_F(AnalyzerDialogTest, UnusualResponsesGradeWithoutHarm) {

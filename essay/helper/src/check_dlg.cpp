@@ -132,7 +132,8 @@ void CGrammarCheckDlg::ShowProblem(ProblemHandle hProblem) {
     editor->SetSel(problemOffset, problemOffset + problemLength);
     KeepClearOfSelection();
 
-    SetDlgItemText(IDC_PROBLEM_TEXT, editor->GetSelText());
+    // The span as the user sees it, characters outside the code page kept.
+    if (CWnd *field = GetDlgItem(IDC_PROBLEM_TEXT)) field->SetWindowTextQt(editor->GetSelTextQt());
     if (CEdit *field = ProblemTextField()) field->SetModify(FALSE);
     SetDlgItemText(IDC_PROBLEM_DESCRIPTION, description);
     SetDlgItemText(IDC_PROBLEM_CATEGORY, categoryName);
@@ -149,6 +150,7 @@ void CGrammarCheckDlg::ShowProblem(ProblemHandle hProblem) {
         for (int i = 0; i < alternatives.GetSize(); ++i) list->AddString(alternatives[i]);
         list->SetCurSel(0);
     }
+    m_strShownText = editor->GetTextRange(0, -1);
     mode = CHECK_MODE_IGNORE;
     UpdateCheckControls();
 }

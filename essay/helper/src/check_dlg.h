@@ -53,8 +53,14 @@ private:
     CListBox *SuggestionList() const;
     void ShowStatistics();
     void ShowProblem(ProblemHandle hProblem);
-    void ReplaceProblemSpan(const CString &newText);
+    void ReplaceProblemSpan(const QString &newText);
     void ResumeCheck();
+    void CheckAgainFromCaretWord();
+    bool DocumentChangedSinceShown() const;
+
+    // The editor's text when the problem on show was found: Change, a
+    // double-click and Undo act on positions in that text only.
+    CString m_strShownText;
 
     DECLARE_MESSAGE_MAP()
 };

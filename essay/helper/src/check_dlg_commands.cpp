@@ -44,20 +44,32 @@ void CGrammarCheckDlg::OnIgnore() {
     }
 }
 
+// Hands the document to the engine again from the whitespace before the
+// word at the caret, and searches from there.
+void CGrammarCheckDlg::CheckAgainFromCaretWord() {
+    std::unique_ptr<char[]> text = StreamOutEditorText(*editor);
+    long start = 0, end = 0;
+    editor->GetSel(start, end);
+    const long length = long(std::char_traits<char>::length(text.get()));
+    long p = std::min(start, length);
+    while (p > 0 && !isWhitespace(text[size_t(p)])) --p;
+    GramCheck_SetText(hSession(), text.get() + p);
+    GramCheck_SetTextOffset(hSession(), int32_t(p));
+    text.reset();
+    FindNextProblem();
+}
+
+// The document was edited while the problem stayed on show (the check was
+// not suspended): the problem's positions no longer hold.
+bool CGrammarCheckDlg::DocumentChangedSinceShown() const {
+    return editor->GetTextRange(0, -1) != m_strShownText;
+}
+
 // Ends a suspension: a document changed meanwhile is handed to the engine
 // again from the whitespace before the word at the caret.
 void CGrammarCheckDlg::ResumeCheck() {
     if (editor->GetModify()) {
-        std::unique_ptr<char[]> text = StreamOutEditorText(*editor);
-        long start = 0, end = 0;
-        editor->GetSel(start, end);
-        const long length = long(std::char_traits<char>::length(text.get()));
-        long p = std::min(start, length);
-        while (p > 0 && !isWhitespace(text[size_t(p)])) --p;
-        GramCheck_SetText(hSession(), text.get() + p);
-        GramCheck_SetTextOffset(hSession(), int32_t(p));
-        text.reset();
-        FindNextProblem();
+        CheckAgainFromCaretWord();
     } else {
         // The user's clicks moved the selection: show the problem's span
         // again, which Change replaces.
@@ -88,18 +100,25 @@ void CGrammarCheckDlg::OnIgnoreAll() {
 }
 
 void CGrammarCheckDlg::OnChange() {
-    CString newText;
+    if (DocumentChangedSinceShown()) {
+        CheckAgainFromCaretWord();
+        return;
+    }
+    // The user's own text keeps characters outside the code page.
+    QString newText;
     CEdit *field = ProblemTextField();
     CListBox *list = SuggestionList();
     if (field && field->GetModify()) {
-        GetDlgItemText(IDC_PROBLEM_TEXT, newText);
+        newText = field->GetWindowTextQt();
     } else if (list && list->IsWindowEnabled()) {
         const int item = list->GetCurSel();
-        if (item != LB_ERR) list->GetText(item, newText);
-    } else {
-        GetDlgItemText(IDC_SUGGESTION_TEXT, newText);
+        CString listed;
+        if (item != LB_ERR) list->GetText(item, listed);
+        newText = AfxStringToQt(listed);
+    } else if (CWnd *single = GetDlgItem(IDC_SUGGESTION_TEXT)) {
+        newText = single->GetWindowTextQt();
     }
-    if (newText.IsEmpty()) {
+    if (newText.isEmpty()) {
         // A deletion takes the whitespace right before the span along.
         int32_t k = std::min(problemOffset, kDeletionWidening);
         editor->SetSel(problemOffset - k, problemOffset + problemLength);
@@ -114,21 +133,27 @@ void CGrammarCheckDlg::OnChange() {
 }
 
 void CGrammarCheckDlg::OnSuggestionDblClk() {
+    if (DocumentChangedSinceShown()) {
+        CheckAgainFromCaretWord();
+        return;
+    }
     CListBox *list = SuggestionList();
     if (!list) return;
     const int item = list->GetCurSel();
     if (item == LB_ERR) return;
     CString newText;
     list->GetText(item, newText);
-    ReplaceProblemSpan(newText);
+    ReplaceProblemSpan(AfxStringToQt(newText));
 }
 
 // The problem span (selected again, whatever the user did to the editor's
 // selection) becomes newText in the editor and in the engine's copy.
-void CGrammarCheckDlg::ReplaceProblemSpan(const CString &newText) {
+// The editor takes newText as it is; the engine's single-byte copy takes
+// it as the editor's bytes, so the two stay alike position for position.
+void CGrammarCheckDlg::ReplaceProblemSpan(const QString &newText) {
     editor->SetSel(problemOffset, problemOffset + problemLength);
-    editor->ReplaceSel(newText, FALSE);
-    GramCheck_SubstituteText(hSession(), problemOffset, problemLength, newText);
+    editor->ReplaceSelQt(newText, FALSE);
+    GramCheck_SubstituteText(hSession(), problemOffset, problemLength, CRichEditCtrl::TextAsBytes(newText));
     FindNextProblem();
 }
 
@@ -141,6 +166,11 @@ void CGrammarCheckDlg::OnOptions() {
 }
 
 void CGrammarCheckDlg::OnUndo() {
+    // The engine's undo positions are those of the text it holds.
+    if (DocumentChangedSinceShown()) {
+        CheckAgainFromCaretWord();
+        return;
+    }
     GramCheck_Undo(hSession());
     const int32_t offset = GramCheck_GetUndoOffset(hSession());
     char buffer[UNDO_TEXT_BUFFER_SIZE] = {};

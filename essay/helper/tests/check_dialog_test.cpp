@@ -1,4 +1,6 @@
 // The check dialog with a stand-in engine that delivers exact records.
+#include <QLabel>
+
 #include "engine_double.h"
 #include "helper_fixture.h"
 
@@ -536,6 +538,116 @@ INSTANTIATE_TEST_SUITE_P(
                       OddTextCase{"ControlBytes", QStringLiteral("a\x01\x02\tb")},
                       OddTextCase{"Long", QString(60000, 'w')}),
     [](const ::testing::TestParamInfo<OddTextCase> &info) { return std::string(info.param.name); });
+
+// The options dialog belongs to the check dialog that opened it: when it
+// closes, the activation goes back there, so a click into the editor
+// afterwards suspends the check, and Escape still closes the dialog.
+TEST_F(CheckDialog, OptionsBelongToTheCheckDialogAndTheCheckSuspendsAfterwards) {
+    setEditorText(QStringLiteral("We met on monday. It was fun."));
+    queue(code(21), 10, 6, "Capitalize.", "Monday");
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    activateDialog();
+    QWidget *owner = nullptr;
+    afx_testing::ModalScript script;
+    script.on(afx_testing::isWindowTitled(QStringLiteral("Quillmark the Corvane - Essay Helper settings")),
+              [&](QWidget *w) {
+                  owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+                  QTest::keyClick(w, Qt::Key_Escape);
+              });
+    click(IDC_OPTIONS);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(owner, dlgWidget());
+    EXPECT_TRUE(afx_testing::waitFor([&] { return QApplication::activeWindow() == dlgWidget(); }, 2000));
+    activateEditor();
+    EXPECT_TRUE(dlg()->suspended);
+    EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Resume"));
+    EXPECT_FALSE(enabled(IDC_CHANGE));
+    activateDialog();
+    QTest::keyClick(dlgWidget(), Qt::Key_Escape);
+    afx_testing::settle();
+    EXPECT_EQ(dlg(), nullptr);
+}
+
+// However the document comes to change while a problem stays on show (the
+// check not suspended), Change, a double-click and Undo never write at the
+// problem's old place: the text is read again from the word at the caret.
+TEST_F(CheckDialog, AnEditSinceTheProblemWasShownIsNeverOverwritten) {
+    for (const char *action : {"change", "double-click", "undo"}) {
+        SCOPED_TRACE(action);
+        engine_double::reset();
+        if (dlg()) dlg()->OnCommand(IDCANCEL, BN_CLICKED);
+        afx_testing::settle();
+        const bool undo = std::string(action) == "undo";
+        setEditorText(QStringLiteral("We met on monday. It was fun."));
+        queue(code(21), 10, 6, "Capitalize.", undo ? "Monday" : "Monday -OR- Mondays");
+        if (undo) queue(code(13), 18, 2, "Vague.", "");
+        checkGrammar();
+        ASSERT_NE(dlg(), nullptr);
+        if (undo) click(IDC_CHANGE);
+        const QString before = editorText();
+        const size_t substitutions = state().substitutions.size();
+        QTextCursor start(editorWidget()->document());
+        start.insertText(QStringLiteral("Yesterday "));
+        editorWidget()->setTextCursor(start);  // the caret after the typed word
+        queue(code(13), 20, 3, "Vague.", "");
+        if (std::string(action) == "change") {
+            click(IDC_CHANGE);
+        } else if (undo) {
+            click(IDC_UNDO);
+        } else {
+            QListWidget *l = list();
+            const QRect cell = l->visualItemRect(l->item(0));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cell.center());
+            afx_testing::settle();
+        }
+        EXPECT_EQ(editorText(), QStringLiteral("Yesterday ") + before);
+        if (!undo) EXPECT_EQ(state().substitutions.size(), substitutions);
+        EXPECT_TRUE(state().undone.empty());
+        ASSERT_FALSE(state().textsSet.empty());
+        EXPECT_EQ(QString::fromStdString(state().textsSet.back()), (QStringLiteral("Yesterday ") + before).mid(9));
+        EXPECT_EQ(state().offsetsSet.back(), 9);
+    }
+}
+
+// Characters the engine's code page lacks (Cyrillic, Japanese, emoji) go to
+// the engine as a letter, inside their word, never as a '?' that would end a
+// sentence; the problem text shows them, and a replacement the user types
+// with them puts them into the document as typed.
+TEST_F(CheckDialog, CharactersOutsideTheCodePageStayWordsAndStayInTheDocument) {
+    const QString essay = QStringLiteral("\U0001F600 and \u0416\u0443\u043a end");
+    setEditorText(essay);
+    const int at = int(essay.indexOf(QChar(0x0416)));
+    queue(code(13), at, 3, "Vague.", "beetle");
+    checkGrammar();
+    ASSERT_EQ(state().textsSet.size(), 1u);
+    EXPECT_EQ(state().textsSet[0], std::string("\xDE\xDE and \xDE\xDE\xDE end"));
+    ASSERT_NE(dlg(), nullptr);
+    EXPECT_EQ(problemField()->toPlainText(), QStringLiteral("\u0416\u0443\u043a"));
+    problemField()->selectAll();
+    problemField()->insertPlainText(QStringLiteral("\u65e5\u672c"));  // typed through an input method
+    click(IDC_CHANGE);
+    EXPECT_EQ(editorText(), QStringLiteral("\U0001F600 and \u65e5\u672c end"));
+    ASSERT_EQ(state().substitutions.size(), 1u);
+    EXPECT_EQ(state().substitutions[0].newText, std::string("\xDE\xDE"));
+    EXPECT_EQ(state().text, std::string("\xDE\xDE and \xDE\xDE end"));
+}
+
+// "Sugg&estions:" underlines its mnemonic as the buttons do; Alt+E moves the
+// focus to the suggestions after it.
+TEST_F(CheckDialog, TheSuggestionsLabelShowsItsMnemonic) {
+    setEditorText(QStringLiteral("I seen their car."));
+    queue(code(8), 7, 5, "Confused.", "there -OR- they're");
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    auto *suggestions = qobject_cast<QLabel *>(control(IDC_SUGGESTIONS_LABEL));
+    ASSERT_NE(suggestions, nullptr);
+    EXPECT_EQ(suggestions->text(), QStringLiteral("Sugg&estions:"));
+    EXPECT_EQ(suggestions->buddy(), list());
+    EXPECT_EQ(text(IDC_SUGGESTIONS_LABEL), QStringLiteral("Sugg&estions:"));
+    dlgWidget()->grab().save(grabPath("check-mnemonics"));
+}
 
 TEST_F(CheckDialog, ClosingTheFrameDestroysTheDialogFirst) {
     setEditorText(QStringLiteral("I seen their car."));

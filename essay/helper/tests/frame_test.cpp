@@ -43,6 +43,23 @@ TEST_F(Frame, MenusHoldEveryItemAllEnabled) {
         ASSERT_NE(a, nullptr) << item.toStdString();
         EXPECT_TRUE(a->isEnabled());
     }
+    // The Edit items show their keys, as labels: the editor's own keys act.
+    const QStringList keys = {QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+C"),
+                              QStringLiteral("Ctrl+V"), QStringLiteral("Del")};
+    for (int i = 0; i < edit.size(); ++i) {
+        QAction *a = menuItem(QStringLiteral("&Edit"), edit[i]);
+        EXPECT_EQ(a->text(), edit[i] + QChar('\t') + keys[i]);
+        EXPECT_TRUE(a->shortcut().isEmpty());
+    }
+    QMenu *editMenu = menuItem(QStringLiteral("&Edit"), edit[0])->associatedObjects().isEmpty()
+                          ? nullptr
+                          : qobject_cast<QMenu *>(menuItem(QStringLiteral("&Edit"), edit[0])->associatedObjects().first());
+    if (editMenu) {
+        editMenu->popup(QPoint(0, 0));
+        afx_testing::settle();
+        editMenu->grab().save(grabPath("edit-menu"));
+        editMenu->hide();
+    }
     EXPECT_STREQ(afx_resources::FindString(ID_CHECK_GRAMMAR), "Have Essay Helper check for grammar problems");
     EXPECT_STREQ(afx_resources::FindString(IDS_GRAMMAR_OPTIONS_PROMPT), "Tell Essay Helper what to check for");
 }

@@ -58,7 +58,7 @@ protected:
         for (QAction *top : frameWidget()->menuBar()->actions())
             if (top->text() == popup && top->menu())
                 for (QAction *action : top->menu()->actions())
-                    if (action->text() == item) return action;
+                    if (action->text().section('\t', 0, 0) == item) return action;
         return nullptr;
     }
     void chooseMenu(const QString &popup, const QString &item) {

@@ -49,4 +49,40 @@ TEST_F(RealEngine, IgnoreAllOfACategoryHoldsForALaterCheck) {
     if (dlg()) EXPECT_FALSE(text(IDC_PROBLEM_CATEGORY) == category && text(IDC_PROBLEM_TEXT) == first);
 }
 
+// Resume after an edit hands the engine the text from the whitespace before
+// the word at the caret: that text continues a sentence, so its first word
+// is no sentence start to capitalise.
+TEST_F(RealEngine, ResumeAfterAnEditInMidSentenceReportsNoFalseCapital) {
+    const QString essay = QStringLiteral("We met on monday and we stayed longer than we planned.");
+    setEditorText(essay);
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr);
+    ASSERT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("monday"));
+    activateEditor();
+    ASSERT_TRUE(dlg()->suspended);
+    const int inStayed = int(essay.indexOf(QStringLiteral("stayed"))) + 2;
+    selectInEditor(inStayed, inStayed);
+    QTest::keyClick(editorWidget(), Qt::Key_X);
+    QTest::keyClick(editorWidget(), Qt::Key_Backspace);
+    ASSERT_EQ(editorText(), essay);
+    activateDialog();
+    click(IDC_IGNORE);  // Resume
+    afx_testing::settle();
+    if (dlg()) {
+        EXPECT_NE(text(IDC_PROBLEM_TEXT), QStringLiteral("stayed")) << text(IDC_PROBLEM_CATEGORY).toStdString();
+        EXPECT_NE(text(IDC_PROBLEM_CATEGORY), QStringLiteral("Capitalization error"));
+    }
+}
+
+// An emoji at the start of a sentence is no full stop before its next word.
+TEST_F(RealEngine, AnEmojiEndsNoSentence) {
+    setEditorText(QStringLiteral("We laughed \U0001F600 and the dog ran off. Monday was fun."));
+    checkGrammar();
+    for (int i = 0; i < 20 && dlg(); ++i) {
+        EXPECT_NE(text(IDC_PROBLEM_CATEGORY), QStringLiteral("Capitalization error")) << text(IDC_PROBLEM_TEXT).toStdString();
+        click(IDC_IGNORE);
+        afx_testing::settle();
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// Every test binary keeps its settings in a temporary folder, so that the
-// tests never read or write the user's own settings.
+// Every test binary that links this file keeps its settings (the programs'
+// profile, the Save As dialog's last folder) in a temporary folder, so that
+// the tests never read or write the user's own settings.
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
