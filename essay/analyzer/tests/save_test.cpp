@@ -178,11 +178,11 @@ TEST_F(SaveTest, AFolderThatTakesNoFilesReportsTheRefusal) {
     gradeTwoLines();
     BoxSeen error;
     ModalScript script;
-    script.on(afx_testing::isFileDialog(), choose(QStringLiteral("/sys/essay")))
+    script.on(afx_testing::isFileDialog(), choose(QStringLiteral("/proc/essay")))
         .answerMessageBox(QMessageBox::Ok, &error.caption, &error.text);
     click(IDC_SAVE_AND_QUIT);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(error.text, QStringLiteral("Access to /sys/essay.txt was denied."));
+    EXPECT_EQ(error.text, QStringLiteral("Access to /proc/essay.txt was denied."));
     EXPECT_TRUE(window()->isVisible());
 }
 
