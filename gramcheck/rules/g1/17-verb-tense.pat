@@ -90,3 +90,63 @@ example When my mom comes home, we <ate> dinner.
 counter When the bell rings, the students go outside.
 counter When my mom came home, we ate dinner.
 end
+
+# A past verb joined by "and" to a present one with the same subject: "He
+# opened the box and finds a puppy." Nothing between them may start a new
+# clause or an infinitive ("I wanted to see it and eat"), and the first verb
+# must be past only ("read" is also present).
+rule TENSE_PAST_AND_PRESENT
+category 17
+pattern <start> i|we|they|he|she|the|my|our|his|her|their <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets
+mark 11
+unless <start> <any> <any>? <any> *4 to {verb.base.!noun}
+message The sentence begins in the past; put this verb in the past tense too: "$11:past".
+replace $11:past
+example He opened the box and <finds> a puppy inside.
+example I woke up late and <miss> the bus.
+example We went to the park and <play> soccer until dark.
+counter He opened the box and found a puppy inside.
+counter I wanted to see the fireworks and eat popcorn.
+counter We went to the store and bought milk.
+counter She made us sit down and eat.
+counter I read a book every night and go to bed.
+end
+
+# "Last month I read a book and go": after a past time, the verb after
+# "and" is past too, even when the first verb is spelled like the present.
+rule TENSE_LAST_TIME_AND_PRESENT
+category 17
+pattern <start> last|yesterday night|week|year|month|summer|winter|spring|weekend|christmas|monday|tuesday|wednesday|thursday|friday|saturday|sunday? ,? i|we|they|he|she {verb.past.!noun}|read|put|hit|cut|let|set !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|go|goes|swim|play|eat|see|get|take
+mark 13
+message The sentence speaks of the past; put this verb in the past tense too: "$13:past".
+replace $13:past
+example Last month I read a book about sharks and <go> to the aquarium.
+example Yesterday we read the story and <write> a report.
+counter Last month I read a book about sharks and went to the aquarium.
+end
+
+# Past times that do not open with "last" or "yesterday": "Two years ago my
+# family moves", "Last Christmas my uncle buys", "After school yesterday I
+# play".
+rule TENSE_AGO_PRESENT
+category 17
+pattern <start> <num>|a|many|few|several|some <noun.plur|noun.sing> ago ,? i|we|they|he|she|my|our|his|her|their|the <noun>? {verb.pres3.!noun.!aux}|is|has|goes|moves|are|am|go|{verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}
+mark 8
+message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
+replace $8:past
+example Two years ago my family <moves> to a new city.
+example A week ago we <go> to the lake.
+counter Two years ago my family moved to a new city.
+counter Two years ago I was in third grade.
+end
+
+rule TENSE_LATE_YESTERDAY
+category 17
+pattern <start> after|before|during|at|on <word> <word>? yesterday ,? i|we|they|he|she {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|is|am|are|has|have
+mark 8
+message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
+replace $8:past
+example After school yesterday I <play> video games.
+counter After school yesterday I played video games.
+counter After school I play video games.
+end
