@@ -18,13 +18,14 @@ end
 
 rule TENSE_LAST_TIME_PRONOUN
 category 17
-pattern <start> last night|week|year|month|summer|winter|spring|weekend|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
 mark 7
 message The sentence speaks of the past; put this verb in the past tense too: "$7:past".
 replace $7:past
 example Last week we <go> camping.
 example Last summer I <am> at my grandmother's farm.
 example Last night he <eats> three slices of pizza.
+example Last Christmas she <gets> a new bike.
 counter Last night he ate three slices of pizza.
 counter Last time I checked, the store is open until nine.
 end
@@ -43,13 +44,14 @@ end
 
 rule TENSE_LAST_TIME_NOUN
 category 17
-pattern <start> last night|week|year|month|summer|winter|spring|weekend|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|are|have|don't
+pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|are|have|don't
 mark 8
 unless <start> last <word> ,? <word> <word> <noun.plur.verb.pres3> <verb|aux|modal>
 message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
 replace $8:past
 example Last week my brother <breaks> his arm.
 example Last year our class <has> a bake sale.
+example Last Halloween my brother <eats> all the candy.
 counter Last week my brother broke his arm, and now he is in a cast.
 counter Last year our school lunches were terrible.
 end

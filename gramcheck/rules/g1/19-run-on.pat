@@ -70,3 +70,23 @@ example We stayed <inside we> were bored.
 counter We went home because we were tired.
 counter We stayed home; we were sick.
 end
+
+# A comma splice whose second subject is "everyone", "nobody" or a counted
+# group ("The test was hard, many students failed."): the first part must be
+# a whole clause of its own, a subject and its verb.
+rule COMMA_SPLICE_QUANTIFIER_SUBJECT
+category 19
+pattern <start> i|we|they|he|she|it|the|my|our|his|her|their <noun>? was|were|is|are|{verb.past.!noun.!adj}|{verb.pres3.!noun.!aux} !,|and|but|or|so|because|when|if|that|which|who? !,|and|but|or|so|because|when|if|that|which|who? !,|and|but|or|so|because|when|if|that|which|who? !,|and|but|or|so|because|when|if|that|which|who? , everyone|everybody|nobody|no|someone|somebody|many|most|some|several|all|none|others|few both? <noun.plur>? was|were|is|are|could|couldn't|can|can't|would|had|has|have|{verb.past.!noun}|{verb.pres3.!noun.!aux}
+mark 9-10
+unless <start> <any> <any>? <any> *4 , <any> <any>? <any>? <any> , and|or
+unless <start> <any> <any>? <any> *4 , <any> <any>? <any>? <any> <any>? <any>? , and|or
+message This looks like two sentences run together; end the first with a full stop or a semicolon, or join them with "and", "but" or "so".
+replace ; $10 -OR- . $10:cap
+example The test was hard<, many> students failed.
+example The game was cancelled<, everyone> was sad.
+example The dog barked all night<, nobody> could sleep.
+counter The test was hard, so many students failed.
+counter The game was cancelled, and everyone was sad.
+counter When the game was cancelled, everyone was sad.
+counter We ate, some danced, and others sang.
+end
