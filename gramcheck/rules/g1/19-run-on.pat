@@ -90,3 +90,18 @@ counter The game was cancelled, and everyone was sad.
 counter When the game was cancelled, everyone was sad.
 counter We ate, some danced, and others sang.
 end
+
+rule FUSED_NOUN_SUBJECT_BE_ADJECTIVE
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.!pron.!proper.!adv.!adj> my|our|his|her|their {noun.sing.!verb.!proper} was|were|is|are not|so|very|really|too|always|never|still|all? <adj.!noun.!adv>
+mark 5-7
+unless <start> <any> *5 <any> day|time|year|night|week|moment|morning|afternoon|evening|summer|winter|way|reason|minute|second|hour|place|one|person|thing|kind|sort|type|part|man|woman|people|only|first|last
+unless <start> <any> *5 <any> <any> <any> <any> was|were|is|are not|so|very|really|too|always|never|still|all? <adj> that|to|about|of|for|with|at|in|enough|by|from|on
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "because".
+replace $5. $6:cap $7 -OR- $5; $6 $7
+example My room is a <mess my mom> is not happy.
+example We lost the <match our coach> was very angry.
+counter My room is a mess, and my mom is not happy.
+counter I met the girl my brother was afraid of.
+counter The movie my sister was excited about is out.
+end
