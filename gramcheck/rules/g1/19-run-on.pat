@@ -105,3 +105,17 @@ counter My room is a mess, and my mom is not happy.
 counter I met the girl my brother was afraid of.
 counter The movie my sister was excited about is out.
 end
+
+rule FUSED_PLURAL_NOUN_PRONOUN_VERB_OBJECT
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 <noun.plur.!sing.!proper.!pron> i|we|they|he|she like|likes|love|loves|hate|hates|prefer|prefers|want|wants|have|has|play|plays|eat|eats|liked|loved|hated|wanted|had|played|ate <noun.plur.!sing.!proper.!pron>
+mark 4-5
+unless <start> <any> *5 <any> <any> <any> <any> best|most|more|too|also|better|a|lot
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "because".
+replace $4. $5:cap -OR- $4; $5
+example My sister likes <cats I> like dogs.
+example He eats <apples she> eats bananas.
+counter My sister likes cats, and I like dogs.
+counter The games we play are fun.
+counter I know the songs they like.
+end
