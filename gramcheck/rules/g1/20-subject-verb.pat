@@ -525,3 +525,32 @@ counter Is the dog hungry?
 counter Are the dogs hungry?
 counter Are the team ready?
 end
+
+rule SV_PLURAL_HEAD_PHRASE_S_FORM
+category 20
+pattern <start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that? <adj.!verb.!det>? {noun.sing.!verb.!pron} <verb.pres3.!aux.!modal> !{verb.!noun}|<aux|modal>
+mark 9
+unless <start> <word> <word>? <word> of <word>? <word>? news|mathematics|physics|economics|politics|series|species
+message The subject is "$2 $4", which is plural: write "$9:base".
+replace $9:base
+example The kids on my street <plays> basketball every evening.
+example The girls in my class <likes> horses.
+counter The kids on my street play basketball every evening.
+counter The students in the school plays were good.
+end
+
+# "A good teacher make learning fun": an adjective between the article and
+# the noun.
+rule SV_SINGULAR_NOUN_ADJ_PLAIN_VERB_START
+category 20
+pattern <start> the|a|an|this|that|every|each|my|his|her|its|our|their|your <adj.!verb.!det> {noun.sing.!plur.!mass.!proper.!adj.!verb.lower} go|want|need|know|live|eat|come|see|seem|give|try|say|love|hate|sing|swim|write|think|get|feel|play|make|take|enjoy|cook|drive !{verb.!noun}|<aux|modal|adj|adv>|<noun.!verb>
+mark 5
+unless <start> <word> <word> family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type|police|people
+message "%s" does not agree with the singular subject "$2 $3 $4"; write "$5:pres3".
+replace $5:pres3
+example A good teacher <make> learning fun for everyone.
+example My little brother <want> a puppy.
+counter A good teacher makes learning fun for everyone.
+counter My whole family go to church.
+counter The big school play was fun.
+end
