@@ -99,11 +99,13 @@ end
 # must be past only ("read" is also present).
 rule TENSE_PAST_AND_PRESENT
 category 17
-pattern <start> i|we|they|he|she|the|my|our|his|her|their <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? !and|or|but|,|;|that|who|which|when|because|if|while|so|then|{verb.base.!noun.!prep.!adv.!adj}|<modal|aux>? and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets
-mark 11
+pattern <start> i|we|they|he|she|the|my|our|his|her|their <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets
+mark 7
 unless <start> <any> <any>? <any> *4 to {verb.base.!noun}
-message The sentence begins in the past; put this verb in the past tense too: "$11:past".
-replace $11:past
+unless <start> <any> <any>? <any> *4 <modal|aux>|,|;|that|who|which|when|because|if|while|so|then|or|but
+unless <start> <any> <any>? <any> *3 {verb.base.!noun.!prep.!adv.!adj} *4 and
+message The sentence begins in the past; put this verb in the past tense too: "$7:past".
+replace $7:past
 example He opened the box and <finds> a puppy inside.
 example I woke up late and <miss> the bus.
 example We went to the park and <play> soccer until dark.
@@ -118,10 +120,11 @@ end
 # "and" is past too, even when the first verb is spelled like the present.
 rule TENSE_LAST_TIME_AND_PRESENT
 category 17
-pattern <start> last|yesterday night|week|year|month|summer|winter|spring|weekend|christmas|monday|tuesday|wednesday|thursday|friday|saturday|sunday? ,? i|we|they|he|she {verb.past.!noun}|read|put|hit|cut|let|set !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? !to|and|or|but|,|;|that|who|which|when|because|if|while|so|then? and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|go|goes|swim|play|eat|see|get|take
-mark 13
-message The sentence speaks of the past; put this verb in the past tense too: "$13:past".
-replace $13:past
+pattern <start> last|yesterday night|week|year|month|summer|winter|spring|weekend|christmas|monday|tuesday|wednesday|thursday|friday|saturday|sunday? ,? i|we|they|he|she {verb.past.!noun}|read|put|hit|cut|let|set *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|go|goes|swim|play|eat|see|get|take
+mark 9
+unless <start> <any> <any>? ,? <any> <any> *4 to|,|;|that|who|which|when|because|if|while|so|then|or|but
+message The sentence speaks of the past; put this verb in the past tense too: "$9:past".
+replace $9:past
 example Last month I read a book about sharks and <go> to the aquarium.
 example Yesterday we read the story and <write> a report.
 counter Last month I read a book about sharks and went to the aquarium.

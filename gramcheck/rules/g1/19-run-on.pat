@@ -76,12 +76,12 @@ end
 # a whole clause of its own, a subject and its verb.
 rule COMMA_SPLICE_QUANTIFIER_SUBJECT
 category 19
-pattern <start> i|we|they|he|she|it|the|my|our|his|her|their <noun>? was|were|is|are|{verb.past.!noun.!adj}|{verb.pres3.!noun.!aux} !,|and|but|or|so|because|when|if|that|which|who? !,|and|but|or|so|because|when|if|that|which|who? !,|and|but|or|so|because|when|if|that|which|who? !,|and|but|or|so|because|when|if|that|which|who? , everyone|everybody|nobody|no|someone|somebody|many|most|some|several|all|none|others|few both? <noun.plur>? was|were|is|are|could|couldn't|can|can't|would|had|has|have|{verb.past.!noun}|{verb.pres3.!noun.!aux}
-mark 9-10
-unless <start> <any> <any>? <any> *4 , <any> <any>? <any>? <any> , and|or
-unless <start> <any> <any>? <any> *4 , <any> <any>? <any>? <any> <any>? <any>? , and|or
+pattern <start> i|we|they|he|she|it|the|my|our|his|her|their <noun>? was|were|is|are|{verb.past.!noun.!adj}|{verb.pres3.!noun.!aux} *4 , everyone|everybody|nobody|no|someone|somebody|many|most|some|several|all|none|others|few both? <noun.plur>? was|were|is|are|could|couldn't|can|can't|would|had|has|have|{verb.past.!noun}|{verb.pres3.!noun.!aux}
+mark 6-7
+unless <start> <any> <any>? <any> *3 and|but|or|so|because|when|if|that|which|who
+unless <start> <any> <any>? <any> *4 , <any> *3 , and|or
 message This looks like two sentences run together; end the first with a full stop or a semicolon, or join them with "and", "but" or "so".
-replace ; $10 -OR- . $10:cap
+replace ; $7 -OR- . $7:cap
 example The test was hard<, many> students failed.
 example The game was cancelled<, everyone> was sad.
 example The dog barked all night<, nobody> could sleep.
