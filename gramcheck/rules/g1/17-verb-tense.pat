@@ -155,3 +155,18 @@ example After school yesterday I <play> video games.
 counter After school yesterday I played video games.
 counter After school I play video games.
 end
+
+rule TENSE_TIME_OPENER_PAST_AND_PRESENT
+category 17
+pattern <start> this|that|one|yesterday|today morning|afternoon|evening|night|day ,? i|we|they|he|she {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets
+mark 9
+unless <start> <any> <any> ,? <any> <any> *4 to {verb.base.!noun}
+unless <start> <any> <any> ,? <any> <any> *4 <modal|aux>|,|;|that|who|which|when|because|if|while|so|then|or|but
+unless <start> <any> <any> ,? <any> <any> *3 {verb.base.!noun.!prep.!adv.!adj} *4 and
+message The sentence begins in the past; put this verb in the past tense too: "$9:past".
+replace $9:past
+example This morning I woke up late and <miss> the bus.
+example That night we ate pizza and <go> to bed early.
+counter This morning I woke up late and missed the bus.
+counter That day she wanted to swim and play.
+end
