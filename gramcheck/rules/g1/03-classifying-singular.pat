@@ -68,3 +68,16 @@ counter It is a type of tree that grows fast.
 counter It was kind of a shock.
 counter It takes a certain kind of person.
 end
+
+# "Them kind of cars": "them" is never a determiner.
+rule THEM_KIND_OF
+category 3
+pattern them kind|sort|type|kinds|sorts|types of <noun.plur>|<noun.sing>
+mark 1-2
+message "Them" cannot point at a kind of thing; write "those $2:plur".
+replace those $2:plur
+example <Them kind> of cars are very fast.
+example I never liked <them sort> of movies.
+counter I gave them kind of a hard time.
+counter Those kinds of cars are very fast.
+end

@@ -90,7 +90,7 @@ end
 
 rule YOUR_FOR_YOURE
 category 8
-pattern your my|his|her|our|their|such|going|coming|doing|trying|getting|being|not|welcome|always|never|still|really|so|the|a|an|able|sure|ready|late|busy|probably|just|already|gonna|done|finished|allowed|supposed|wrong|right|correct
+pattern your my|his|her|our|their|such|going|coming|doing|trying|getting|being|not|always|never|still|really|so|the|a|an|able|sure|ready|late|busy|probably|just|already|gonna|done|finished|allowed|supposed|wrong|right|correct
 unless your right|wrong|here|there|correct|done|finished|allowed|welcome|sure|ready|busy|late|able|supposed|going|coming|doing|trying|getting|being|always|never|so <noun|adj>
 unless your right|wrong to|of|in|as
 unless your going|coming|doing|trying|getting|being <noun|adj|adv|punct|conj|aux|verb.pres3|verb.past>
@@ -98,11 +98,36 @@ mark 1
 message "Your" shows ownership; "you're" is short for "you are".
 replace you are
 example If <your> going to the library, take a jacket.
-example Thank you, <your> welcome to join us.
 example I know <your> the best player on the team.
 counter Your right hand is stronger.
 counter You're going to love this book.
 counter Your welcome speech was short.
+counter Don't outstay your welcome.
+end
+
+# "Your welcome" for "you're welcome" only where it answers thanks or opens
+# the sentence: "outstay your welcome" is right.
+rule YOUR_WELCOME
+category 8
+pattern thank|thanks you? ,? your welcome !<noun>
+mark 4
+message "Your" shows ownership; "you're" is short for "you are".
+replace you are
+example Thank you, <your> welcome to join us.
+example Thanks, <your> welcome.
+counter Thank you for your welcome.
+end
+
+rule YOUR_WELCOME_START
+category 8
+pattern <start> your welcome .|!|,|to|anytime|here
+mark 2
+message "Your" shows ownership; "you're" is short for "you are".
+replace you are
+example <Your> welcome to come with us.
+example Thanks. <Your> welcome anytime.
+counter Your welcome speech was short.
+counter We did not want to outstay our welcome.
 end
 
 rule YOURE_FOR_YOUR

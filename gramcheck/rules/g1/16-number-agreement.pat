@@ -174,3 +174,60 @@ replace $2:sing
 example This <rules> is unfair.
 counter This rule is unfair.
 end
+
+# A noun that can also be a verb ("book", "tree", "plant") after a word
+# that counts: taken as the noun when a preposition, a clause word or the
+# end of the sentence follows ("many book about", "several tree in").
+rule PLURAL_MODIFIER_SINGULAR_NOUN_OR_VERB
+category 16
+pattern many|several|numerous|various|multiple|three|four|five|six|seven|eight|nine|ten|eleven|twelve|twenty|hundreds|thousands <adj.!noun.!verb.!det>? <noun.sing.verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss.!cap> about|in|on|at|from|with|of|for|that|which|who|,|.|!|?|;
+mark 3
+unless <any> <adj>? fish|kind|sort|type|way|lot|couple|pound|foot|inch|dozen|score|work|study|vote|help|struggle|fight|shop|travel|visit|walk|swim|run|stay|return|hope|rest|experience|suffer|play|agree|care|complain|worry|wonder|believe|fail|doubt|question|object|start|stop|die|live|change|disagree|claim|report|exercise|attend|remain|move|drive|commute|volunteer|wait|cheer|point|lie|act|practice|train|compete|try|cry|laugh|smile|count|matter|close|open|arrive|pass|sleep|drink|cook|read|write|share|cover|need|want|use|love|like|hate|enjoy|plan|shout|voice|tie|ask|answer|search|dream|hunt|fish|farm|swim|dance|sing|paint|draw|film|design|grade|test|finish|end|last|land|rise|fall|rain|snow|race|show|return|dress|date|trade|bank|market|stock|reach
+unless many|several|numerous|various|multiple <noun.sing.verb> of
+unless <num> <noun.sing.verb> of
+message "$1" counts more than one; the noun should be plural.
+replace $3:plur
+example I read many <book> about dinosaurs.
+example We planted several <tree> in the yard.
+example There were many <plant> in the classroom.
+example I counted five <bird> on the fence.
+counter I read many books about dinosaurs.
+counter Many work in the city and live in the suburbs.
+counter Several hope for a snow day.
+counter Many of them came.
+counter Three of my friends came.
+end
+
+# "One of my cousin lives": the verb after the noun is singular (it agrees
+# with "one"), so the rule before, which wants no noun after the noun, does
+# not see it.
+rule ONE_OF_SINGULAR_NOUN_THEN_VERB
+category 16
+pattern one|each|either|neither|both|several|many|two|three|four|five of the|these|those|my|his|her|their|our|your <noun.sing.!plur.!mass.!adj.!adv.!pron.!det.!num.!proper.!unknown.!poss> lives|is|was|has|does|{verb.pres3.!noun}|play|are|were|have|do|{verb.base.!past.!noun}
+mark 4
+unless <any> of <any> team|family|group|crowd|class|staff|band|gang|audience|committee|public|company|army|world|kind|type|sort|same|rest|sheep|deer|fish|series|species|aircraft|offspring|crew|club|whole|lot|bunch|number|couple|pair|set|majority|minority|half|part|school|city|town|country|state|house|week|year|day|night|time
+message After "$1 of", the noun should be plural.
+replace $4:plur
+example One of my <cousin> lives in Florida.
+example Both of my <sister> play soccer.
+example Each of the <student> has a locker.
+counter One of my cousins lives in Florida.
+counter One of the team lives nearby.
+counter Each of the class has a job.
+end
+
+# "These flower smell nice": a noun that can be a verb, then a verb that
+# only a plural subject takes.
+rule THESE_NOUN_OR_VERB_THEN_VERB
+category 16
+pattern these|those <noun.sing.verb.!plur.!mass.!adv.!prep.!pron.!det.!num.!proper.!unknown.!poss> are|were|have|don't|smell|look|taste|sound|grow|need|want|belong|cost|seem|make|help|go|come|live
+mark 2
+unless <any> kind|sort|type|way|lot|couple|fish|sheep|deer|series|species
+message "$1" counts more than one; the noun should be plural.
+replace $2:plur
+example These <flower> smell very nice.
+example Those <plant> need water every day.
+counter These flowers smell very nice.
+counter Those who help are thanked.
+counter These test results look good.
+end

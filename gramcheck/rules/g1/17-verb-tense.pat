@@ -18,13 +18,14 @@ end
 
 rule TENSE_LAST_TIME_PRONOUN
 category 17
-pattern <start> last night|week|year|month|summer|winter|spring|weekend|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
 mark 7
 message The sentence speaks of the past; put this verb in the past tense too: "$7:past".
 replace $7:past
 example Last week we <go> camping.
 example Last summer I <am> at my grandmother's farm.
 example Last night he <eats> three slices of pizza.
+example Last Christmas she <gets> a new bike.
 counter Last night he ate three slices of pizza.
 counter Last time I checked, the store is open until nine.
 end
@@ -43,13 +44,14 @@ end
 
 rule TENSE_LAST_TIME_NOUN
 category 17
-pattern <start> last night|week|year|month|summer|winter|spring|weekend|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|are|have|don't
+pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|are|have|don't
 mark 8
 unless <start> last <word> ,? <word> <word> <noun.plur.verb.pres3> <verb|aux|modal>
 message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
 replace $8:past
 example Last week my brother <breaks> his arm.
 example Last year our class <has> a bake sale.
+example Last Halloween my brother <eats> all the candy.
 counter Last week my brother broke his arm, and now he is in a cast.
 counter Last year our school lunches were terrible.
 end
@@ -89,4 +91,82 @@ example When the bell rings, the students <went> outside.
 example When my mom comes home, we <ate> dinner.
 counter When the bell rings, the students go outside.
 counter When my mom came home, we ate dinner.
+end
+
+# A past verb joined by "and" to a present one with the same subject: "He
+# opened the box and finds a puppy." Nothing between them may start a new
+# clause or an infinitive ("I wanted to see it and eat"), and the first verb
+# must be past only ("read" is also present).
+rule TENSE_PAST_AND_PRESENT
+category 17
+pattern <start> i|we|they|he|she|the|my|our|his|her|their <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets
+mark 7
+unless <start> <any> <any>? <any> *4 to {verb.base.!noun}
+unless <start> <any> <any>? <any> *4 <modal|aux>|,|;|that|who|which|when|because|if|while|so|then|or|but
+unless <start> <any> <any>? <any> *3 {verb.base.!noun.!prep.!adv.!adj} *4 and
+message The sentence begins in the past; put this verb in the past tense too: "$7:past".
+replace $7:past
+example He opened the box and <finds> a puppy inside.
+example I woke up late and <miss> the bus.
+example We went to the park and <play> soccer until dark.
+counter He opened the box and found a puppy inside.
+counter I wanted to see the fireworks and eat popcorn.
+counter We went to the store and bought milk.
+counter She made us sit down and eat.
+counter I read a book every night and go to bed.
+end
+
+# "Last month I read a book and go": after a past time, the verb after
+# "and" is past too, even when the first verb is spelled like the present.
+rule TENSE_LAST_TIME_AND_PRESENT
+category 17
+pattern <start> last|yesterday night|week|year|month|summer|winter|spring|weekend|christmas|monday|tuesday|wednesday|thursday|friday|saturday|sunday? ,? i|we|they|he|she {verb.past.!noun}|read|put|hit|cut|let|set *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|go|goes|swim|play|eat|see|get|take
+mark 9
+unless <start> <any> <any>? ,? <any> <any> *4 to|,|;|that|who|which|when|because|if|while|so|then|or|but
+message The sentence speaks of the past; put this verb in the past tense too: "$9:past".
+replace $9:past
+example Last month I read a book about sharks and <go> to the aquarium.
+example Yesterday we read the story and <write> a report.
+counter Last month I read a book about sharks and went to the aquarium.
+end
+
+# Past times that do not open with "last" or "yesterday": "Two years ago my
+# family moves", "Last Christmas my uncle buys", "After school yesterday I
+# play".
+rule TENSE_AGO_PRESENT
+category 17
+pattern <start> <num>|a|many|few|several|some <noun.plur|noun.sing> ago ,? i|we|they|he|she|my|our|his|her|their|the <noun>? {verb.pres3.!noun.!aux}|is|has|goes|moves|are|am|go|{verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}
+mark 8
+message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
+replace $8:past
+example Two years ago my family <moves> to a new city.
+example A week ago we <go> to the lake.
+counter Two years ago my family moved to a new city.
+counter Two years ago I was in third grade.
+end
+
+rule TENSE_LATE_YESTERDAY
+category 17
+pattern <start> after|before|during|at|on <word> <word>? yesterday ,? i|we|they|he|she {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|is|am|are|has|have
+mark 8
+message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
+replace $8:past
+example After school yesterday I <play> video games.
+counter After school yesterday I played video games.
+counter After school I play video games.
+end
+
+rule TENSE_TIME_OPENER_PAST_AND_PRESENT
+category 17
+pattern <start> this|that|one|yesterday|today morning|afternoon|evening|night|day ,? i|we|they|he|she {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets
+mark 9
+unless <start> <any> <any> ,? <any> <any> *4 to {verb.base.!noun}
+unless <start> <any> <any> ,? <any> <any> *4 <modal|aux>|,|;|that|who|which|when|because|if|while|so|then|or|but
+unless <start> <any> <any> ,? <any> <any> *3 {verb.base.!noun.!prep.!adv.!adj} *4 and
+message The sentence begins in the past; put this verb in the past tense too: "$9:past".
+replace $9:past
+example This morning I woke up late and <miss> the bus.
+example That night we ate pizza and <go> to bed early.
+counter This morning I woke up late and missed the bus.
+counter That day she wanted to swim and play.
 end

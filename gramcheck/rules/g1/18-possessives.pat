@@ -152,3 +152,20 @@ counter The school changed its lunch menu.
 counter She said it's lunch time.
 counter I knew it's true.
 end
+
+# Any plural noun right before a singular one that is the subject of a
+# past verb or "is"/"was"/"has": "My friends mom drove us." Nouns whose
+# plural commonly stands first in a compound are left alone.
+rule OWNER_WITHOUT_APOSTROPHE_ANY
+category 18
+pattern the|my|his|her|our|their|your <noun.plur.!sing.!mass.!proper.!adj.!poss.!unknown> {noun.sing.!plur.!verb.!adj.!proper.!pron} is|was|has|had|{verb.past.!noun.!pastpart.!adj}|drove|took|gave|made|said|told|came|went
+mark 2-3
+unless <any> sports|arts|sales|savings|clothes|goods|news|glasses|physics|mathematics|economics|politics|athletics|gymnastics|series|species|means|customs|arms|jeans|pants|shorts|works|lots|odds|parks|schools|public|communications|electronics|graphics|ethics|letters|humanities|sciences|honors|awards|games|kids|women|men|children|people|teachers|students|boys|girls
+unless <any> <any> <any> <any> by|to|in|from|of|at|with|on
+message "$2" needs an apostrophe to show ownership.
+replace $2:sing's $3 -OR- $2' $3
+example My <friends mom> drove us to school.
+example The <birds song> was beautiful.
+counter My friend's mom drove us to school.
+counter The sports team was ready.
+end

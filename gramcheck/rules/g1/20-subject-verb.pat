@@ -455,3 +455,102 @@ entries
 <start> why|how|what|where|when|who|which have he|she|it	has $4
 <start> why|how|what|where|when|who|which haven't he|she|it	hasn't $4
 end
+
+# "Everybody in the class have": a phrase after a singular pronoun does
+# not change its number.
+rule SV_INDEFINITE_PRONOUN_PHRASE
+category 20
+pattern everyone|everybody|someone|somebody|anyone|anybody|nobody|everything|something|nothing in|on|at|from|with|of|inside|outside the|my|our|this|that|his|her|their|your|a <adj.!verb.!det>? <noun.!verb>|{noun.!verb} have|are|were|don't|aren't|weren't|haven't|like|{verb.base.!past.!noun.!modal.!aux.!adv.!prep.!conj.!adj}
+mark 6
+unless <any> <any> <any> <any> <noun> <noun>
+message With "$1" the verb takes its singular form: "$6:sing".
+replace $6:sing -OR- $6:pres3
+example Everybody in the class <have> a pet.
+example Nobody in my family <like> spiders.
+example Everyone on the team <were> happy.
+example Somebody in the room <are> talking.
+counter Everybody in the class has a pet.
+counter Nobody in my family likes spiders.
+counter I gave everyone in the class a card.
+counter Everyone on the team was happy.
+end
+
+# "The boy go to school": a singular noun at the start of a sentence and a
+# common verb in its plain form, with no verb after it.
+rule SV_SINGULAR_NOUN_PLAIN_VERB_START
+category 20
+pattern <start> the|a|an|this|that|every|each|my|his|her|its|our|their|your {noun.sing.!plur.!mass.!proper.!adj.!verb.lower} go|want|need|know|live|eat|come|see|seem|give|try|say|love|hate|sing|swim|write|think|get|feel|play|make|take|like|enjoy|cook|drive !<verb|aux|modal|noun|adj|adv>
+mark 4
+unless <start> <word> family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type|police|people
+unless <start> <word> <word> like <det|pron>|me|him|her|us|them|you|this|that
+message "%s" does not agree with the singular subject "$2 $3"; write "$4:pres3".
+replace $4:pres3
+example The boy <go> to school by bus.
+example My sister <play> the piano very well.
+example My dog <love> to chase balls.
+counter The boy goes to school by bus.
+counter My sister plays the piano very well.
+counter A friend like you is hard to find.
+counter The school play was a hit.
+counter My family go to church on Sundays.
+end
+
+# Questions: "Does the students know", "Was the children there?".
+rule SV_QUESTION_SINGULAR_VERB_PLURAL_SUBJECT
+category 20
+pattern <start> does|doesn't|is|isn't|was|wasn't|has|hasn't the|these|those|my|your|our|their|his|her|some|many|all|both {noun.plur.!sing.!mass.!proper.!poss.lower} !{noun.!verb}
+mark 2
+unless <start> <any> <any> news|physics|mathematics|series|species|means|politics|economics|athletics|measles|gymnastics|sports|people|police|data|media|statistics|ethics|lyrics|whereabouts|odds|thanks
+message "%s" does not agree with the plural subject "$3 $4"; write "$2:plur".
+replace $2:plur
+example <Does> the students know the answer?
+example <Was> the children at the party?
+example <Is> your parents coming to the show?
+counter Do the students know the answer?
+counter Is the children's room upstairs?
+counter Is the sports team ready?
+counter Does the news ever change?
+end
+
+rule SV_QUESTION_PLURAL_VERB_SINGULAR_SUBJECT
+category 20
+pattern <start> are|aren't|were|weren't the|this|that|my|your|our|their|his|her|a|an {noun.sing.!plur.!mass.!proper.!adj.lower} !<noun|poss|pron.!obj>
+mark 2
+unless <start> <any> <any> family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|sheep|deer|fish|series|species|police|people|pair|kind|sort|type|media|data
+message "%s" does not agree with the singular subject "$3 $4"; write "$2:sing".
+replace $2:sing
+example <Are> the dog hungry?
+example <Were> your brother at the game?
+counter Is the dog hungry?
+counter Are the dogs hungry?
+counter Are the team ready?
+end
+
+rule SV_PLURAL_HEAD_PHRASE_S_FORM
+category 20
+pattern <start> the|these|those|many|some|all|both|several|most|my|our|their|your <adj.!verb.!det>? {noun.plur.!sing.!mass.!proper.lower} of|in|on|at|from|with|near|around|across|inside|outside the|a|an|my|our|their|your|his|her|this|that? <adj.!verb.!det>? {noun.sing.!verb.!pron} <verb.pres3.!aux.!modal> !{verb.!noun}|<aux|modal>
+mark 9
+unless <start> <word> <word>? <word> of <word>? <word>? news|mathematics|physics|economics|politics|series|species
+message The subject is "$2 $4", which is plural: write "$9:base".
+replace $9:base
+example The kids on my street <plays> basketball every evening.
+example The girls in my class <likes> horses.
+counter The kids on my street play basketball every evening.
+counter The students in the school plays were good.
+end
+
+# "A good teacher make learning fun": an adjective between the article and
+# the noun.
+rule SV_SINGULAR_NOUN_ADJ_PLAIN_VERB_START
+category 20
+pattern <start> the|a|an|this|that|every|each|my|his|her|its|our|their|your <adj.!verb.!det> {noun.sing.!plur.!mass.!proper.!adj.!verb.lower} go|want|need|know|live|eat|come|see|seem|give|try|say|love|hate|sing|swim|write|think|get|feel|play|make|take|enjoy|cook|drive !{verb.!noun}|<aux|modal|adj|adv>|<noun.!verb>
+mark 5
+unless <start> <word> <word> family|team|staff|class|group|crowd|audience|couple|majority|minority|public|government|committee|jury|band|faculty|number|lot|rest|percent|variety|series|species|means|news|data|media|youth|clergy|sheep|deer|fish|moose|aircraft|offspring|swine|bison|salmon|trout|shrimp|cattle|pair|half|total|bunch|dozen|kind|sort|type|police|people
+message "%s" does not agree with the singular subject "$2 $3 $4"; write "$5:pres3".
+replace $5:pres3
+example A good teacher <make> learning fun for everyone.
+example My little brother <want> a puppy.
+counter A good teacher makes learning fun for everyone.
+counter My whole family go to church.
+counter The big school play was fun.
+end
