@@ -2,24 +2,6 @@
 
 namespace gramcheck {
 
-bool isUpperLetter(char ch)
-{
-    unsigned char c = byteOf(ch);
-    if (c >= 'A' && c <= 'Z') return true;
-    if (c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F) return true;  // Š Œ Ž Ÿ
-    return c >= 0xC0 && c <= 0xDE && c != 0xD7;
-}
-
-bool isLowerLetter(char ch)
-{
-    unsigned char c = byteOf(ch);
-    if (c >= 'a' && c <= 'z') return true;
-    if (c == 0x83 || c == 0x9A || c == 0x9C || c == 0x9E) return true;  // ƒ š œ ž
-    return c >= 0xDF && c != 0xF7;
-}
-
-bool isLetter(char c) { return isUpperLetter(c) || isLowerLetter(c); }
-
 char toLower(char ch)
 {
     unsigned char c = byteOf(ch);

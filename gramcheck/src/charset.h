@@ -10,9 +10,24 @@ namespace gramcheck {
 
 inline unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 
-bool isLetter(char c);
-bool isUpperLetter(char c);
-bool isLowerLetter(char c);
+// Inline: the tokenizer and the checks ask about every byte.
+inline bool isUpperLetter(char ch)
+{
+    unsigned char c = byteOf(ch);
+    if (c >= 'A' && c <= 'Z') return true;
+    if (c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F) return true;  // Š Œ Ž Ÿ
+    return c >= 0xC0 && c <= 0xDE && c != 0xD7;
+}
+
+inline bool isLowerLetter(char ch)
+{
+    unsigned char c = byteOf(ch);
+    if (c >= 'a' && c <= 'z') return true;
+    if (c == 0x83 || c == 0x9A || c == 0x9C || c == 0x9E) return true;  // ƒ š œ ž
+    return c >= 0xDF && c != 0xF7;
+}
+
+inline bool isLetter(char c) { return isUpperLetter(c) || isLowerLetter(c); }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool isSpace(char c)
 {
