@@ -89,6 +89,7 @@ void RuleSet::index(int i)
             everywhere.push_back({single, source, {}, {}});
             group = &everywhere.back();
         }
+        group->startOnly = group->startOnly && r.firstElement > 0;
         // A plain word second: filed under it, tried only before that word.
         const Element *second = single && r.simplePrefix >= 2 ? &els[r.firstElement + 1] : nullptr;
         if (second && !second->negated)

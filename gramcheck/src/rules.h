@@ -132,6 +132,9 @@ public:
         std::vector<int> rules;
         // Rules of the group whose second element is a fixed word, by it.
         std::unordered_map<std::string, std::vector<int>> bySecond;
+        // Every rule of the group begins with <start>: tried only at the
+        // start of a sentence or after an opening quote or bracket.
+        bool startOnly = true;
     };
     std::vector<FirstElementGroup> everywhere;
     // Rules whose first element is one token of any kind ("!<prep>") and
