@@ -1,5 +1,7 @@
 #include "charset.h"
 
+#include <array>
+
 namespace gramcheck {
 
 char toLower(char ch)
@@ -36,18 +38,17 @@ std::string upperCopy(std::string_view s)
     return out;
 }
 
-char straightened(char c)
-{
-    unsigned char b = byteOf(c);
-    if (b == 0x91 || b == 0x92) return '\'';
-    if (b == 0x93 || b == 0x94) return '"';
-    return c;
-}
 
 std::string foldKey(std::string_view s)
 {
+    // Every token and pattern word is folded: one table look-up a byte.
+    static const auto folded = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c) t[c] = toLower(straightened(static_cast<char>(c)));
+        return t;
+    }();
     std::string out(s);
-    for (char &c : out) c = toLower(straightened(c));
+    for (char &c : out) c = folded[byteOf(c)];
     return out;
 }
 

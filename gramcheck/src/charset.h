@@ -44,7 +44,13 @@ char toUpper(char c);
 std::string lowerCopy(std::string_view s);
 std::string upperCopy(std::string_view s);
 // The straight form of a curly quote or apostrophe, else c itself.
-char straightened(char c);
+inline char straightened(char c)
+{
+    unsigned char b = byteOf(c);
+    if (b == 0x91 || b == 0x92) return '\'';
+    if (b == 0x93 || b == 0x94) return '"';
+    return c;
+}
 // Lower case with curly apostrophes and quotes straightened: the key under
 // which words are compared.
 std::string foldKey(std::string_view s);
