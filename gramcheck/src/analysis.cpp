@@ -84,6 +84,19 @@ bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
     return true;
 }
 
+// Whether the rule's anchor word (rules.h) is at token i or after it.
+bool anchorAhead(const Rule &rule, const SentenceContext &ctx, int i)
+{
+    if (rule.anchor < 0) return true;
+    const Element &e = rule.pattern.elements[rule.anchor];
+    for (int j = i; j < ctx.end(); ++j) {
+        const std::string &key = ctx.token(j).key;
+        for (const Atom &a : e.alternatives)
+            if (key == a.text) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
@@ -130,7 +143,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             auto last = lastEnd.find(r);
             if (last != lastEnd.end() && last->second > i) continue;  // no overlap with itself
             const Rule &rule = rules.rules[r];
-            if (!prefixMatches(rule, ctx, i)) continue;
+            if (!prefixMatches(rule, ctx, i) || !anchorAhead(rule, ctx, i)) continue;
             if (!matchAt(rule.pattern, ctx, i, &m)) continue;
             if (m.endToken <= i) continue;
             bool excepted = false;
