@@ -1,5 +1,5 @@
 // Prints the engine's figures: session open (target < 20 ms), a full pass
-// over 64 KB of essay text (< 10 ms) and over 5 MB (> 5 MB/s), and the
+// over 64 KB of essay text (< 10 ms) and over 5 MB (at least 10 MB/s), and the
 // memory a session takes. Texts come from the rules' corpus of essays,
 // or from a small built-in generator when the corpus is not there.
 #include <dirent.h>
@@ -172,7 +172,7 @@ int main(int argc, char **argv)
 
     std::string text5 = repeatTo(essay, 5 * 1024 * 1024);
     Pass big = fullPass(first, text5);
-    std::printf("full pass over 5 MB: %.0f ms, %.1f MB/s, %d records (target > 5 MB/s)\n", big.ms,
+    std::printf("full pass over 5 MB: %.0f ms, %.1f MB/s, %d records (target at least 10 MB/s)\n", big.ms,
                 5.0 / (big.ms / 1000.0), big.problems);
 
     GramCheck_SetText(first, "");

@@ -44,19 +44,24 @@ void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &c
     out->push_back(std::move(f));
 }
 
+// Whether a rule that begins with <start> may begin at token i: at the
+// sentence start, or after an opening quote or bracket (what the matcher
+// checks, for less).
+bool mayStartSentence(const SentenceContext &ctx, int i)
+{
+    if (i == ctx.first()) return true;
+    const Token &before = ctx.token(i - 1);
+    if (before.kind != Token::Punct || before.length() != 1) return false;
+    const char c = straightened(ctx.text()[before.begin]);
+    return c == '"' || c == '\'' || c == '(' || c == '[';
+}
+
 // The rule's leading one-token elements against the tokens from i on: a
 // cheap test that spares most candidates the matcher.
 bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
 {
     const auto &els = rule.pattern.elements;
-    // A rule that begins at the sentence start: only there, or after an
-    // opening quote or bracket (what the matcher checks, for less).
-    if (rule.firstElement > 0 && i > ctx.first()) {
-        const Token &before = ctx.token(i - 1);
-        if (before.kind != Token::Punct || before.length() != 1) return false;
-        const char c = straightened(ctx.text()[before.begin]);
-        if (c != '"' && c != '\'' && c != '(' && c != '[') return false;
-    }
+    if (rule.firstElement > 0 && i > ctx.first() && !mayStartSentence(ctx, i)) return false;
     // A rule tried everywhere had its first element tested with its group.
     for (int k = rule.literalPrefix == 0 ? 1 : 0; k < rule.simplePrefix; ++k) {
         int tok = i + k;
@@ -77,6 +82,19 @@ bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
         }
     }
     return true;
+}
+
+// Whether the rule's anchor word (rules.h) is at token i or after it.
+bool anchorAhead(const Rule &rule, const SentenceContext &ctx, int i)
+{
+    if (rule.anchor < 0) return true;
+    const Element &e = rule.pattern.elements[rule.anchor];
+    for (int j = i; j < ctx.end(); ++j) {
+        const std::string &key = ctx.token(j).key;
+        for (const Atom &a : e.alternatives)
+            if (key == a.text) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -109,6 +127,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
                 candidates.insert(candidates.end(), next->second.begin(), next->second.end());
         }
         for (const RuleSet::FirstElementGroup &g : rules.everywhere) {
+            if (g.startOnly && !mayStartSentence(ctx, i)) continue;
             if (g.first) {
                 if ((ctx.token(i).shape & g.first->needShape) != g.first->needShape) continue;
                 if (!elementAccepts(*g.first, ctx, i)) continue;
@@ -124,7 +143,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             auto last = lastEnd.find(r);
             if (last != lastEnd.end() && last->second > i) continue;  // no overlap with itself
             const Rule &rule = rules.rules[r];
-            if (!prefixMatches(rule, ctx, i)) continue;
+            if (!prefixMatches(rule, ctx, i) || !anchorAhead(rule, ctx, i)) continue;
             if (!matchAt(rule.pattern, ctx, i, &m)) continue;
             if (m.endToken <= i) continue;
             bool excepted = false;

@@ -193,10 +193,12 @@ void properAdjectives(const SentenceContext &ctx, std::vector<BuiltinFinding> *o
         const Token &t = ctx.token(i);
         if (t.kind != Token::Word || t.dotted) continue;
         std::string_view w = ctx.tokenText(i);
-        if (!allLower(w) || commonWordToo(t.key)) continue;
+        // The tags first: they are known per token, and rule out most words
+        // before the look-up in the list of common words.
         std::uint32_t tags = ctx.info(i).tags;
         if (!(tags & PROPER) || (tags & UNKNOWN)) continue;
         if (tags & (VERB | MODAL | AUX | PREP | CONJ | DET | PRON | ADV)) continue;
+        if (!allLower(w) || commonWordToo(t.key)) continue;
         out->push_back({BuiltinCheck::ProperAdjective, t.begin, t.end, {capitalized(w)}});
     }
 }

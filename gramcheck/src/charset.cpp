@@ -1,24 +1,8 @@
 #include "charset.h"
 
+#include <array>
+
 namespace gramcheck {
-
-bool isUpperLetter(char ch)
-{
-    unsigned char c = byteOf(ch);
-    if (c >= 'A' && c <= 'Z') return true;
-    if (c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F) return true;  // Š Œ Ž Ÿ
-    return c >= 0xC0 && c <= 0xDE && c != 0xD7;
-}
-
-bool isLowerLetter(char ch)
-{
-    unsigned char c = byteOf(ch);
-    if (c >= 'a' && c <= 'z') return true;
-    if (c == 0x83 || c == 0x9A || c == 0x9C || c == 0x9E) return true;  // ƒ š œ ž
-    return c >= 0xDF && c != 0xF7;
-}
-
-bool isLetter(char c) { return isUpperLetter(c) || isLowerLetter(c); }
 
 char toLower(char ch)
 {
@@ -54,18 +38,17 @@ std::string upperCopy(std::string_view s)
     return out;
 }
 
-char straightened(char c)
-{
-    unsigned char b = byteOf(c);
-    if (b == 0x91 || b == 0x92) return '\'';
-    if (b == 0x93 || b == 0x94) return '"';
-    return c;
-}
 
 std::string foldKey(std::string_view s)
 {
+    // Every token and pattern word is folded: one table look-up a byte.
+    static const auto folded = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c) t[c] = toLower(straightened(static_cast<char>(c)));
+        return t;
+    }();
     std::string out(s);
-    for (char &c : out) c = toLower(straightened(c));
+    for (char &c : out) c = folded[byteOf(c)];
     return out;
 }
 

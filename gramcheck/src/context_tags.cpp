@@ -104,13 +104,14 @@ ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx,
     // Rules that begin with a fixed word: where that word is, found with
     // one lookup per token, kept by rule in file order.
     std::vector<std::pair<int, int>> leads;  // (rule's place in narrowing, token)
+    leads.reserve(static_cast<std::size_t>(end - first) * 2);
     for (int i = first; i < end; ++i) {
         auto it = rules.narrowingByLead.find(ctx.token(i).key);
         if (it == rules.narrowingByLead.end()) continue;
         for (int k : it->second) leads.emplace_back(k, i);
     }
-    std::stable_sort(leads.begin(), leads.end(),
-                     [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+    // By rule, then token: the order the tokens were found in.
+    std::sort(leads.begin(), leads.end());
     std::size_t nextLead = 0;
     for (std::size_t k = 0; k < rules.narrowing.size(); ++k) {
         const int r = rules.narrowing[k];

@@ -56,6 +56,18 @@ void RuleSet::index(int i)
         if (!simple) break;
         ++r.simplePrefix;
     }
+    r.anchor = -1;
+    for (std::size_t k = r.firstElement + r.simplePrefix; k < els.size(); ++k) {
+        const Element &e = els[k];
+        if (e.kind != Element::Atoms || e.negated || e.optional || e.alternatives.empty() ||
+            e.alternatives.size() > 4)
+            continue;
+        bool words = true;
+        for (const Atom &a : e.alternatives) words = words && a.type == Atom::Word;
+        // The fewest alternatives, and of those the last: the rarest word.
+        if (words && (r.anchor < 0 || e.alternatives.size() <= els[r.anchor].alternatives.size()))
+            r.anchor = static_cast<int>(k);
+    }
     if (r.kind == Rule::Check) {
         checks.push_back(i);
         return;
@@ -89,6 +101,7 @@ void RuleSet::index(int i)
             everywhere.push_back({single, source, {}, {}});
             group = &everywhere.back();
         }
+        group->startOnly = group->startOnly && r.firstElement > 0;
         // A plain word second: filed under it, tried only before that word.
         const Element *second = single && r.simplePrefix >= 2 ? &els[r.firstElement + 1] : nullptr;
         if (second && !second->negated)

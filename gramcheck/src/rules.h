@@ -101,6 +101,11 @@ struct Rule {
     int firstElement = 0;
     int literalPrefix = 0;
     int simplePrefix = 0;  // leading one-token elements (words, classes, negations)
+    // A word element past the prefix that every match needs (not optional,
+    // not negated, outside groups), of few alternatives: a rule whose word
+    // is not in the rest of the sentence is not handed to the matcher.
+    // Index in pattern.elements; -1 for none.
+    int anchor = -1;
     std::uint32_t code() const { return (static_cast<std::uint32_t>(category) << 24) | sub; }
 };
 
@@ -132,6 +137,9 @@ public:
         std::vector<int> rules;
         // Rules of the group whose second element is a fixed word, by it.
         std::unordered_map<std::string, std::vector<int>> bySecond;
+        // Every rule of the group begins with <start>: tried only at the
+        // start of a sentence or after an opening quote or bracket.
+        bool startOnly = true;
     };
     std::vector<FirstElementGroup> everywhere;
     // Rules whose first element is one token of any kind ("!<prep>") and
