@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <unordered_map>
 
 #include "charset.h"
@@ -84,16 +85,40 @@ bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
     return true;
 }
 
+// Where each word of a sentence stands last, made on the first question:
+// asking whether a word comes at or after a token is then one look-up, so a
+// sentence of many possible rule starts (a run of brackets or quotes) stays
+// linear.
+class LastPositions {
+public:
+    explicit LastPositions(const SentenceContext &ctx) : ctx_(ctx) {}
+
+    bool atOrAfter(const std::string &key, int i)
+    {
+        if (!built_) build();
+        auto it = last_.find(key);
+        return it != last_.end() && it->second >= i;
+    }
+
+private:
+    void build()
+    {
+        built_ = true;
+        for (int j = ctx_.first(); j < ctx_.end(); ++j) last_[ctx_.token(j).key] = j;
+    }
+
+    const SentenceContext &ctx_;
+    bool built_ = false;
+    std::unordered_map<std::string_view, int> last_;
+};
+
 // Whether the rule's anchor word (rules.h) is at token i or after it.
-bool anchorAhead(const Rule &rule, const SentenceContext &ctx, int i)
+bool anchorAhead(const Rule &rule, LastPositions &lastPositions, int i)
 {
     if (rule.anchor < 0) return true;
     const Element &e = rule.pattern.elements[rule.anchor];
-    for (int j = i; j < ctx.end(); ++j) {
-        const std::string &key = ctx.token(j).key;
-        for (const Atom &a : e.alternatives)
-            if (key == a.text) return true;
-    }
+    for (const Atom &a : e.alternatives)
+        if (lastPositions.atOrAfter(a.text, i)) return true;
     return false;
 }
 
@@ -107,6 +132,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     // of every match, so that a sentence of thousands of matches stays linear.
     std::unordered_map<int, int> lastEnd;
     const ChosenClasses chosen(rules, ctx);
+    LastPositions lastPositions(ctx);
     std::vector<int> candidates;
     PatternMatch m, u;
     for (int i = ctx.first(); i < ctx.end(); ++i) {
@@ -143,7 +169,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             auto last = lastEnd.find(r);
             if (last != lastEnd.end() && last->second > i) continue;  // no overlap with itself
             const Rule &rule = rules.rules[r];
-            if (!prefixMatches(rule, ctx, i) || !anchorAhead(rule, ctx, i)) continue;
+            if (!prefixMatches(rule, ctx, i) || !anchorAhead(rule, lastPositions, i)) continue;
             if (!matchAt(rule.pattern, ctx, i, &m)) continue;
             if (m.endToken <= i) continue;
             bool excepted = false;
