@@ -53,11 +53,15 @@ void stop(Music &music) {
 void shut_down() {
     if (!engine)
         return;
+    // The audio driver's thread drives the players: it goes first, so that
+    // no player is freed while that thread is still inside it.
+    if (engine->driver) {
+        delete_fluid_audio_driver(engine->driver);
+        engine->driver = nullptr;
+    }
     for (auto &[number, music] : engine->musics)
         stop(*music);
     engine->musics.clear();
-    if (engine->driver)
-        delete_fluid_audio_driver(engine->driver);
     if (engine->synth)
         delete_fluid_synth(engine->synth);
     if (engine->settings)
