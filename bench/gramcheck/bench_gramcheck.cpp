@@ -15,20 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "bench_texts.h"
 #include "gramcheck.h"
 
 namespace {
 
-// Thread CPU time: the figures stay meaningful on a busy machine (a
-// build running beside the benchmark); on an idle one it equals wall time.
+// Thread CPU time (bench_texts.h).
 struct Clock {
     using time_point = double;
-    static double now()
-    {
-        timespec ts;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-    }
+    static double now() { return bench::threadMs(); }
 };
 
 double msSince(double t0) { return Clock::now() - t0; }
@@ -39,14 +34,8 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-long statusKb(const char *field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    return -1;
-}
+using bench::repeatTo;
+using bench::statusKb;
 
 std::string essayText()
 {
@@ -67,31 +56,9 @@ std::string essayText()
             all += s.str() + "\n\n";
         }
     }
-    if (all.size() < 1000) {
-        // Built-in generator: sentences from a small grammar of essay phrases.
-        const char *subjects[] = {"The teacher", "Young children", "Every student", "The school board", "Parents"};
-        const char *verbs[] = {"explained", "considered", "wanted to improve", "read about", "discussed"};
-        const char *objects[] = {"the new reading program", "their social feelings", "the egocentric stage",
-                                 "behavior in the classroom", "the results of the test"};
-        const char *tails[] = {" before lunch.", " in order to help everyone.", ", and it was clear.",
-                               " because of the fact that it mattered.", " every single day."};
-        unsigned x = 12345;
-        while (all.size() < 20000) {
-            x = x * 1103515245u + 12345u;
-            all += std::string(subjects[(x >> 8) % 5]) + " " + verbs[(x >> 12) % 5] + " " + objects[(x >> 16) % 5] +
-                   tails[(x >> 20) % 5] + ((x >> 24) % 7 == 0 ? "\n\n" : " ");
-        }
-    }
+    // Built-in generator when the corpus is not there.
+    if (all.size() < 1000) all += bench::essayProse(20000 - all.size());
     return all;
-}
-
-std::string repeatTo(const std::string &base, std::size_t size)
-{
-    std::string out;
-    out.reserve(size + base.size());
-    while (out.size() < size) out += base;
-    out.resize(size);
-    return out;
 }
 
 SessionHandle openWithPatterns(const std::string &suite)

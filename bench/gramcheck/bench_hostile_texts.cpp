@@ -15,58 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "bench_texts.h"
 #include "gramcheck.h"
 
 namespace {
 
-double threadMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
+using bench::repeatTo;
+using bench::statusKb;
+using bench::threadMs;
 
-long statusKb(const char *field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    return -1;
-}
-
-std::string repeatTo(const std::string &base, std::size_t size)
-{
-    std::string out;
-    out.reserve(size + base.size());
-    while (out.size() < size) out += base;
-    out.resize(size);
-    return out;
-}
-
-// Sentences of essay prose from a small grammar of phrases.
+// Essay prose of exactly size bytes.
 std::string prose(std::size_t size, bool fullStops)
 {
-    const char *subjects[] = {"The teacher", "Young children", "Every student", "The school board", "Parents"};
-    const char *verbs[] = {"explained", "considered", "wanted to improve", "read about", "discussed"};
-    const char *objects[] = {"the new reading program", "their social feelings", "the egocentric stage",
-                             "behavior in the classroom", "the results of the test"};
-    const char *tails[] = {" before lunch.", " in order to help everyone.", ", and it was clear.",
-                           " because of the fact that it mattered.", " every single day."};
-    std::string all;
-    all.reserve(size + 200);
-    unsigned x = 12345;
-    while (all.size() < size) {
-        x = x * 1103515245u + 12345u;
-        std::string s = std::string(subjects[(x >> 8) % 5]) + " " + verbs[(x >> 12) % 5] + " " +
-                        objects[(x >> 16) % 5] + tails[(x >> 20) % 5];
-        if (!fullStops) {
-            for (char &c : s)
-                if (c == '.') c = ',';
-            s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
-        }
-        all += s + ((x >> 24) % 7 == 0 && fullStops ? "\n\n" : " ");
-    }
+    std::string all = bench::essayProse(size, fullStops);
     all.resize(size);
     return all;
 }
