@@ -166,6 +166,11 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     // of every match, so that a sentence of thousands of matches stays linear.
     std::unordered_map<int, int> lastEnd;
     const std::vector<int> ids = wordIdsOf(rules, ctx);
+    struct WordIds {
+        const SentenceContext &ctx;
+        ~WordIds() { ctx.attachWordIds(nullptr); }
+    } detach{ctx};
+    if (!ids.empty()) ctx.attachWordIds(ids.data());
     const ChosenClasses chosen(rules, ctx, ids);
     LastPositions lastPositions(rules, ctx, ids);
     auto idAt = [&](int tok) { return ids[tok - ctx.first()]; };
@@ -188,8 +193,9 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             if (next != rules.byNextWord.end())
                 candidates.insert(candidates.end(), next->second.begin(), next->second.end());
         }
+        const bool mayStart = mayStartSentence(ctx, i);
         for (const RuleSet::FirstElementGroup &g : rules.everywhere) {
-            if (g.startOnly && !mayStartSentence(ctx, i)) continue;
+            if (g.startOnly && !mayStart) continue;
             if (g.first) {
                 if ((ctx.token(i).shape & g.first->needShape) != g.first->needShape) continue;
                 if (!elementAccepts(*g.first, ctx, i)) continue;

@@ -73,12 +73,36 @@ bool parseInt(const std::string &s, long lo, long hi, long *out)
     return true;
 }
 
+// Whether text holds no control character but tab, line feed and carriage
+// return at a line's end: one pass without an early exit, several bytes a
+// step, instead of a test per byte of every line.
+bool withoutControlCharacters(std::string_view text)
+{
+    unsigned found = 0;
+    for (char c : text) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        found |= unsigned(b < 0x20) & unsigned(b != '\t') & unsigned(b != '\n');
+    }
+    if (!found) return true;
+    // Carriage returns are allowed before a line feed (or at the very end).
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 || b == '\t' || b == '\n') continue;
+        if (b == '\r' && (i + 1 == text.size() || text[i + 1] == '\n')) continue;
+        return false;
+    }
+    return true;
+}
+
 struct Reader {
     RuleFile result;
     std::string name;
     int lineNo = 0;
     std::string lineText;
     bool sawFormat = false;
+    // Set when the whole file holds no control character but tab and line
+    // ends: its lines then need no check of their own.
+    bool plainText = false;
 
     void error(const char *code, const std::string &message)
     {
@@ -304,9 +328,10 @@ struct Reader {
             return error("E001", "the first statement must be \"@format gramcheck-patterns 1\"");
         }
         if (raw.size() > kMaxLineLength) return error("E002", "line longer than 4000 bytes");
-        for (char c : raw)
-            if (c == '\0' || (byteOf(c) < 0x20 && c != '\t'))
-                return error("E002", "control characters: not a text file");
+        if (!plainText)
+            for (char c : raw)
+                if (c == '\0' || (byteOf(c) < 0x20 && c != '\t'))
+                    return error("E002", "control characters: not a text file");
         const std::string_view t = trimmed(raw);
         if (t.empty() || t[0] == '#') return;
         if (t.substr(0, 7) == "@format") {
@@ -371,6 +396,7 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
 {
     Reader r;
     r.name = name;
+    r.plainText = withoutControlCharacters(bytes);
     // One rule per line at most: no moves of the rules while they are read.
     r.result.rules.reserve(
         std::min(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1, kMaxRules));

@@ -22,15 +22,17 @@ void RuleSet::append(std::vector<Rule> more)
     }
 }
 
-// Every fixed word of the rule's top-level elements gets its number, so
-// that the index and the anchors compare numbers, not strings.
-void RuleSet::numberWords(Rule &r)
+// Every fixed word of the rule's patterns gets its number, so that the
+// index, the anchors and the matcher compare numbers, not strings.
+void RuleSet::numberWords(std::vector<Element> &elements)
 {
-    for (Element &e : r.pattern.elements) {
-        if (e.kind != Element::Atoms) continue;
+    for (Element &e : elements) {
+        numberWords(e.children);
         for (Atom &a : e.alternatives) {
             if (a.type != Atom::Word && a.type != Atom::Exact) continue;
-            a.wordId = wordIds.emplace(a.folded, static_cast<int>(wordIds.size())).first->second;
+            auto it = wordIds.find(a.folded);
+            if (it == wordIds.end()) it = wordIds.emplace(a.folded, static_cast<int>(wordIds.size())).first;
+            a.wordId = it->second;
         }
     }
 }
@@ -65,7 +67,8 @@ bool RuleSet::fileUnderNextWord(const Rule &r, int i)
 void RuleSet::index(int i)
 {
     Rule &r = rules[i];
-    numberWords(r);
+    numberWords(r.pattern.elements);
+    for (Pattern &p : r.unless) numberWords(p.elements);
     r.firstElement = 0;
     r.literalPrefix = 0;
     const auto &els = r.pattern.elements;

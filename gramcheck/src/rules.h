@@ -38,8 +38,8 @@ struct Atom {
     std::string folded;             // Word, Exact: the folded key
     std::vector<ClassTerm> terms;   // Class: any one of them
     int ref = 0;                    // Backref: position (1-based)
-    // Word, Exact in a rule's top-level elements: the folded key's number
-    // in RuleSet::wordIds (set when the rule is indexed); -1 otherwise.
+    // Word, Exact: the folded key's number in the RuleSet::wordIds of the
+    // set that holds the rule (set when it is indexed); -1 before.
     int wordId = -1;
 };
 
@@ -172,7 +172,7 @@ public:
 
 private:
     void index(int ruleIndex);
-    void numberWords(Rule &rule);
+    void numberWords(std::vector<Element> &elements);
     bool fileUnderNextWord(const Rule &rule, int ruleIndex);
 };
 

@@ -38,6 +38,12 @@ public:
     }
     // Tags per token from first() on; null detaches them.
     void attachChosen(const std::uint32_t *tags) const { chosen_ = tags; }
+    // The rules' numbers of the words from first() on (wordIdsOf in
+    // rules.h), so that a rule's word is compared as a number; null
+    // detaches them.
+    void attachWordIds(const int *ids) const { wordIds_ = ids; }
+    bool hasWordIds() const { return wordIds_ != nullptr; }
+    int wordId(int i) const { return wordIds_[i - first_]; }
 
 private:
     std::string_view text_;
@@ -48,6 +54,7 @@ private:
     // Per token of the text, filled on first use (syllables -1: not yet).
     std::vector<WordInfo> *tokenInfos_;
     mutable const std::uint32_t *chosen_ = nullptr;
+    mutable const int *wordIds_ = nullptr;
 };
 
 inline WordInfo SentenceContext::info(int i) const
