@@ -109,6 +109,7 @@ void RuleSet::index(int i)
     });
     if (r.kind == Rule::Check) {
         checks.push_back(i);
+        checkBits_ |= 1u << static_cast<unsigned>(r.builtin);
         return;
     }
     if (r.kind == Rule::Narrow) {
@@ -171,8 +172,6 @@ void RuleSet::index(int i)
         }
     }
 }
-
-bool RuleSet::hasCheck(BuiltinCheck c) const { return check(c) != nullptr; }
 
 const Rule *RuleSet::check(BuiltinCheck c) const
 {

@@ -161,7 +161,7 @@ public:
 
     // Adds the rules of another file and indexes them.
     void append(std::vector<Rule> more);
-    bool hasCheck(BuiltinCheck c) const;
+    bool hasCheck(BuiltinCheck c) const { return (checkBits_ >> static_cast<unsigned>(c)) & 1u; }
     const Rule *check(BuiltinCheck c) const;
     // The number of a token's key in wordIds; -1 for a word no rule names.
     int wordId(const std::string &key) const
@@ -171,6 +171,7 @@ public:
     }
 
 private:
+    std::uint32_t checkBits_ = 0;  // bit c: the built-in check c is switched on
     void index(int ruleIndex);
     void numberWords(std::vector<Element> &elements);
     bool fileUnderNextWord(const Rule &rule, int ruleIndex);
