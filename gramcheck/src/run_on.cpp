@@ -175,8 +175,12 @@ void fusedSentence(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
         const std::uint32_t nt = ctx.chosen(noun);
         // A noun that may be a verb counts after a determiner or adjective.
         const bool afterModifier = noun > ctx.first() && (ctx.chosen(noun - 1) & (DET | ADJ));
+        // ... or as the object of a verb chosen as one: "I love summer it is".
+        const bool afterVerb = noun > ctx.first() + 1 && (ctx.chosen(noun - 1) & VERB) &&
+                               !(ctx.chosen(noun - 1) & (NOUN | ADJ | PREP | AUX | MODAL)) &&
+                               isSubjectPronoun(ctx.token(noun - 2).key) && !(nt & (PAST | PRES3));
         if (!ctx.token(noun).isWord() || !(nt & NOUN) || (nt & (PREP | ADV | CONJ | PRON | DET)) ||
-            ((nt & VERB) && !afterModifier) ||
+            ((nt & VERB) && !afterModifier && !afterVerb) ||
             fusedHeadsToSkip().count(ctx.token(noun).key))
             continue;
         if (!ctx.token(i + 2).isWord()) continue;

@@ -179,6 +179,35 @@ since years	for years
 one of my friend	one of my friends
 can able to	can
 could able to	could
+said me	told me
+said us	told us
+said him	told him
+said them	told them
+say me	tell me
+says me	tells me
+am agree	agree
+am disagree	disagree
+is agree	agrees
+are agree	agree
+make my homework	do my homework
+made my homework	did my homework
+make our homework	do our homework
+made our homework	did our homework
+make your homework	do your homework
+made your homework	did your homework
+made his homework	did his homework
+made her homework	did her homework
+learned us	taught us
+learned them	taught them
+learned him	taught him
+learn us	teach us
+learn them	teach them
+learns us	teaches us
+explain him	explain to him
+explained him	explained to him
+explains him	explains to him
+explained her the|how|what|why	explained to her $3
+explain her the|how|what|why	explain to her $3
 end
 
 rule UNUSUAL_VERB_TO_INFINITIVE

@@ -101,6 +101,11 @@ me and her	-	"%s": name others first and use "I" as a subject ("my friend and I"
 me and them	-	"%s": name others first and use "I" as a subject ("my friend and I").
 him and me	-	"%s": name others first and use "I" as a subject ("my friend and I").
 her and me	-	"%s": name others first and use "I" as a subject ("my friend and I").
+being that	because -OR- since
+being as i|we|they|he|she|you|it|my|our|his|her|their|the|there	because $3 -OR- since $3
+off of	off
+in regards to	regarding -OR- about
+with regards to	regarding -OR- about
 end
 
 rule AWKWARD_ADJ_OF_A
