@@ -90,7 +90,7 @@ end
 # A subject that may also be a verb ("sister", "dog") is still the subject
 # when the word after it has an object of its own: "My sister loves horses".
 narrow VERB_BEFORE_OBJECT_AFTER_SUBJECT
-pattern <start> the|a|an|my|his|her|our|their|your <noun.sing.!plur.!pron.!adj> <noun.plur.verb.pres3> the|a|an|my|your|his|her|our|their|him|them|me|us|it|<noun.plur.!sing>
+pattern <start> the|a|an|my|his|her|our|their|your <noun.sing.!plur.!pron.!adj> <noun.plur.verb.pres3> the|a|an|my|your|his|her|our|their|him|them|me|us|it|<noun.plur.!sing>|<verb.prespart>
 mark 4
 keep verb
 unless <start> <word> <word> <word> <any> <verb|aux|modal>

@@ -235,7 +235,7 @@ end
 # "A lot of" and "a couple of" count things: "a lot of friend".
 rule LOT_OF_SINGULAR_COUNT_NOUN
 category 16
-pattern lot|lots|couple|plenty|bunch|dozens|hundreds|thousands|millions|number of friend|student|kid|book|toy|game|animal|dog|cat|car|tree|flower|person|teacher|question|problem|idea|place|picture|photo|movie|song|story|word|page|mistake|test|country|city|house|bird|egg|apple|cookie|shoe|shirt|job|reason|player|boy|girl|child|parent|brother|sister|cousin|subject|minute|video|member|neighbor|bug|insect|plant|rule|tool|lesson|goal|event|activity|trip|language|color|letter|phone|computer|box|bag|ball|chair|window|door|example|detail|classmate|sport|team|app|website|sticker|card|candle|pencil|balloon !<noun|poss|num>
+pattern lot|lots|couple|plenty|bunch|dozens|hundreds|thousands|millions|number of friend|student|kid|book|toy|game|animal|dog|cat|car|tree|flower|person|teacher|question|problem|idea|place|picture|photo|movie|song|story|word|page|mistake|test|country|city|house|bird|egg|apple|cookie|shoe|shirt|job|reason|player|boy|girl|child|parent|brother|sister|cousin|subject|minute|video|member|neighbor|bug|insect|plant|rule|tool|lesson|goal|event|activity|trip|language|color|letter|phone|computer|box|bag|ball|chair|window|door|example|detail|classmate|sport|team|app|website|sticker|card|candle|pencil|balloon !<noun.!prep|poss|num>
 mark 3
 unless lot|lots|couple|plenty|bunch|dozens|hundreds|thousands|millions|number of <any> -
 message After "$1 of", a thing that can be counted is plural: "$3:plur".

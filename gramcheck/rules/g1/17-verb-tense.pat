@@ -100,7 +100,7 @@ end
 # must be past only ("read" is also present).
 rule TENSE_PAST_AND_PRESENT
 category 17
-pattern <start> i|we|they|he|she|the|my|our|his|her|their <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets|laughs|smiles|cries|yells|runs|walks|looks|starts|stops|leaves|turns|opens|closes|falls|jumps|sits|stands|calls|asks|picks|throws|waves|screams|shouts
+pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets|laughs|smiles|cries|yells|runs|walks|looks|starts|stops|leaves|turns|opens|closes|falls|jumps|sits|stands|calls|asks|picks|throws|waves|screams|shouts
 mark 7
 unless <start> <any> <any>? <any> *4 to {verb.base.!noun}
 unless <start> <any> <any>? <any> *4 <modal|aux>|,|;|that|who|which|when|because|if|while|so|then|or|but

@@ -97,7 +97,7 @@ end
 
 rule FUSED_NOUN_SUBJECT_BE_ADJECTIVE
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.!pron.!proper.!adv.!adj> my|our|his|her|their|the {noun.sing.!proper.!pron.!adj} was|were|is|are not|so|very|really|too|always|never|still|all? <adj.!adv.!det.!verb>
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.!pron.!proper.!adv.!adj> my|our|his|her|their|the {noun.sing.!proper.!pron.!adj} was|were|is|are not|so|very|really|too|always|never|still|all? <adj.!adv.!det>
 mark 5-7
 unless <start> <any> *5 <any> day|time|year|night|week|moment|morning|afternoon|evening|summer|winter|way|reason|minute|second|hour|place|one|person|thing|kind|sort|type|part|man|woman|people|only|first|last
 unless <start> <any> *5 <any> <any> <any> <any> was|were|is|are not|so|very|really|too|always|never|still|all? <adj> that|to|about|of|for|with|at|in|enough|by|from|on
@@ -177,4 +177,38 @@ replace $5. $6:cap -OR- $5; $6
 example My brother is <ten he> is in fourth grade.
 counter My brother is ten, and he is in fourth grade.
 counter My brother is ten years old.
+end
+
+# A noun, then a new subject with "had to" and a verb that already has
+# what it needs: "We missed the bus we had to walk." A clause that
+# describes the noun leaves a gap after its verb ("the bus we had to
+# take", "the hill we had to walk up"), so it is left alone.
+rule FUSED_NOUN_PRONOUN_HAD_TO
+category 19
+pattern {verb.past.!noun}|missed|lost|forgot|found|saw|had|broke the|a|an|my|our|his|her|their <noun.sing.!pron.!proper> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all
+mark 3-4
+unless <any> <any> <any> <any> had|has|have to call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask <punct>
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $3. $4:cap -OR- $3; $4
+example We missed the <train we> had to walk home.
+example She lost her <key she> had to call her mom.
+counter We missed the train we had to take.
+counter This is the hill we had to walk up.
+counter I saw the movie we had to watch.
+counter We missed the train, so we had to walk home.
+end
+
+# "The power went out we had no lights": "out" ends the clause after a
+# verb of going or ending ("found out", "turned out" take a clause).
+rule FUSED_OUT_PRONOUN_VERB
+category 19
+pattern went|ran|came|stepped|walked|got|stayed|ate|locked|burned|blew|sold|died|moved|hung|snuck|rushed|headed|checked|passed out i|we|they|he|she {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate
+mark 2-3
+unless <any> out <any> said|says|say|think|thought|know|knew|guess|believe|told|asked|hope|mean|suppose|feel
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $2. $3:cap -OR- $2; $3
+example The lights went <out we> had to find candles.
+counter The lights went out, so we had to find candles.
+counter It turned out we were wrong.
+counter I found out he was sick.
 end
