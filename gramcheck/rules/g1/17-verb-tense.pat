@@ -207,7 +207,7 @@ end
 # subject and a present action verb with its object.
 rule TENSE_PAST_AND_PRONOUN_PRESENT
 category 17
-pattern {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said *6 and i|we|they|he|she watch|watches|play|plays|eat|eats|ride|rides|swim|swims|buy|buys|cook|cooks|walk|walks|run|runs|build|builds|visit|visits|bake|bakes|catch|catches|throw|throws|find|finds the|a|an|some|my|our|his|her|their|to|at|in|on|home|around|it|them|him|games|video|soccer|basketball|cards
+pattern {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said *6 and i|we|they|he|she watch|watches|play|plays|eat|eats|ride|rides|swim|swims|buy|buys|cook|cooks|walk|walks|run|runs|build|builds|visit|visits|bake|bakes|catch|catches|throw|throws|find|finds|bring|brings|give|gives|show|shows|take|takes|get|gets the|a|an|some|my|our|his|her|their|to|at|in|on|home|around|it|them|him|games|video|soccer|basketball|cards
 mark 5
 unless <any> *6 and i|we|they|he|she <any> <any> *4 every|each|now|today|sometimes|usually|always|anymore|still|often|together
 unless <any> *6 and i|we|they|he|she <any> <any> <any>? every|each|now|today|sometimes|usually|always|anymore|still|often|together
@@ -215,6 +215,7 @@ message The sentence begins in the past; put this verb in the past tense too: "$
 replace $5:past
 example My cousins came over and we <play> cards until midnight.
 example He fixed my bike and I <ride> it to the lake.
+example Our aunt visited us and she <brings> a cake.
 counter My cousins came over and we played cards until midnight.
 counter We moved here last year and we play soccer every weekend.
 counter I bought a new bike and I ride it to school every day.

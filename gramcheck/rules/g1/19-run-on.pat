@@ -132,17 +132,19 @@ end
 # "too" before the word ("so tired I fell asleep") are left alone.
 rule FUSED_ADJECTIVE_PRONOUN_VERB
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep.!verb>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready i|we|they|he|she {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready i|we|they|he|she {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
 mark 6-7
-unless <start> <any> *4 <any> very|really|still|always|quite|pretty|all|already? sure|glad|happy|sad|afraid|sorry|certain|aware|surprised|proud|worried|scared|lucky|angry|upset|disappointed|shocked|amazed|relieved|thankful|grateful|excited|confident|convinced|positive|hopeful|nervous|mad|annoyed|embarrassed|pleased|delighted|clear|obvious|true|possible|likely|good|strange|funny|important|surprising|amazing|weird|odd|nice|fair|unfair|fine|okay|ok|wrong|right|bad|great|cool|thrilled|determined|terrified|told|shame|best|worried|curious|unsure|certain|convinced|careful|sure
+unless <start> <any> *4 <any> very|really|still|always|quite|pretty|all|already? sure|glad|happy|sad|afraid|sorry|certain|aware|surprised|proud|worried|scared|lucky|angry|upset|disappointed|shocked|amazed|relieved|thankful|grateful|excited|confident|convinced|positive|hopeful|nervous|mad|annoyed|embarrassed|pleased|delighted|clear|obvious|true|possible|likely|good|strange|funny|important|surprising|amazing|weird|odd|nice|fair|unfair|fine|okay|ok|wrong|right|bad|great|cool|thrilled|determined|terrified|told|shame|best|worried|curious|unsure|certain|convinced|careful|sure|reminded|informed|warned|promised|assured|persuaded|shown|taught|guaranteed|allowed|asked|relieved|satisfied|disappointed|amazed|impressed|worried|glad
 unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
 replace $6. $7:cap -OR- $6; $7
 example The pizza was <cold we> ate it anyway.
 example The library was <closed I> could not return my book.
 example The show was <over we> went home.
+example The hall was <crowded we> could not find a seat.
 counter I was so tired I fell asleep on the bus.
 counter I was sure we had won the game.
+counter I was reminded we had a test.
 counter We were happy we won the game.
 counter The road was icy, so we drove slowly.
 counter The movie was long I think.
@@ -153,7 +155,7 @@ end
 # early"), a new subject and its verb start another sentence.
 rule FUSED_PARTICLE_PRONOUN_VERB
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|every|each *4 {verb.past.!noun.!adj}|went|came|got|woke|broke|ran|fell|gave|sat|stayed|left up|out? down|away|off|back|home|outside|inside|early|late|again|yesterday|anyway i|we|they|he|she {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate|found|decided|started
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|every|each *4 {verb.past.!noun}|went|came|got|woke|broke|ran|fell|gave|sat|stayed|left up|out? down|away|off|back|home|outside|inside|early|late|again|yesterday|anyway i|we|they|he|she {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate|found|decided|started
 mark 6-7
 unless <start> the|that|this|one|every|each|last|next <noun> i|we|they|he|she|you
 unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel|found|realized|learned|noticed
@@ -170,11 +172,12 @@ end
 # fourth grade."
 rule FUSED_NUMBER_PRONOUN_VERB
 category 19
-pattern <start> i|we|they|he|she|my|our|his|her|their <noun>? is|was|am|are|turned|turns two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen|twenty i|we|they|he|she is|was|am|are|has|had|goes|went|likes|loves|lives|plays
+pattern <start> i|we|they|he|she|my|our|his|her|their <noun>? is|was|am|are|turned|turns two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|nineteen|twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety i|we|they|he|she still|also|always|never|really|even? is|was|am|are|has|had|goes|went|likes|loves|lives|plays|rides|works|walks|drives|swims|runs|reads|cooks|knows
 mark 5-6
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
 replace $5. $6:cap -OR- $5; $6
 example My brother is <ten he> is in fourth grade.
+example Our neighbor is <ninety she> still drives.
 counter My brother is ten, and he is in fourth grade.
 counter My brother is ten years old.
 end
@@ -185,7 +188,7 @@ end
 # take", "the hill we had to walk up"), so it is left alone.
 rule FUSED_NOUN_PRONOUN_HAD_TO
 category 19
-pattern {verb.past.!noun}|missed|lost|forgot|found|saw|had|broke the|a|an|my|our|his|her|their <noun.sing.!pron.!proper> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all
+pattern {verb.past.!noun}|missed|lost|forgot|found|saw|had|broke the|a|an|my|our|his|her|their <noun.sing.!pron.!proper> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
 mark 3-4
 unless <any> <any> <any> <any> had|has|have to call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask <punct>
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
@@ -211,4 +214,18 @@ example The lights went <out we> had to find candles.
 counter The lights went out, so we had to find candles.
 counter It turned out we were wrong.
 counter I found out he was sick.
+end
+
+# The same after "out of", "for", "from" before the noun: "The store ran
+# out of milk we had to buy juice."
+rule FUSED_PREPOSITION_NOUN_PRONOUN_HAD_TO
+category 19
+pattern {verb.past.!noun}|ran|sold|went|came|got|looked|waited|asked out|up|off? of|for|from|with|at|on the|a|an|my|our|his|her|their|some? <noun.!pron.!proper.!adj> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
+mark 5-6
+unless <any> <any>? <any> <any>? <any> <any> had|has|have to call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask <punct>
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $5. $6:cap -OR- $5; $6
+example The store ran out of <milk we> had to buy juice.
+counter The store ran out of milk, so we had to buy juice.
+counter We waited for the bus we had to take.
 end

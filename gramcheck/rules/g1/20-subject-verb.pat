@@ -572,7 +572,7 @@ end
 # sister was".
 rule COMPOUND_FAMILY_SINGULAR_VERB
 category 20
-pattern <start> my|his|her|our|their|the mom|dad|mother|father|brother|sister|friend|teacher|cousin|aunt|uncle|grandma|grandpa|grandmother|grandfather|parents|brothers|sisters|friends|cousins and my|his|her|our|their|the|i? mom|dad|mother|father|brother|sister|friend|teacher|cousin|aunt|uncle|grandma|grandpa|grandmother|grandfather|brothers|sisters|friends|cousins|<cap.!det.!pron> is|was|has|isn't|wasn't|doesn't|hasn't|does
+pattern <start> my|his|her|our|their|the mom|dad|mother|father|brother|sister|friend|teacher|cousin|aunt|uncle|grandma|grandpa|grandmother|grandfather|parents|brothers|sisters|friends|cousins|cat|dog|puppy|kitten|bird|hamster|rabbit and my|his|her|our|their|the|i? mom|dad|mother|father|brother|sister|friend|teacher|cousin|aunt|uncle|grandma|grandpa|grandmother|grandfather|brothers|sisters|friends|cousins|cat|dog|puppy|kitten|bird|hamster|rabbit|<cap.!det.!pron> is|was|has|isn't|wasn't|doesn't|hasn't|does
 mark 7
 message A subject joined by "and" is plural; the verb is too: "$7:plur".
 replace $7:plur
