@@ -99,6 +99,16 @@ counter My sister loves were many.
 counter The school buses are late.
 end
 
+# A subject without an article, "Homework helps students".
+narrow VERB_AFTER_BARE_SUBJECT
+pattern <start> <noun.!plur.!pron.!det.!adj.!prep.!conj.!adv.!num> <noun.plur.verb.pres3> the|a|an|my|your|his|her|our|their|him|them|me|us|it|<noun.plur.!sing>|<verb.prespart>
+mark 3
+keep verb
+unless <start> <word> <word> <any> are|were|is|was|<modal>
+example Homework <helps> students learn.
+counter Homework helps were rare.
+end
+
 narrow PAST_VERB_AFTER_SUBJECT
 pattern <start> the|a|an|my|his|her|our|their|your|this|that {noun.!verb} <noun.verb.past.!base>
 mark 4

@@ -11,6 +11,8 @@ example My brother plays soccer<, he> is very fast.
 example I like <math it> is my best subject.
 example We went to the <park it> was a lot of fun.
 example We like <pizza it> is our favorite food.
+example Cats are smart<, they> always find the warm spot.
+example Last summer I learned to swim<, I> go to the pool every day.
 counter The bus was late, so we missed the first class.
 counter When the bus was late, we missed the first class.
 counter "I am late," she said, and she ran to the bus.
@@ -20,6 +22,8 @@ counter Running late, we took a shortcut through the park.
 counter It was a long day, I think.
 counter I like the way it is now.
 counter I made sure it was locked.
+counter Last time I checked, it was open.
+counter Every time I call, she answers.
 counter We heard it was closed.
 counter The book I read was good, and the one she read was better.
 counter After lunch, we went outside to play.
@@ -79,7 +83,7 @@ end
 # a whole clause of its own, a subject and its verb.
 rule COMMA_SPLICE_QUANTIFIER_SUBJECT
 category 19
-pattern <start> i|we|they|he|she|it|the|my|our|his|her|their <noun>? was|were|is|are|{verb.past.!noun.!adj}|{verb.pres3.!noun.!aux} *4 , everyone|everybody|nobody|no|someone|somebody|many|most|some|several|all|none|others|few both? (of us|them|you|the|my|our|these|those)? <noun.plur>? was|were|is|are|could|couldn't|can|can't|would|had|has|have|{verb.past.!noun}|{verb.pres3.!noun.!aux}
+pattern <start> i|we|they|he|she|it|the|my|our|his|her|their|some|many|most|several|these|those <noun>? was|were|is|are|{verb.past.!noun.!adj}|{verb.pres3.!noun.!aux}|<verb.base.!past.!adj.!prep> *4 , everyone|everybody|nobody|no|someone|somebody|many|most|some|several|all|none|others|few both? (of us|them|you|the|my|our|these|those)? <noun.plur>? was|were|is|are|could|couldn't|can|can't|would|had|has|have|{verb.past.!noun}|{verb.pres3.!noun.!aux}|<verb.base.!past.!adj.!prep>
 mark 6-7
 unless <start> <any> <any>? <any> *3 and|but|or|so|because|when|if|that|which|who
 unless <start> <any> <any>? <any> *4 , <any> *3 , and|or
@@ -89,6 +93,7 @@ example The test was hard<, many> students failed.
 example The game was cancelled<, everyone> was sad.
 example The dog barked all night<, nobody> could sleep.
 example The test was hard<, most> of us failed it.
+example Some kids take the bus<, others> walk to school.
 counter The test was hard, so many students failed.
 counter The game was cancelled, and everyone was sad.
 counter When the game was cancelled, everyone was sad.
@@ -228,4 +233,21 @@ replace $5. $6:cap -OR- $5; $6
 example The store ran out of <milk we> had to buy juice.
 counter The store ran out of milk, so we had to buy juice.
 counter We waited for the bus we had to take.
+end
+
+# As above with a preposition and its object after the verb ("We planted
+# seeds in the spring they grew into sunflowers."); prepositions that
+# often end a describing clause ("the park we walked to") are left out.
+rule FUSED_PRONOUN_VERB_PREPOSITION_OBJECT
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.sing.!pron.!proper> he|she|we|they|it {verb.past.!noun.!aux}|grew|went|ran|came|fell|flew|swam|walked|jumped into|across|through|around|over|under the|a|an|my|our|his|her|their|this|these|those|<adj.!adv.!det.!prep>
+mark 5-6
+unless <start> <any> *5 <any> day|time|year|night|week|moment|morning|afternoon|evening|way|reason|minute|second|hour|place|one|person|thing|kind|sort|type|part|only|first|last
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "because".
+replace $5. $6:cap -OR- $5; $6
+example We planted seeds in the <garden they> grew into tall plants.
+example I threw the <ball it> flew over the fence.
+counter We planted seeds in the garden, and they grew into tall plants.
+counter The day we walked through the park was sunny.
+counter I found the cave they crawled into.
 end
