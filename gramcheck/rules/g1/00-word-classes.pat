@@ -118,6 +118,16 @@ example The principal <spoke> at the assembly.
 counter The principal spoke was bent.
 end
 
+# "When my dog saw the cat": a past form after the subject of a clause
+# that a joining word opens is its verb.
+narrow PAST_VERB_AFTER_CLAUSE_SUBJECT
+pattern when|whenever|after|before|if|because|while|since|until|once|as the|a|an|my|his|her|our|their|your|this|that <noun.sing.!pron.!adj.!prep> <noun.verb.past.!pres3>
+mark 4
+keep verb
+example When my dog <saw> the cat, he barked.
+counter When my dog sleeps, I read.
+end
+
 narrow VERB_AFTER_CLAUSE_SUBJECT
 pattern when|whenever|after|before|if|because|while|since|until|once|that|,|and|but the|a|an|my|his|her|our|their|your|this|that {noun.sing.!verb.!plur} <noun.plur.verb.pres3>
 mark 4
