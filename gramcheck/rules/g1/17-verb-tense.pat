@@ -34,7 +34,7 @@ rule TENSE_YESTERDAY_NOUN
 category 17
 pattern <start> yesterday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts|are|have|don't
 mark 7
-unless <start> yesterday ,? <word> <word> <noun.plur.verb.pres3> <verb|aux|modal>
+unless <start> yesterday ,? <word> <word> <noun.plur|verb.pres3> <aux|modal|verb.past>
 message The sentence speaks of the past; put this verb in the past tense too: "$7:past".
 replace $7:past
 example Yesterday the teacher <gives> us a surprise quiz.
@@ -46,14 +46,16 @@ rule TENSE_LAST_TIME_NOUN
 category 17
 pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts|are|have|don't
 mark 8
-unless <start> last <word> ,? <word> <word> <noun.plur.verb.pres3> <verb|aux|modal>
+unless <start> last <word> ,? <word> <word> <noun.plur|verb.pres3> <aux|modal|verb.past>
 message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
 replace $8:past
+example Last weekend my family <goes> camping by the river.
 example Last week my brother <breaks> his arm.
 example Last year our class <has> a bake sale.
 example Last Halloween my brother <eats> all the candy.
 counter Last week my brother broke his arm, and now he is in a cast.
 counter Last year our school lunches were terrible.
+counter Last weekend the city buses were late.
 end
 
 rule TENSE_WHEN_PAST_THEN_PRESENT
