@@ -102,7 +102,7 @@ end
 
 rule FUSED_NOUN_SUBJECT_BE_ADJECTIVE
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.!pron.!proper.!adv.!adj> my|our|his|her|their|the {noun.sing.!proper.!pron.!adj} was|were|is|are not|so|very|really|too|always|never|still|all? <adj.!adv.!det>
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.!pron.!proper.!adv.!adj> my|our|his|her|their|the {noun.sing.!proper.!pron.!adj} was|were|is|are not|so|very|really|too|always|never|still|all? <adj.!det.!prep>
 mark 5-7
 unless <start> <any> *5 <any> day|time|year|night|week|moment|morning|afternoon|evening|summer|winter|way|reason|minute|second|hour|place|one|person|thing|kind|sort|type|part|man|woman|people|only|first|last
 unless <start> <any> *5 <any> <any> <any> <any> was|were|is|are not|so|very|really|too|always|never|still|all? <adj> that|to|about|of|for|with|at|in|enough|by|from|on
