@@ -61,7 +61,7 @@ TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspen
                                                                 editorWidget()->height() - 20));
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(inEditor.x()),
                                     QString::number(inEditor.y()), QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(afx_testing::waitFor([&] { return dlg() && dlg()->suspended; }, 5000));
+    EXPECT_TRUE(afx_testing::waitFor([&] { return dlg() && suspendedOnScreen(); }, 5000));
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Resume"));
     EXPECT_FALSE(enabled(IDC_CHANGE));
     EXPECT_FALSE(enabled(IDC_UNDO));

@@ -76,10 +76,10 @@ TEST_F(LearnMore, PunctuationPlacementStartsTopic21ForBothCategories) {
 TEST_F(LearnMore, WorksWhileSuspended) {
     showProblemOf(32);
     activateEditor();
-    ASSERT_TRUE(dlg()->suspended);
+    ASSERT_TRUE(suspendedOnScreen());
     click(IDC_LEARN_MORE);
     EXPECT_EQ(started(1), QStringList{QStringLiteral("topic05")});
-    EXPECT_TRUE(dlg()->suspended);
+    EXPECT_TRUE(suspendedOnScreen());
 }
 
 class LearnMoreNothing : public LearnMore, public ::testing::WithParamInterface<unsigned> {};
