@@ -1,11 +1,11 @@
-// The check dialog with a stand-in engine that delivers exact records.
+// The check dialog with the fake engine, which delivers exact records.
 #include <QLabel>
 
-#include "engine_double.h"
+#include "fake_engine.h"
 #include "helper_fixture.h"
 
-using engine_double::Record;
-using engine_double::state;
+using gramcheck::fake::Record;
+using gramcheck::fake::state;
 
 namespace {
 
@@ -15,7 +15,7 @@ const std::uint32_t kStatistics = (std::uint32_t(GRAMMAR_CATEGORY_INFO) << 24) |
 class CheckDialog : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         HelperFixture::SetUp();
     }
     void queue(std::uint32_t c, int offset, int length, const char *description = "", const char *replacement = "") {
@@ -574,7 +574,7 @@ TEST_F(CheckDialog, OptionsBelongToTheCheckDialogAndTheCheckSuspendsAfterwards) 
 TEST_F(CheckDialog, AnEditSinceTheProblemWasShownIsNeverOverwritten) {
     for (const char *action : {"change", "double-click", "undo"}) {
         SCOPED_TRACE(action);
-        engine_double::reset();
+        gramcheck::fake::reset();
         if (dlg()) dlg()->OnCommand(IDCANCEL, BN_CLICKED);
         afx_testing::settle();
         const bool undo = std::string(action) == "undo";

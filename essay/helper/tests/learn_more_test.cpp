@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
-#include "engine_double.h"
+#include "fake_engine.h"
 #include "helper_fixture.h"
 #include "program_launcher.h"
 
-using engine_double::state;
+using gramcheck::fake::state;
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 class LearnMore : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         ASSERT_TRUE(folder.isValid());
         marker = folder.filePath(QStringLiteral("started.txt"));
         for (const char *name : {"topic21", "topic05", "topic16"}) {

@@ -4,19 +4,19 @@
 #include <map>
 #include <set>
 
-#include "engine_double.h"
+#include "fake_engine.h"
 #include "gramcheck_categories.h"
 #include "grammar_options.h"
 #include "helper_fixture.h"
 
-using engine_double::state;
+using gramcheck::fake::state;
 
 namespace {
 
 class Options : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         HelperFixture::SetUp();
         setEditorText(QStringLiteral("I seen their car."));
         state().records.push_back({(8u << 24) | 1, 7, 5, "Confused.", "there"});
@@ -119,7 +119,7 @@ TEST_F(Options, AStoredValueOutsideOnOffOpensUncheckedAndOkStoresZero) {
 // A run that starts with Jargon stored as 0 sends nothing to the engine
 // until the dialog is confirmed; the box opens unchecked.
 TEST(OptionsRestart, StoredOptionsReachANewRunOnlyAfterOk) {
-    engine_double::reset();
+    gramcheck::fake::reset();
     {
         QSettings settings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"));
         settings.clear();
