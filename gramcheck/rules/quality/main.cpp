@@ -25,9 +25,10 @@ namespace {
 
 constexpr double kMinRecall = 0.80;
 constexpr double kMaxCleanReportsPer1000 = 1.0;
-// Style categories may report on clean, edited prose: archaic, awkward,
-// jargon, stilted, vague, wordy, cliches and contractions.
-const std::set<int> kStyleCategories = {1, 2, 7, 12, 13, 14, 22, 24};
+// Style categories may report on clean, edited prose.
+const std::set<int> kStyleCategories = {
+    GRAMMAR_CATEGORY_ARCHAIC, GRAMMAR_CATEGORY_AWKWARD, GRAMMAR_CATEGORY_JARGON, GRAMMAR_CATEGORY_STILTED,
+    GRAMMAR_CATEGORY_VAGUE,   GRAMMAR_CATEGORY_WORDY,   GRAMMAR_CATEGORY_CLICHE, GRAMMAR_CATEGORY_CONTRACTION};
 
 bool overlaps(const quality::Problem &p, int begin, int end)
 {
