@@ -15,9 +15,6 @@ public:
     ~CGrammarCheckDlg() override;
 
     BOOL OnInitDialog() override;
-    void FindNextProblem();
-    void KeepClearOfSelection();
-    void UpdateCheckControls();
 
 protected:
     void PostNcDestroy() override;
@@ -52,6 +49,9 @@ private:
     int32_t problemOffset = 0;
     int32_t problemLength = 0;
 
+    void FindNextProblem();
+    void KeepClearOfSelection();
+    void UpdateCheckControls();
     SessionHandle hSession() const { return session->m_hSession; }
     CEdit *ProblemTextField() const;
     CListBox *SuggestionList() const;
