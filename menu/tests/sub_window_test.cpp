@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "gramcheck_categories.h"
 #include "menu_steps.h"
 #include "runtime.h"
+#include "sub_windows.h"
 
 using namespace menu_test;
 
@@ -275,6 +279,21 @@ TEST(SubWindow, LinkTurnsYellowUnderThePointer) {
         .when("MainWindow", [] { return open_sub_window() == nullptr; });
     exit_menu(script);
     EXPECT_EQ(run_menu(menu::kMainMenu, script), 0);
+}
+
+// The topic links start the same lesson programs that the essay helper
+// starts for the problem categories, every one of them and no other.
+TEST(SubWindow, TopicLinksStartTheTopicProgramsOfTheCategoryTable) {
+    const menu::SubWindow *topics = menu::sub_window_of_back_button(99);
+    ASSERT_NE(topics, nullptr);
+    std::set<std::string> linked;
+    for (int i = 0; i < topics->linkCount; ++i)
+        if (topics->links[i].control != 70) linked.insert(topics->links[i].programFile);  // 70: the essay helper
+    std::set<std::string> ofCategories;
+    for (const gramcheck::CategoryRow &row : gramcheck::kCategoryRows)
+        if (row.topicProgram) ofCategories.insert(row.topicProgram);
+    EXPECT_EQ(linked.size(), 28u);
+    EXPECT_EQ(linked, ofCategories);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QRegularExpression>
 
-#include "engine_double.h"
+#include "fake_engine.h"
 #include "helper_fixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ WId transientFor(QWidget *window) {
 class CheckDialogX11 : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         HelperFixture::SetUp();
     }
 };
@@ -37,7 +37,7 @@ TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspen
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ASSERT_TRUE(afx_testing::waitFor([&] { return frameWidget()->isActiveWindow(); }, 5000));
     setEditorText(QStringLiteral("We met on monday. It was fun."));
-    engine_double::state().records.push_back({(21u << 24) | 1, 10, 6, "Capitalize.", "Monday"});
+    gramcheck::fake::state().records.push_back({(21u << 24) | 1, 10, 6, "Capitalize.", "Monday"});
     checkGrammar();
     ASSERT_NE(dlg(), nullptr);
     ASSERT_TRUE(afx_testing::waitFor([&] { return QApplication::activeWindow() == dlgWidget(); }, 5000));
@@ -61,7 +61,7 @@ TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspen
                                                                 editorWidget()->height() - 20));
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(inEditor.x()),
                                     QString::number(inEditor.y()), QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(afx_testing::waitFor([&] { return dlg() && dlg()->suspended; }, 5000));
+    EXPECT_TRUE(afx_testing::waitFor([&] { return dlg() && suspendedOnScreen(); }, 5000));
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Resume"));
     EXPECT_FALSE(enabled(IDC_CHANGE));
     EXPECT_FALSE(enabled(IDC_UNDO));
@@ -87,7 +87,7 @@ TEST_F(CheckDialogX11, TheFirstPlacementCountsTheTitleBar) {
     setEditorText(essay);
     afx_testing::settle();
     const int at = int(essay.indexOf(QStringLiteral("Line 8")));
-    engine_double::state().records.push_back({(13u << 24) | 1, at, 4, "Vague.", ""});
+    gramcheck::fake::state().records.push_back({(13u << 24) | 1, at, 4, "Vague.", ""});
     CPoint point = frame->m_richEdit.PosFromChar(UINT(at));
     frame->m_richEdit.ClientToScreen(&point);
     checkGrammar();
