@@ -34,6 +34,12 @@ namespace gui::testing {
 // without calling end_program. Pending scheduled actions are cancelled.
 int run_main(const std::function<void()> &programMain);
 
+class UserScript;
+// The same with `script` (user_script.h) as the program's user: started
+// before the routine, stopped after it. The test looks at script.failure()
+// and script.finished().
+int run_main(const std::function<void()> &programMain, UserScript &script);
+
 // Makes end_program throw gui::ProgramExit (run_main does this itself).
 void throw_on_exit();
 
