@@ -1,12 +1,15 @@
 // Test support for programs on the class library: a script of steps that
 // answer the modal windows (message boxes, file dialogs, dialogs) a handler
-// opens, and small helpers to find and drive controls.
+// opens, and small helpers to find and drive controls. The kit's main
+// (gtest_qt_main.cpp) runs the tests in a QApplication on the offscreen
+// platform with the settings in a temporary home.
 #pragma once
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -14,6 +17,13 @@ class QAbstractButton;
 class QMessageBox;
 
 namespace afx_testing {
+
+// What a message box showed.
+struct BoxSeen {
+    QString caption;
+    QString text;
+    int icon = -1;  // QMessageBox::Icon
+};
 
 // Each step waits until the program's active modal window matches, then
 // acts on it. Steps run in order; the script polls from its own timers, so
@@ -55,5 +65,9 @@ QAbstractButton *button(QWidget *window, int id);
 void settle();
 // Processes events until condition holds or ms pass; returns condition().
 bool waitFor(const std::function<bool()> &condition, int ms = 5000);
+
+// The test environment that sets HOME and XDG_CONFIG_HOME to a temporary
+// folder while the tests run (the kit's main adds it).
+::testing::Environment *temporarySettingsHome();
 
 }  // namespace afx_testing
