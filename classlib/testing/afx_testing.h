@@ -5,8 +5,10 @@
 // platform with the settings in a temporary home.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -61,6 +63,11 @@ ModalScript::Match isWindowTitled(const QString &title);
 // The control of a dialog with that id.
 QWidget *control(QWidget *window, int id);
 QAbstractButton *button(QWidget *window, int id);
+// Right-clicks the window at `at` (the user asks for its window menu) and
+// chooses the last item of the menu it offers; returns the items' texts,
+// separators left out. A modal window the chosen item opens is answered by
+// a ModalScript set up before.
+QStringList chooseLastFromContextMenu(QWidget *window, QPoint at);
 // Runs posted events and deferred deletes.
 void settle();
 // Processes events until condition holds or ms pass; returns condition().
