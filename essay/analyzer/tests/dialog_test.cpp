@@ -1,10 +1,8 @@
 // The essay analyzer's dialog with the fake engine: its three states, the
 // grading through the real buttons, and the engine session's life.
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 
 #include "analyzer_fixture.h"
 #include "fake_grading_engine.h"
@@ -294,15 +292,7 @@ TEST_F(AnalyzerDialogTest, AnEngineThatNeverEndsItsPassIsCutOffByTheGuard) {
 }
 
 TEST_F(AnalyzerDialogTest, AboutBoxFromTheWindowMenu) {
-    QStringList offered;
     QString aboutTitle, aboutLine;
-    QTimer::singleShot(50, [&]() {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction *a : menu->actions())
-            if (!a->isSeparator()) offered << a->text();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().last()).center());
-    });
     ModalScript script;
     script.on(afx_testing::isWindowTitled("About Quillmark the Corvane Essay Analyzer"), [&](QWidget *about) {
         aboutTitle = about->windowTitle();
@@ -311,8 +301,7 @@ TEST_F(AnalyzerDialogTest, AboutBoxFromTheWindowMenu) {
         about->grab().save(grabPath("about"));
         QTest::keyClick(about, Qt::Key_Escape);
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), window()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(window(), &event);
+    const QStringList offered = afx_testing::chooseLastFromContextMenu(window(), QPoint(20, 20));
     EXPECT_TRUE(script.done());
     EXPECT_EQ(offered, QStringList{QStringLiteral("&About QuillmarktheCorvane...")});
     EXPECT_EQ(aboutLine, QStringLiteral("Quillmark the Corvane Essay Analyzer"));

@@ -21,11 +21,7 @@
 #include "main_frame.h"
 #include "resource.h"
 
-struct BoxSeen {
-    QString caption;
-    QString text;
-    int icon = -1;
-};
+using afx_testing::BoxSeen;
 
 class HelperFixture : public ::testing::Test {
 protected:
