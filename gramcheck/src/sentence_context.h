@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "tokenizer.h"
 #include "word_info_cache.h"
 

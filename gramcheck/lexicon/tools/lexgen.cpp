@@ -11,10 +11,10 @@
 // for measuring the counter on words it has never seen.
 #include "lexgen_sources.h"
 #include "lexgen_syllables.h"
-#include "lexicon.h"
-#include "lexicon_file.h"
-#include "lexicon_morphology.h"
-#include "lexicon_text.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_file.h"
+#include "lexicon/lexicon_morphology.h"
+#include "lexicon/lexicon_text.h"
 
 #include <algorithm>
 #include <cstdio>
