@@ -2,6 +2,7 @@
 # fails naming every file that is there but does not ship, and every file
 # that ships but is missing.
 #   cmake -DSUITE=<folder> -DCONTENTS=<suite-contents.txt> -P CheckSuite.cmake
+get_filename_component(SUITE ${SUITE} ABSOLUTE)
 file(STRINGS ${CONTENTS} shipped)
 file(GLOB present RELATIVE ${SUITE} ${SUITE}/*)
 set(extra ${present})
