@@ -109,10 +109,34 @@ bool anchorAhead(const Rule &rule, LastPositions &lastPositions, int i)
     return false;
 }
 
+// A map by token key with its last answer remembered: a run of one mark
+// asks the same question at every token, and the tokens of a text share
+// one string per key.
+template <typename Map>
+class KeyLookup {
+public:
+    explicit KeyLookup(const Map &map) : map_(map) {}
+
+    const typename Map::mapped_type *find(const TokenKey &key)
+    {
+        if (&key.str() != lastKey_) {
+            lastKey_ = &key.str();
+            auto it = map_.find(key.str());
+            last_ = it == map_.end() ? nullptr : &it->second;
+        }
+        return last_;
+    }
+
+private:
+    const Map &map_;
+    const std::string *lastKey_ = nullptr;
+    const typename Map::mapped_type *last_ = nullptr;
+};
+
 }  // namespace
 
 void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
-                     const std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out)
+                     std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out)
 {
     // Rule -> end token of its last match, which is the furthest: a rule is
     // not tried again before it (no overlap with itself). A map, not a list
@@ -122,15 +146,16 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     LastPositions lastPositions(ctx);
     std::vector<int> candidates;
     PatternMatch m, u;
+    KeyLookup<decltype(rules.byFirstWord)> byFirstWord(rules.byFirstWord);
+    KeyLookup<decltype(rules.byNextWord)> byNextWord(rules.byNextWord);
     // Word tokens from i to the end: a rule that needs more is not tried,
     // which spares a run of marks the rules that begin with any token.
     int wordsAhead = 0;
     for (int i = ctx.first(); i < ctx.end(); ++i) wordsAhead += ctx.token(i).isWord();
     for (int i = ctx.first(); i < ctx.end(); wordsAhead -= ctx.token(i).isWord(), ++i) {
         candidates.clear();
-        auto it = rules.byFirstWord.find(ctx.token(i).key);
-        if (it != rules.byFirstWord.end()) {
-            const RuleSet::FirstWord &node = it->second;
+        if (const RuleSet::FirstWord *firstWord = byFirstWord.find(ctx.token(i).key)) {
+            const RuleSet::FirstWord &node = *firstWord;
             candidates.insert(candidates.end(), node.rules.begin(), node.rules.end());
             if (i + 1 < ctx.end() && !node.bySecond.empty()) {
                 auto second = node.bySecond.find(ctx.token(i + 1).key);
@@ -139,9 +164,8 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             }
         }
         if (i + 1 < ctx.end() && !rules.byNextWord.empty()) {
-            auto next = rules.byNextWord.find(ctx.token(i + 1).key);
-            if (next != rules.byNextWord.end())
-                candidates.insert(candidates.end(), next->second.begin(), next->second.end());
+            if (const std::vector<int> *next = byNextWord.find(ctx.token(i + 1).key))
+                candidates.insert(candidates.end(), next->begin(), next->end());
         }
         for (const RuleSet::FirstElementGroup &g : rules.everywhere) {
             if (g.wordsNeeded > wordsAhead || (g.startOnly && !ctx.startsSentence(i))) continue;
@@ -177,12 +201,13 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     }
     std::vector<BuiltinFinding> found;
     runSentenceChecks(rules, ctx, &found);
+    found.reserve(found.size() + paragraphFindings.size());
     int sb = ctx.first() < ctx.end() ? ctx.token(ctx.first()).begin : 0;
     int se = ctx.first() < ctx.end() ? ctx.token(ctx.end() - 1).end : 0;
     // paragraphFindings are sorted by their start.
     auto from = std::lower_bound(paragraphFindings.begin(), paragraphFindings.end(), sb,
                                  [](const BuiltinFinding &f, int pos) { return f.begin < pos; });
-    for (auto p = from; p != paragraphFindings.end() && p->begin < se; ++p) found.push_back(*p);
+    for (auto p = from; p != paragraphFindings.end() && p->begin < se; ++p) found.push_back(std::move(*p));
     for (BuiltinFinding &b : found) {
         for (int r : rules.checks) {
             if (rules.rules[r].builtin != b.check) continue;
@@ -195,11 +220,13 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
 void orderFindings(std::vector<Finding> *findings, const RuleSet &rules)
 {
     auto &v = *findings;
-    std::sort(v.begin(), v.end(), [](const Finding &a, const Finding &b) {
+    auto before = [](const Finding &a, const Finding &b) {
         if (a.begin != b.begin) return a.begin < b.begin;
         if (a.end != b.end) return a.end > b.end;
         return a.rule < b.rule;
-    });
+    };
+    // A sentence of nothing but unbalanced marks comes in order already.
+    if (!std::is_sorted(v.begin(), v.end(), before)) std::sort(v.begin(), v.end(), before);
     std::size_t w = 0;
     for (std::size_t i = 0; i < v.size(); ++i) {
         bool dup = false;
