@@ -146,7 +146,7 @@ bool anchorsAhead(const Rule &rule, LastPositions &lastPositions, int i)
 }  // namespace
 
 void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
-                     const std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out)
+                     std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out)
 {
     // Rule -> end token of its last match, which is the furthest: a rule is
     // not tried again before it (no overlap with itself). A map, not a list
@@ -218,12 +218,13 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     }
     std::vector<BuiltinFinding> found;
     runSentenceChecks(rules, ctx, &found);
+    found.reserve(found.size() + paragraphFindings.size());
     int sb = ctx.first() < ctx.end() ? ctx.token(ctx.first()).begin : 0;
     int se = ctx.first() < ctx.end() ? ctx.token(ctx.end() - 1).end : 0;
     // paragraphFindings are sorted by their start.
     auto from = std::lower_bound(paragraphFindings.begin(), paragraphFindings.end(), sb,
                                  [](const BuiltinFinding &f, int pos) { return f.begin < pos; });
-    for (auto p = from; p != paragraphFindings.end() && p->begin < se; ++p) found.push_back(*p);
+    for (auto p = from; p != paragraphFindings.end() && p->begin < se; ++p) found.push_back(std::move(*p));
     for (BuiltinFinding &b : found) {
         for (int r : rules.checks) {
             if (rules.rules[r].builtin != b.check) continue;
@@ -236,11 +237,13 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
 void orderFindings(std::vector<Finding> *findings, const RuleSet &rules)
 {
     auto &v = *findings;
-    std::sort(v.begin(), v.end(), [](const Finding &a, const Finding &b) {
+    auto before = [](const Finding &a, const Finding &b) {
         if (a.begin != b.begin) return a.begin < b.begin;
         if (a.end != b.end) return a.end > b.end;
         return a.rule < b.rule;
-    });
+    };
+    // A sentence of nothing but unbalanced marks comes in order already.
+    if (!std::is_sorted(v.begin(), v.end(), before)) std::sort(v.begin(), v.end(), before);
     std::size_t w = 0;
     for (std::size_t i = 0; i < v.size(); ++i) {
         bool dup = false;

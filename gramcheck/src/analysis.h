@@ -23,9 +23,10 @@ struct Finding {
 };
 
 // Every finding of every rule in the sentence, unordered and with
-// duplicates. paragraphFindings are the whole-text checks' findings.
+// duplicates. paragraphFindings are the whole-text checks' findings (those
+// in the sentence are moved into *out).
 void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
-                     const std::vector<BuiltinFinding> &paragraphFindings,
+                     std::vector<BuiltinFinding> &paragraphFindings,
                      std::vector<Finding> *out);
 
 // Sorts findings into report order (start, longer span first, rule order)

@@ -255,6 +255,18 @@ void runParagraphChecks(const RuleSet &rules, std::string_view text,
     std::size_t i = 0;
     std::vector<std::uint32_t> open;  // open brackets of the paragraph
     std::vector<std::uint32_t> curlyOpen;
+    // Room for every opening mark of the text, taken at once: a growing
+    // stack would briefly take three times its size, and room it never
+    // reaches costs no memory.
+    std::size_t openings = 0, curlyOpenings = 0;
+    for (const Token &t : tokens) {
+        if (t.kind != Token::Punct || t.length() != 1) continue;
+        const unsigned char c = byteOf(text[t.begin]);
+        openings += c == '(' || c == '[' || c == '{';
+        curlyOpenings += c == 0x93;
+    }
+    if (parens) open.reserve(openings);
+    if (quotes) curlyOpen.reserve(curlyOpenings);
     while (i < tokens.size()) {
         std::size_t end = i + 1;
         while (end < tokens.size() && !tokens[end].paragraphStart && !tokens[end].lineStart) ++end;
@@ -298,6 +310,9 @@ void markFindingsIn(std::string_view text, const std::vector<Token> &tokens,
                     const std::vector<bool> &unbalanced, int first, int end, std::vector<BuiltinFinding> *out)
 {
     if (unbalanced.empty()) return;
+    std::size_t count = 0;
+    for (int k = first; k < end; ++k) count += unbalanced[k];
+    out->reserve(out->size() + count);
     for (int k = first; k < end; ++k) {
         if (!unbalanced[k]) continue;
         const Token &t = tokens[k];

@@ -7,6 +7,7 @@
 
 #include "charset.h"
 #include "lexicon/lexicon.h"
+#include "token_infos.h"
 #include "tokenizer.h"
 #include "word_info_cache.h"
 
@@ -15,7 +16,7 @@ namespace gramcheck {
 class SentenceContext {
 public:
     SentenceContext(std::string_view text, const std::vector<Token> &tokens, int first, int end,
-                    WordInfoCache &infos, std::vector<WordInfo> *tokenInfos = nullptr)
+                    WordInfoCache &infos, TokenInfos *tokenInfos = nullptr)
         : text_(text), tokens_(tokens), first_(first), end_(end), infos_(infos), tokenInfos_(tokenInfos)
     {
     }
@@ -75,8 +76,8 @@ private:
     int first_;
     int end_;
     WordInfoCache &infos_;
-    // Per token of the text, filled on first use (syllables -1: not yet).
-    std::vector<WordInfo> *tokenInfos_;
+    // Per word token of the text, filled on first use.
+    TokenInfos *tokenInfos_;
     mutable const std::uint32_t *chosen_ = nullptr;
     mutable const int *wordIds_ = nullptr;
     mutable int startRunEnd_ = -1;  // the first token that is no opening mark; -1: not yet known
@@ -102,10 +103,9 @@ inline WordInfo SentenceContext::info(int i) const
 {
     const Token &t = tokens_[i];
     if (!t.isWord()) return WordInfo{};
-    if (tokenInfos_ && static_cast<std::size_t>(i) < tokenInfos_->size()) {
-        WordInfo &w = (*tokenInfos_)[i];
-        if (w.syllables < 0) w = infos_.lookup(t.key);
-        return w;
+    if (WordInfo *w = tokenInfos_ ? tokenInfos_->slot(i) : nullptr) {
+        if (w->syllables < 0) *w = infos_.lookup(t.key);
+        return *w;
     }
     return infos_.lookup(t.key);
 }

@@ -9,7 +9,6 @@
 #include <set>
 
 #include "context_tags.h"
-#include "large_memory.h"
 #include "render.h"
 #include "rule_file.h"
 #include "sentence_pieces.h"
@@ -164,12 +163,10 @@ void Session::installText(std::string text)
     // a failure leaves the old text and its pass as they were.
     const RuleSet &rules = ruleSet();
     TokenizedText tokens = tokenize(text, lexicon_.get());
-    std::vector<WordInfo> infos;
-    infos.reserve(tokens.tokens.size());
-    adviseHugePages(infos.data(), infos.capacity() * sizeof(WordInfo));
-    infos.assign(tokens.tokens.size(), WordInfo{0, -1});
+    // The brackets' stack is gone before the word information is made.
     std::vector<bool> marks;
     runParagraphChecks(rules, text, tokens.tokens, &marks);
+    TokenInfos infos(tokens.tokens);
     text_.swap(text);
     tokens_.tokens.swap(tokens.tokens);
     tokens_.sentences.swap(tokens.sentences);

@@ -12,6 +12,7 @@
 #include "lexicon/lexicon.h"
 #include "rules.h"
 #include "statistics.h"
+#include "token_infos.h"
 #include "tokenizer.h"
 #include "word_info_cache.h"
 
@@ -117,7 +118,7 @@ private:
     std::string text_;
     std::int32_t base_ = 0;
     TokenizedText tokens_;
-    std::vector<WordInfo> tokenInfos_;
+    TokenInfos tokenInfos_;
     mutable std::vector<bool> paragraphFindings_;  // per token: an unbalanced mark
     bool statsValid_ = false;
     TextStatistics stats_;

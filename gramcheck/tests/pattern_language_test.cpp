@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"!the cat", "", "a cat, the cat", "<a cat>, the cat"},
         Case{"<noun|punct> cats", "", "the cats, dog cats", "the cats, <dog cats>"}));
 
+// Words keep their lexicon classes wherever they stand among marks, which
+// have no word information of their own.
+TEST(PatternLanguage, WordClassesHoldAmongRunsOfMarks)
+{
+    for (int n : {1, 62, 63, 64, 65, 127, 128, 130, 300}) {
+        const std::string marks(static_cast<std::size_t>(n), '(');
+        const std::string more(static_cast<std::size_t>(n % 70), '"');
+        EXPECT_EQ(flag("<noun.plur>", marks + "The cats and" + more + " a dog."),
+                  marks + "The <cats> and" + more + " a dog.")
+            << n << " marks";
+    }
+}
+
 TEST(PatternLanguage, ReplacementTemplatesInflectAndKeepTheCase)
 {
     const char *file = R"(@format gramcheck-patterns 1
