@@ -1090,3 +1090,59 @@ example We cleaned the kitchen, <than> we watched a movie.
 counter We ate more food, than we expected.
 counter First we ate lunch, and then we went swimming.
 end
+
+# "there" for "they're" before what they are doing: "There going to be
+# late." A question ("Is there going to be a test?") is left alone.
+rule THERE_FOR_THEY_RE_START
+category 8
+pattern <start> there going|coming|trying|getting|playing|doing|leaving|moving|always|never|not|really|so|very|all|both|my|our|his|her|the|a|too|still|also|just
+mark 2
+unless <start> there <any> be|is|are|was|were|no|nothing|nobody|one|many|few|lots|plenty|more|enough
+message "There" is a place; "they're" is "they are".
+replace they are
+example <There> going to the park after lunch.
+example <There> always fighting over the remote.
+counter There is a bug on the wall.
+counter There is going to be a test.
+end
+
+rule THERE_FOR_THEY_RE
+category 8
+pattern and|but|because|so|think|know|hope|said|,|if|when|until|since|that there going|coming|trying|getting|playing|doing|leaving|moving|always|never|really|still|also|just to|home|out|back|away|late|now|soon|with|for|a|an|the|my|our
+mark 2
+unless <any> there going|coming|trying|getting to be
+message "There" is a place; "they're" is "they are".
+replace they are
+example I called my friends, but <there> coming home late.
+counter I hope there is going to be cake.
+counter I think there going to be a storm is likely.
+end
+
+# "their" at the end of a clause is "there": "Put it over their."
+rule THEIR_BEFORE_PUNCTUATION
+category 8
+pattern over|in|out|up|from|to|down|here|go|went|get|got|sit|stay|stand|put|live|lives|lived|be|is|was|were|are|it|them <word>? their .|!|?|,|;
+mark 3
+message "Their" tells whose something is; a place is "there".
+replace there
+example Put the book over <their>.
+example My cousins live <their>, too.
+counter Put the book over there.
+counter The kids brought their own lunch.
+end
+
+# "you're" between a word that asks for a noun and a noun: "to see
+# you're new house".
+rule YOU_RE_BEFORE_ADJECTIVE_NOUN
+category 8
+pattern of|in|on|at|with|for|from|about|into|see|visit|meet|borrow|use|take|bring|saw|met|visited|took|brought|love|loved|like|liked you're <adj.!noun.!verb>? <noun.!adj.!adv.!pron.!prep.!prespart.!pres3>
+mark 2
+message "You're" is "you are"; what belongs to you is "your".
+replace your
+example I can't wait to see <you're> new house.
+example We had fun at <you're> birthday party.
+counter I can see you're tired today.
+counter I can see your new house from here.
+counter Thanks for all you're doing.
+counter I can tell from the way you're acting.
+end

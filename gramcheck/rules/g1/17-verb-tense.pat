@@ -102,7 +102,7 @@ end
 # must be past only ("read" is also present).
 rule TENSE_PAST_AND_PRESENT
 category 17
-pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets|laughs|smiles|cries|yells|runs|walks|looks|starts|stops|leaves|turns|opens|closes|falls|jumps|sits|stands|calls|asks|picks|throws|waves|screams|shouts
+pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets|laughs|smiles|cries|yells|runs|walks|looks|starts|stops|leaves|turns|opens|closes|falls|jumps|sits|stands|calls|asks|picks|throws|waves|screams|shouts|says|tells|hugs|gives|makes|takes|answers|picks|puts|grabs|drops|eats
 mark 7
 unless <start> <any> <any>? <any> *4 to {verb.base.!noun}
 unless <start> <any> <any>? <any> *4 <modal|aux>|,|;|that|who|which|when|because|if|while|so|then|or|but
@@ -179,7 +179,7 @@ end
 # playing outside when it starts to rain."
 rule TENSE_PAST_PROGRESSIVE_WHEN_PRESENT
 category 17
-pattern was|were <verb.prespart> *5 when|until i|we|they|he|she|it|the|a|my|our|his|her|their|someone|somebody|everyone <noun>? suddenly|finally? {verb.pres3.!noun.!aux}|starts|stops|begins|comes|goes|gets|rings|calls|sees|says|takes|runs|walks|falls|opens|shows|tells|yells|jumps|knocks|hits|breaks|turns|walk|come|see|hear|start|get|find|run|fall|notice|realize
+pattern was|were <verb.prespart> *5 when|until i|we|they|he|she|it|the|a|my|our|his|her|their|someone|somebody|everyone <noun>? suddenly|finally? {verb.pres3.!noun.!aux}|starts|stops|begins|comes|goes|gets|rings|calls|sees|says|takes|runs|walks|falls|opens|shows|tells|yells|jumps|knocks|hits|breaks|turns|walk|come|see|hear|start|get|find|run|fall|notice|realize|go|turn|stop|begin|break|ring|knock
 mark 8
 unless was|were <verb.prespart> *5 when|until i|we|they|you <adv>? {verb.pres3}
 message The sentence speaks of the past; put this verb in the past tense too: "$8:past".

@@ -137,7 +137,7 @@ end
 # "too" before the word ("so tired I fell asleep") are left alone.
 rule FUSED_ADJECTIVE_PRONOUN_VERB
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready i|we|they|he|she {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready i|we|they|he|she|it {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
 mark 6-7
 unless <start> <any> *4 <any> very|really|still|always|quite|pretty|all|already? sure|glad|happy|sad|afraid|sorry|certain|aware|surprised|proud|worried|scared|lucky|angry|upset|disappointed|shocked|amazed|relieved|thankful|grateful|excited|confident|convinced|positive|hopeful|nervous|mad|annoyed|embarrassed|pleased|delighted|clear|obvious|true|possible|likely|good|strange|funny|important|surprising|amazing|weird|odd|nice|fair|unfair|fine|okay|ok|wrong|right|bad|great|cool|thrilled|determined|terrified|told|shame|best|worried|curious|unsure|certain|convinced|careful|sure|reminded|informed|warned|promised|assured|persuaded|shown|taught|guaranteed|allowed|asked|relieved|satisfied|disappointed|amazed|impressed|worried|glad
 unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel
@@ -146,6 +146,7 @@ replace $6. $7:cap -OR- $6; $7
 example The pizza was <cold we> ate it anyway.
 example The library was <closed I> could not return my book.
 example The show was <over we> went home.
+example The puppy was <sleepy it> napped all day.
 example The hall was <crowded we> could not find a seat.
 counter I was so tired I fell asleep on the bus.
 counter I was sure we had won the game.
@@ -250,4 +251,20 @@ example I threw the <ball it> flew over the fence.
 counter We planted seeds in the garden, and they grew into tall plants.
 counter The day we walked through the park was sunny.
 counter I found the cave they crawled into.
+end
+
+# After an object pronoun that ends a clause a new subject starts another
+# sentence: "The teacher smiled at us we knew we did well." Verbs of
+# saying ("explained to us we had to wait") take a clause and are left
+# alone.
+rule FUSED_OBJECT_PRONOUN_SUBJECT
+category 19
+pattern !said|says|explained|admitted|mentioned|shouted|yelled|whispered|complained|announced|promised|proved|showed|pointed|wrote|signaled|hinted|suggested|replied|lied|confessed|reported|repeated|cried|sang|say|explain|prove|show|point|signal|suggest|mention|admit|complain|announce|promise at|with|to|for|from|behind|beside|near me|us|him|them i|we|they|he|she {verb.past.!noun}|was|were|had|could|did|went|knew|felt
+mark 3-4
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $3. $4:cap -OR- $3; $4
+example The coach smiled at <us we> knew we had won.
+example My dog ran to <me I> gave him a treat.
+counter She explained to us we had to wait.
+counter The coach smiled at us, and we knew we had won.
 end

@@ -633,3 +633,16 @@ example Each of the players <want> to win.
 counter One of my cousins lives in Ohio.
 counter One of my cousins who live in Ohio came.
 end
+
+# "Do your sister like pizza?": one person or thing asks "does".
+rule DO_SINGULAR_SUBJECT_QUESTION
+category 20
+pattern <start> do the|my|your|his|her|our|their|this|that {noun.sing.!plur.!mass.!proper.!poss} like|want|need|know|have|live|play|eat|go|think|speak|work|sleep|cook|drive|remember|understand|believe
+mark 2
+message "$3 $4" is one; the question asks "does".
+replace does
+example <Do> your sister like pizza?
+example <Do> the teacher know about it?
+counter Do your homework first.
+counter Do your parents like pizza?
+end
