@@ -194,11 +194,11 @@ end
 # "I finished my homework and then I play video games."
 rule TENSE_PAST_AND_THEN_PRESENT
 category 17
-pattern {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|felt|knew *6 and then i|we|they|he|she always|also|just|finally? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|play|go|goes|watch|watches|eat|eats|get|gets|take|takes|see|sees|walk|walks|run|runs|read|start|starts|call|calls|ride|rides|make|makes
-mark 7
-unless <any> *6 and then i|we|they|he|she always|also|just|finally? <any> <any>? every|each|now|today|sometimes|usually|always
-message The sentence begins in the past; put this verb in the past tense too: "$7:past".
-replace $7:past
+pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|felt|knew *6 and then i|we|they|he|she always|also|just|finally? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|play|go|goes|watch|watches|eat|eats|get|gets|take|takes|see|sees|walk|walks|run|runs|read|start|starts|call|calls|ride|rides|make|makes
+mark 10
+unless <start> <any> <any>? <any> *6 and then i|we|they|he|she always|also|just|finally? <any> <any>? every|each|now|today|sometimes|usually|always
+message The sentence begins in the past; put this verb in the past tense too: "$10:past".
+replace $10:past
 example She cleaned her room and then she <watches> a movie.
 example We ate dinner and then we <play> a board game.
 counter She cleaned her room and then she watched a movie.
@@ -209,12 +209,12 @@ end
 # subject and a present action verb with its object.
 rule TENSE_PAST_AND_PRONOUN_PRESENT
 category 17
-pattern {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said *6 and i|we|they|he|she watch|watches|play|plays|eat|eats|ride|rides|swim|swims|buy|buys|cook|cooks|walk|walks|run|runs|build|builds|visit|visits|bake|bakes|catch|catches|throw|throws|find|finds|bring|brings|give|gives|show|shows|take|takes|get|gets the|a|an|some|my|our|his|her|their|to|at|in|on|home|around|it|them|him|games|video|soccer|basketball|cards
-mark 5
-unless <any> *6 and i|we|they|he|she <any> <any> *4 every|each|now|today|sometimes|usually|always|anymore|still|often|together
-unless <any> *6 and i|we|they|he|she <any> <any> <any>? every|each|now|today|sometimes|usually|always|anymore|still|often|together
-message The sentence begins in the past; put this verb in the past tense too: "$5:past".
-replace $5:past
+pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said *6 and i|we|they|he|she watch|watches|play|plays|eat|eats|ride|rides|swim|swims|buy|buys|cook|cooks|walk|walks|run|runs|build|builds|visit|visits|bake|bakes|catch|catches|throw|throws|find|finds|bring|brings|give|gives|show|shows|take|takes|get|gets the|a|an|some|my|our|his|her|their|to|at|in|on|home|around|it|them|him|games|video|soccer|basketball|cards
+mark 8
+unless <start> <any> <any>? <any> *6 and i|we|they|he|she <any> <any> *4 every|each|now|today|sometimes|usually|always|anymore|still|often|together
+unless <start> <any> <any>? <any> *6 and i|we|they|he|she <any> <any> <any>? every|each|now|today|sometimes|usually|always|anymore|still|often|together
+message The sentence begins in the past; put this verb in the past tense too: "$8:past".
+replace $8:past
 example My cousins came over and we <play> cards until midnight.
 example He fixed my bike and I <ride> it to the lake.
 example Our aunt visited us and she <brings> a cake.

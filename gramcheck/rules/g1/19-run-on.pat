@@ -137,7 +137,7 @@ end
 # "too" before the word ("so tired I fell asleep") are left alone.
 rule FUSED_ADJECTIVE_PRONOUN_VERB
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready i|we|they|he|she|it {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready i|we|they {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
 mark 6-7
 unless <start> <any> *4 <any> very|really|still|always|quite|pretty|all|already? sure|glad|happy|sad|afraid|sorry|certain|aware|surprised|proud|worried|scared|lucky|angry|upset|disappointed|shocked|amazed|relieved|thankful|grateful|excited|confident|convinced|positive|hopeful|nervous|mad|annoyed|embarrassed|pleased|delighted|clear|obvious|true|possible|likely|good|strange|funny|important|surprising|amazing|weird|odd|nice|fair|unfair|fine|okay|ok|wrong|right|bad|great|cool|thrilled|determined|terrified|told|shame|best|worried|curious|unsure|certain|convinced|careful|sure|reminded|informed|warned|promised|assured|persuaded|shown|taught|guaranteed|allowed|asked|relieved|satisfied|disappointed|amazed|impressed|worried|glad
 unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel
@@ -146,8 +146,26 @@ replace $6. $7:cap -OR- $6; $7
 example The pizza was <cold we> ate it anyway.
 example The library was <closed I> could not return my book.
 example The show was <over we> went home.
-example The puppy was <sleepy it> napped all day.
 example The hall was <crowded we> could not find a seat.
+counter I was so tired I fell asleep on the bus.
+counter I was sure we had won the game.
+counter I was reminded we had a test.
+counter We were happy we won the game.
+counter The road was icy, so we drove slowly.
+counter The movie was long I think.
+counter When the store was closed we went home.
+end
+
+rule FUSED_ADJECTIVE_PRONOUN_VERB_HE_SHE_IT
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready he|she|it {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
+mark 6-7
+unless <start> <any> *4 <any> very|really|still|always|quite|pretty|all|already? sure|glad|happy|sad|afraid|sorry|certain|aware|surprised|proud|worried|scared|lucky|angry|upset|disappointed|shocked|amazed|relieved|thankful|grateful|excited|confident|convinced|positive|hopeful|nervous|mad|annoyed|embarrassed|pleased|delighted|clear|obvious|true|possible|likely|good|strange|funny|important|surprising|amazing|weird|odd|nice|fair|unfair|fine|okay|ok|wrong|right|bad|great|cool|thrilled|determined|terrified|told|shame|best|worried|curious|unsure|certain|convinced|careful|sure|reminded|informed|warned|promised|assured|persuaded|shown|taught|guaranteed|allowed|asked|relieved|satisfied|disappointed|amazed|impressed|worried|glad
+unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $6. $7:cap -OR- $6; $7
+example The puppy was <sleepy it> napped all day.
+example My brother was <sick he> stayed home from school.
 counter I was so tired I fell asleep on the bus.
 counter I was sure we had won the game.
 counter I was reminded we had a test.
@@ -161,7 +179,7 @@ end
 # early"), a new subject and its verb start another sentence.
 rule FUSED_PARTICLE_PRONOUN_VERB
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|every|each *4 {verb.past.!noun}|went|came|got|woke|broke|ran|fell|gave|sat|stayed|left up|out? down|away|off|back|home|outside|inside|early|late|again|yesterday|anyway i|we|they|he|she {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate|found|decided|started
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|every|each *4 {verb.past.!noun}|went|came|got|woke|broke|ran|fell|gave|sat|stayed|left up|out? down|away|off|back|home|outside|inside|early|late|again|yesterday|anyway i|we|they {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate|found|decided|started
 mark 6-7
 unless <start> the|that|this|one|every|each|last|next <noun> i|we|they|he|she|you
 unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel|found|realized|learned|noticed
@@ -169,6 +187,20 @@ message This looks like two sentences run together; end the first with a full st
 replace $6. $7:cap -OR- $6; $7
 example Our car broke <down we> had to call my uncle.
 example I woke up <late I> missed the bus.
+counter Our car broke down, so we had to call my uncle.
+counter The day I woke up late I missed the bus.
+counter I came back we said, but nobody listened.
+end
+
+rule FUSED_PARTICLE_PRONOUN_VERB_HE_SHE_IT
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|every|each *4 {verb.past.!noun}|went|came|got|woke|broke|ran|fell|gave|sat|stayed|left up|out? down|away|off|back|home|outside|inside|early|late|again|yesterday|anyway he|she {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate|found|decided|started
+mark 6-7
+unless <start> the|that|this|one|every|each|last|next <noun> i|we|they|he|she|you
+unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel|found|realized|learned|noticed
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $6. $7:cap -OR- $6; $7
+example Dad woke up <late he> missed the train.
 counter Our car broke down, so we had to call my uncle.
 counter The day I woke up late I missed the bus.
 counter I came back we said, but nobody listened.
@@ -241,12 +273,24 @@ end
 # often end a describing clause ("the park we walked to") are left out.
 rule FUSED_PRONOUN_VERB_PREPOSITION_OBJECT
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.sing.!pron.!proper> he|she|we|they|it {verb.past.!noun.!aux}|grew|went|ran|came|fell|flew|swam|walked|jumped into|across|through|around|over|under the|a|an|my|our|his|her|their|this|these|those|<adj.!adv.!det.!prep>
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.sing.!pron.!proper> i|we|they {verb.past.!noun.!aux}|grew|went|ran|came|fell|flew|swam|walked|jumped into|across|through|around|over|under the|a|an|my|our|his|her|their|this|these|those|<adj.!adv.!det.!prep>
 mark 5-6
 unless <start> <any> *5 <any> day|time|year|night|week|moment|morning|afternoon|evening|way|reason|minute|second|hour|place|one|person|thing|kind|sort|type|part|only|first|last
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "because".
 replace $5. $6:cap -OR- $5; $6
 example We planted seeds in the <garden they> grew into tall plants.
+counter We planted seeds in the garden, and they grew into tall plants.
+counter The day we walked through the park was sunny.
+counter I found the cave they crawled into.
+end
+
+rule FUSED_PRONOUN_VERB_PREPOSITION_OBJECT_HE_SHE_IT
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.sing.!pron.!proper> he|she|it {verb.past.!noun.!aux}|grew|went|ran|came|fell|flew|swam|walked|jumped into|across|through|around|over|under the|a|an|my|our|his|her|their|this|these|those|<adj.!adv.!det.!prep>
+mark 5-6
+unless <start> <any> *5 <any> day|time|year|night|week|moment|morning|afternoon|evening|way|reason|minute|second|hour|place|one|person|thing|kind|sort|type|part|only|first|last
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "because".
+replace $5. $6:cap -OR- $5; $6
 example I threw the <ball it> flew over the fence.
 counter We planted seeds in the garden, and they grew into tall plants.
 counter The day we walked through the park was sunny.
@@ -259,7 +303,7 @@ end
 # alone.
 rule FUSED_OBJECT_PRONOUN_SUBJECT
 category 19
-pattern !said|says|explained|admitted|mentioned|shouted|yelled|whispered|complained|announced|promised|proved|showed|pointed|wrote|signaled|hinted|suggested|replied|lied|confessed|reported|repeated|cried|sang|say|explain|prove|show|point|signal|suggest|mention|admit|complain|announce|promise at|with|to|for|from|behind|beside|near me|us|him|them i|we|they|he|she {verb.past.!noun}|was|were|had|could|did|went|knew|felt
+pattern smiled|waved|looked|stared|nodded|ran|came|walked|talked|listened|laughed|turned|went|barked|jumped|hurried|rushed|glared|winked|grinned|frowned|clapped|cheered|played|danced|sat|stood|swam|drove|rode|threw|kicked|passed|handed|gave at|with|to|for|from|behind|beside|near me|us|him|them i|we|they|he|she {verb.past.!noun}|was|were|had|could|did|went|knew|felt
 mark 3-4
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
 replace $3. $4:cap -OR- $3; $4
