@@ -1029,21 +1029,31 @@ end
 # is "except": "Everyone came accept Tom."
 rule ACCEPT_AFTER_CLAUSE
 category 8
-pattern {verb.past.!noun}|went|came|left|stayed|was|were|here|there|home accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when|on|in|that|those
+pattern {verb.past.!noun} accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when|on|in|that|those
 mark 2
 unless helped|let|made|saw|watched|heard|had|would|could|should|will|to|help|make|did|didn't|must|might|can|cannot|can't|couldn't|wouldn't|won't|gladly|finally|happily|always|never accept
 message "Accept" means to take or agree to; "except" means leaving out: "except".
 replace except
 example Everyone came <accept> Tom.
-example The whole class was there <accept> my best friend.
 counter She finally decided to accept the prize.
 counter We helped accept the new students.
 counter They all accept the plan.
 end
 
+rule ACCEPT_AFTER_HERE
+category 8
+pattern here|there|home accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when
+mark 2
+message "Accept" means to take or agree to; "except" means leaving out: "except".
+replace except
+example The whole class was there <accept> my best friend.
+counter They all accept the plan.
+counter I hope they are there to accept the award.
+end
+
 rule ACCEPT_AFTER_PLACE
 category 8
-pattern {verb.past.!noun}|went|came|was|were *5 to|at|in|on|from|into the|a|my|our|his|her|their|this <noun.sing.!plur.!pron.!proper> accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when
+pattern {verb.past.!noun} *5 to|at|in|on|from|into the|a|my|our|his|her|their|this <noun.sing.!plur.!pron.!proper> accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when
 mark 6
 message "Accept" means to take or agree to; "except" means leaving out: "except".
 replace except
@@ -1080,7 +1090,7 @@ end
 # "First we ate lunch, than we went swimming": "than" only compares.
 rule THAN_AFTER_COMMA_FOR_THEN
 category 8
-pattern {verb.past.!noun}|went|came|ate|got|made|took|saw|ran|did|had *4 , than i|we|they|he|she|you {verb.past.!noun}|went|came|ate|got|made|took|saw|ran|did|had|was|were
+pattern {verb.past.!noun} *4 , than i|we|they|he|she|you {verb.past.!noun}|went|came|ate|got|made|took|saw|ran|did|had|was|were
 mark 4
 unless <any> *4 <adj.comp|adv.comp>|more|less|rather|other|different|else|fewer *3 ,
 message "Than" compares; "then" tells what came next ("and then" after a comma).

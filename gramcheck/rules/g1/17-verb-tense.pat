@@ -60,7 +60,7 @@ end
 
 rule TENSE_WHEN_PAST_THEN_PRESENT
 category 17
-pattern <start> (as soon)? when|after|before|while|once|whenever|as i|we|they|you|he|she|it|everyone|everybody|nobody|someone {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
+pattern <start> when|after|before|while|once|whenever|as (soon as)? i|we|they|you|he|she|it|everyone|everybody|nobody|someone {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
 mark 17
 message The sentence speaks of the past; put this verb in the past tense too: "$17:past".
 replace $17:past
@@ -74,7 +74,7 @@ end
 
 rule TENSE_WHEN_PAST_THEN_PRESENT_NOUN
 category 17
-pattern <start> (as soon)? when|after|before|while|once|whenever|as the|a|an|my|our|his|her|their|your|this|these|those <noun> {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
+pattern <start> when|after|before|while|once|whenever|as (soon as)? the|a|an|my|our|his|her|their|your|this|these|those <noun> {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
 mark 18
 message The sentence speaks of the past; put this verb in the past tense too: "$18:past".
 replace $18:past

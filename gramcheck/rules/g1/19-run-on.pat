@@ -226,7 +226,7 @@ end
 # take", "the hill we had to walk up"), so it is left alone.
 rule FUSED_NOUN_PRONOUN_HAD_TO
 category 19
-pattern {verb.past.!noun}|missed|lost|forgot|found|saw|had|broke the|a|an|my|our|his|her|their <noun.sing.!pron.!proper> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
+pattern {verb.past.!noun} the|a|an|my|our|his|her|their <noun.sing.!pron.!proper> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
 mark 3-4
 unless <any> <any> <any> <any> had|has|have to call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask <punct>
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
@@ -258,7 +258,7 @@ end
 # out of milk we had to buy juice."
 rule FUSED_PREPOSITION_NOUN_PRONOUN_HAD_TO
 category 19
-pattern {verb.past.!noun}|ran|sold|went|came|got|looked|waited|asked out|up|off? of|for|from|with|at|on the|a|an|my|our|his|her|their|some? <noun.!pron.!proper.!adj> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
+pattern {verb.past.!noun} out|up|off? of|for|from|with|at|on the|a|an|my|our|his|her|their|some? <noun.!pron.!proper.!adj> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
 mark 5-6
 unless <any> <any>? <any> <any>? <any> <any> had|has|have to call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask <punct>
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".

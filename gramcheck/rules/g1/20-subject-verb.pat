@@ -599,7 +599,7 @@ end
 # "He were", "I were" outside a wish or a condition.
 rule SINGULAR_SUBJECT_WERE
 category 20
-pattern !if|wish|wished|wishes|though|as|unless|suppose|supposing|imagine|pretend|pretended|only|even|that i|he|she|it were
+pattern and|but|so|because|when|while|then|yesterday|today|,|said|says|think|thought|knew|know|mom|dad|teacher i|he|she|it were
 mark 2-3
 unless <any> <any> were not|n't? <punct>|,
 message "$2" takes "was", not "were" (unless it is a wish or a condition: "if $2 were").
