@@ -34,6 +34,18 @@ namespace gui::testing {
 // without calling end_program. Pending scheduled actions are cancelled.
 int run_main(const std::function<void()> &programMain);
 
+// Waits until the runtime's start-up work on its own thread has ended. That
+// thread reads the environment, which the C library's setenv may move while
+// another thread reads it: a test program's main calls this after
+// runtime_init, so that its tests may change variables.
+void finish_start_up_work();
+
+class UserScript;
+// The same with `script` (user_script.h) as the program's user: started
+// before the routine, stopped after it. The test looks at script.failure()
+// and script.finished().
+int run_main(const std::function<void()> &programMain, UserScript &script);
+
 // Makes end_program throw gui::ProgramExit (run_main does this itself).
 void throw_on_exit();
 

@@ -1,4 +1,5 @@
 #include "testing.h"
+#include "user_script.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,10 @@
 
 #include <memory>
 #include <thread>
+
+namespace gui::detail {
+void finish_warm_up();  // start_up_warm_up.cpp
+}
 
 namespace gui::testing {
 
@@ -60,6 +65,8 @@ void send_mouse(QEvent::Type type, QWidget *widget, Qt::MouseButton button, QPoi
 
 }  // namespace
 
+void finish_start_up_work() { detail::finish_warm_up(); }
+
 void throw_on_exit() {
     set_exit_handler([](int code) { throw ProgramExit{code}; });
 }
@@ -75,7 +82,13 @@ int run_main(const std::function<void()> &programMain) {
     // Actions left over must not reach the next test.
     for (QObject *timer : scheduler()->children())
         delete timer;
+    stop_running_scripts();
     return code;
+}
+
+int run_main(const std::function<void()> &programMain, UserScript &script) {
+    script.start();
+    return run_main(programMain);
 }
 
 void after(int ms, std::function<void()> action) {
