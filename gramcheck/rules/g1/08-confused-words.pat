@@ -1029,21 +1029,31 @@ end
 # is "except": "Everyone came accept Tom."
 rule ACCEPT_AFTER_CLAUSE
 category 8
-pattern {verb.past.!noun}|went|came|left|stayed|was|were|here|there|home accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when|on|in|that|those
+pattern {verb.past.!noun} accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when|on|in|that|those
 mark 2
 unless helped|let|made|saw|watched|heard|had|would|could|should|will|to|help|make|did|didn't|must|might|can|cannot|can't|couldn't|wouldn't|won't|gladly|finally|happily|always|never accept
 message "Accept" means to take or agree to; "except" means leaving out: "except".
 replace except
 example Everyone came <accept> Tom.
-example The whole class was there <accept> my best friend.
 counter She finally decided to accept the prize.
 counter We helped accept the new students.
 counter They all accept the plan.
 end
 
+rule ACCEPT_AFTER_HERE
+category 8
+pattern here|there|home accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when
+mark 2
+message "Accept" means to take or agree to; "except" means leaving out: "except".
+replace except
+example The whole class was there <accept> my best friend.
+counter They all accept the plan.
+counter I hope they are there to accept the award.
+end
+
 rule ACCEPT_AFTER_PLACE
 category 8
-pattern {verb.past.!noun}|went|came|was|were *5 to|at|in|on|from|into the|a|my|our|his|her|their|this <noun.sing.!plur.!pron.!proper> accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when
+pattern {verb.past.!noun} *5 to|at|in|on|from|into the|a|my|our|his|her|their|this <noun.sing.!plur.!pron.!proper> accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when
 mark 6
 message "Accept" means to take or agree to; "except" means leaving out: "except".
 replace except
@@ -1080,7 +1090,7 @@ end
 # "First we ate lunch, than we went swimming": "than" only compares.
 rule THAN_AFTER_COMMA_FOR_THEN
 category 8
-pattern {verb.past.!noun}|went|came|ate|got|made|took|saw|ran|did|had *4 , than i|we|they|he|she|you {verb.past.!noun}|went|came|ate|got|made|took|saw|ran|did|had|was|were
+pattern {verb.past.!noun} *4 , than i|we|they|he|she|you {verb.past.!noun}|went|came|ate|got|made|took|saw|ran|did|had|was|were
 mark 4
 unless <any> *4 <adj.comp|adv.comp>|more|less|rather|other|different|else|fewer *3 ,
 message "Than" compares; "then" tells what came next ("and then" after a comma).
@@ -1089,4 +1099,60 @@ example First we ate lunch, <than> we went swimming.
 example We cleaned the kitchen, <than> we watched a movie.
 counter We ate more food, than we expected.
 counter First we ate lunch, and then we went swimming.
+end
+
+# "there" for "they're" before what they are doing: "There going to be
+# late." A question ("Is there going to be a test?") is left alone.
+rule THERE_FOR_THEY_RE_START
+category 8
+pattern <start> there going|coming|trying|getting|playing|doing|leaving|moving|always|never|not|really|so|very|all|both|my|our|his|her|the|a|too|still|also|just
+mark 2
+unless <start> there <any> be|is|are|was|were|no|nothing|nobody|one|many|few|lots|plenty|more|enough
+message "There" is a place; "they're" is "they are".
+replace they are
+example <There> going to the park after lunch.
+example <There> always fighting over the remote.
+counter There is a bug on the wall.
+counter There is going to be a test.
+end
+
+rule THERE_FOR_THEY_RE
+category 8
+pattern and|but|because|so|think|know|hope|said|,|if|when|until|since|that there going|coming|trying|getting|playing|doing|leaving|moving|always|never|really|still|also|just to|home|out|back|away|late|now|soon|with|for|a|an|the|my|our
+mark 2
+unless <any> there going|coming|trying|getting to be
+message "There" is a place; "they're" is "they are".
+replace they are
+example I called my friends, but <there> coming home late.
+counter I hope there is going to be cake.
+counter I think there going to be a storm is likely.
+end
+
+# "their" at the end of a clause is "there": "Put it over their."
+rule THEIR_BEFORE_PUNCTUATION
+category 8
+pattern over|in|out|up|from|to|down|here|go|went|get|got|sit|stay|stand|put|live|lives|lived|be|is|was|were|are|it|them <word>? their .|!|?|,|;
+mark 3
+message "Their" tells whose something is; a place is "there".
+replace there
+example Put the book over <their>.
+example My cousins live <their>, too.
+counter Put the book over there.
+counter The kids brought their own lunch.
+end
+
+# "you're" between a word that asks for a noun and a noun: "to see
+# you're new house".
+rule YOU_RE_BEFORE_ADJECTIVE_NOUN
+category 8
+pattern of|in|on|at|with|for|from|about|into|see|visit|meet|borrow|use|take|bring|saw|met|visited|took|brought|love|loved|like|liked you're <adj.!noun.!verb>? <noun.!adj.!adv.!pron.!prep.!prespart.!pres3>
+mark 2
+message "You're" is "you are"; what belongs to you is "your".
+replace your
+example I can't wait to see <you're> new house.
+example We had fun at <you're> birthday party.
+counter I can see you're tired today.
+counter I can see your new house from here.
+counter Thanks for all you're doing.
+counter I can tell from the way you're acting.
 end

@@ -271,6 +271,16 @@ counter Because the room was cold, the children wore coats.
 counter A human being that cannot rest will not learn well.
 end
 
+rule MISUSED_BEING_AS
+category 9
+pattern <start> being as !how
+mark 2-3
+message "Being as" is nonstandard; write "because" or "since".
+replace because -OR- since
+example <Being as> my mom was sick, I cooked dinner.
+counter Because my mom was sick, I cooked dinner.
+end
+
 rule MISUSED_LESS_COUNT
 category 9
 pattern less people|students|children|kids|teachers|parents|books|words|mistakes|errors|items|cars|things|questions|problems|lessons|classes|schools|jobs|friends|toys|pages|chances|options|choices|ideas|tests|activities|hours|days|years|members|families|adults|workers|computers

@@ -60,7 +60,7 @@ end
 
 rule TENSE_WHEN_PAST_THEN_PRESENT
 category 17
-pattern <start> (as soon)? when|after|before|while|once|whenever|as i|we|they|you|he|she|it|everyone|everybody|nobody|someone {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
+pattern <start> when|after|before|while|once|whenever|as (soon as)? i|we|they|you|he|she|it|everyone|everybody|nobody|someone {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
 mark 17
 message The sentence speaks of the past; put this verb in the past tense too: "$17:past".
 replace $17:past
@@ -74,7 +74,7 @@ end
 
 rule TENSE_WHEN_PAST_THEN_PRESENT_NOUN
 category 17
-pattern <start> (as soon)? when|after|before|while|once|whenever|as the|a|an|my|our|his|her|their|your|this|these|those <noun> {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
+pattern <start> when|after|before|while|once|whenever|as (soon as)? the|a|an|my|our|his|her|their|your|this|these|those <noun> {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
 mark 18
 message The sentence speaks of the past; put this verb in the past tense too: "$18:past".
 replace $18:past
@@ -102,7 +102,7 @@ end
 # must be past only ("read" is also present).
 rule TENSE_PAST_AND_PRESENT
 category 17
-pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets|laughs|smiles|cries|yells|runs|walks|looks|starts|stops|leaves|turns|opens|closes|falls|jumps|sits|stands|calls|asks|picks|throws|waves|screams|shouts
+pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets|laughs|smiles|cries|yells|runs|walks|looks|starts|stops|leaves|turns|opens|closes|falls|jumps|sits|stands|calls|asks|picks|throws|waves|screams|shouts|says|tells|hugs|gives|makes|takes|answers|picks|puts|grabs|drops|eats
 mark 7
 unless <start> <any> <any>? <any> *4 to {verb.base.!noun}
 unless <start> <any> <any>? <any> *4 <modal|aux>|,|;|that|who|which|when|because|if|while|so|then|or|but
@@ -179,7 +179,7 @@ end
 # playing outside when it starts to rain."
 rule TENSE_PAST_PROGRESSIVE_WHEN_PRESENT
 category 17
-pattern was|were <verb.prespart> *5 when|until i|we|they|he|she|it|the|a|my|our|his|her|their|someone|somebody|everyone <noun>? suddenly|finally? {verb.pres3.!noun.!aux}|starts|stops|begins|comes|goes|gets|rings|calls|sees|says|takes|runs|walks|falls|opens|shows|tells|yells|jumps|knocks|hits|breaks|turns|walk|come|see|hear|start|get|find|run|fall|notice|realize
+pattern was|were <verb.prespart> *5 when|until i|we|they|he|she|it|the|a|my|our|his|her|their|someone|somebody|everyone <noun>? suddenly|finally? {verb.pres3.!noun.!aux}|starts|stops|begins|comes|goes|gets|rings|calls|sees|says|takes|runs|walks|falls|opens|shows|tells|yells|jumps|knocks|hits|breaks|turns|walk|come|see|hear|start|get|find|run|fall|notice|realize|go|turn|stop|begin|break|ring|knock
 mark 8
 unless was|were <verb.prespart> *5 when|until i|we|they|you <adv>? {verb.pres3}
 message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
@@ -194,11 +194,11 @@ end
 # "I finished my homework and then I play video games."
 rule TENSE_PAST_AND_THEN_PRESENT
 category 17
-pattern {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|felt|knew *6 and then i|we|they|he|she always|also|just|finally? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|play|go|goes|watch|watches|eat|eats|get|gets|take|takes|see|sees|walk|walks|run|runs|read|start|starts|call|calls|ride|rides|make|makes
-mark 7
-unless <any> *6 and then i|we|they|he|she always|also|just|finally? <any> <any>? every|each|now|today|sometimes|usually|always
-message The sentence begins in the past; put this verb in the past tense too: "$7:past".
-replace $7:past
+pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|felt|knew *6 and then i|we|they|he|she always|also|just|finally? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|play|go|goes|watch|watches|eat|eats|get|gets|take|takes|see|sees|walk|walks|run|runs|read|start|starts|call|calls|ride|rides|make|makes
+mark 10
+unless <start> <any> <any>? <any> *6 and then i|we|they|he|she always|also|just|finally? <any> <any>? every|each|now|today|sometimes|usually|always
+message The sentence begins in the past; put this verb in the past tense too: "$10:past".
+replace $10:past
 example She cleaned her room and then she <watches> a movie.
 example We ate dinner and then we <play> a board game.
 counter She cleaned her room and then she watched a movie.
@@ -209,12 +209,12 @@ end
 # subject and a present action verb with its object.
 rule TENSE_PAST_AND_PRONOUN_PRESENT
 category 17
-pattern {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said *6 and i|we|they|he|she watch|watches|play|plays|eat|eats|ride|rides|swim|swims|buy|buys|cook|cooks|walk|walks|run|runs|build|builds|visit|visits|bake|bakes|catch|catches|throw|throws|find|finds|bring|brings|give|gives|show|shows|take|takes|get|gets the|a|an|some|my|our|his|her|their|to|at|in|on|home|around|it|them|him|games|video|soccer|basketball|cards
-mark 5
-unless <any> *6 and i|we|they|he|she <any> <any> *4 every|each|now|today|sometimes|usually|always|anymore|still|often|together
-unless <any> *6 and i|we|they|he|she <any> <any> <any>? every|each|now|today|sometimes|usually|always|anymore|still|often|together
-message The sentence begins in the past; put this verb in the past tense too: "$5:past".
-replace $5:past
+pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said *6 and i|we|they|he|she watch|watches|play|plays|eat|eats|ride|rides|swim|swims|buy|buys|cook|cooks|walk|walks|run|runs|build|builds|visit|visits|bake|bakes|catch|catches|throw|throws|find|finds|bring|brings|give|gives|show|shows|take|takes|get|gets the|a|an|some|my|our|his|her|their|to|at|in|on|home|around|it|them|him|games|video|soccer|basketball|cards
+mark 8
+unless <start> <any> <any>? <any> *6 and i|we|they|he|she <any> <any> *4 every|each|now|today|sometimes|usually|always|anymore|still|often|together
+unless <start> <any> <any>? <any> *6 and i|we|they|he|she <any> <any> <any>? every|each|now|today|sometimes|usually|always|anymore|still|often|together
+message The sentence begins in the past; put this verb in the past tense too: "$8:past".
+replace $8:past
 example My cousins came over and we <play> cards until midnight.
 example He fixed my bike and I <ride> it to the lake.
 example Our aunt visited us and she <brings> a cake.

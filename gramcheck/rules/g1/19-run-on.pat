@@ -137,7 +137,7 @@ end
 # "too" before the word ("so tired I fell asleep") are left alone.
 rule FUSED_ADJECTIVE_PRONOUN_VERB
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready i|we|they|he|she {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready i|we|they {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
 mark 6-7
 unless <start> <any> *4 <any> very|really|still|always|quite|pretty|all|already? sure|glad|happy|sad|afraid|sorry|certain|aware|surprised|proud|worried|scared|lucky|angry|upset|disappointed|shocked|amazed|relieved|thankful|grateful|excited|confident|convinced|positive|hopeful|nervous|mad|annoyed|embarrassed|pleased|delighted|clear|obvious|true|possible|likely|good|strange|funny|important|surprising|amazing|weird|odd|nice|fair|unfair|fine|okay|ok|wrong|right|bad|great|cool|thrilled|determined|terrified|told|shame|best|worried|curious|unsure|certain|convinced|careful|sure|reminded|informed|warned|promised|assured|persuaded|shown|taught|guaranteed|allowed|asked|relieved|satisfied|disappointed|amazed|impressed|worried|glad
 unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel
@@ -156,11 +156,30 @@ counter The movie was long I think.
 counter When the store was closed we went home.
 end
 
+rule FUSED_ADJECTIVE_PRONOUN_VERB_HE_SHE_IT
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|it|this|there|every|each *4 was|were|is|are|am|felt|looked|seemed|got|became|feel|feels|looks|seems|gets very|really|still|always|quite|pretty|all|already? <adj.!noun.!adv.!det.!prep>|closed|open|cancelled|canceled|finished|done|over|gone|broken|locked|empty|full|late|early|cold|hot|wet|dark|tired|bored|hungry|sick|sad|scared|excited|happy|ready he|she|it {verb.past.!noun}|was|were|could|couldn't|can|can't|had|did|didn't|will|won't|would|wouldn't|went|got|ate|made|took|saw|ran|is|are|am|has|have|do|don't|{verb.pres3.!noun.!aux}
+mark 6-7
+unless <start> <any> *4 <any> very|really|still|always|quite|pretty|all|already? sure|glad|happy|sad|afraid|sorry|certain|aware|surprised|proud|worried|scared|lucky|angry|upset|disappointed|shocked|amazed|relieved|thankful|grateful|excited|confident|convinced|positive|hopeful|nervous|mad|annoyed|embarrassed|pleased|delighted|clear|obvious|true|possible|likely|good|strange|funny|important|surprising|amazing|weird|odd|nice|fair|unfair|fine|okay|ok|wrong|right|bad|great|cool|thrilled|determined|terrified|told|shame|best|worried|curious|unsure|certain|convinced|careful|sure|reminded|informed|warned|promised|assured|persuaded|shown|taught|guaranteed|allowed|asked|relieved|satisfied|disappointed|amazed|impressed|worried|glad
+unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $6. $7:cap -OR- $6; $7
+example The puppy was <sleepy it> napped all day.
+example My brother was <sick he> stayed home from school.
+counter I was so tired I fell asleep on the bus.
+counter I was sure we had won the game.
+counter I was reminded we had a test.
+counter We were happy we won the game.
+counter The road was icy, so we drove slowly.
+counter The movie was long I think.
+counter When the store was closed we went home.
+end
+
 # After a verb and a word that ends its clause ("broke down", "went home
 # early"), a new subject and its verb start another sentence.
 rule FUSED_PARTICLE_PRONOUN_VERB
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|every|each *4 {verb.past.!noun}|went|came|got|woke|broke|ran|fell|gave|sat|stayed|left up|out? down|away|off|back|home|outside|inside|early|late|again|yesterday|anyway i|we|they|he|she {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate|found|decided|started
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|every|each *4 {verb.past.!noun}|went|came|got|woke|broke|ran|fell|gave|sat|stayed|left up|out? down|away|off|back|home|outside|inside|early|late|again|yesterday|anyway i|we|they {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate|found|decided|started
 mark 6-7
 unless <start> the|that|this|one|every|each|last|next <noun> i|we|they|he|she|you
 unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel|found|realized|learned|noticed
@@ -168,6 +187,20 @@ message This looks like two sentences run together; end the first with a full st
 replace $6. $7:cap -OR- $6; $7
 example Our car broke <down we> had to call my uncle.
 example I woke up <late I> missed the bus.
+counter Our car broke down, so we had to call my uncle.
+counter The day I woke up late I missed the bus.
+counter I came back we said, but nobody listened.
+end
+
+rule FUSED_PARTICLE_PRONOUN_VERB_HE_SHE_IT
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were|every|each *4 {verb.past.!noun}|went|came|got|woke|broke|ran|fell|gave|sat|stayed|left up|out? down|away|off|back|home|outside|inside|early|late|again|yesterday|anyway he|she {verb.past.!noun}|had|was|were|could|couldn't|did|didn't|went|got|made|took|saw|ran|ate|found|decided|started
+mark 6-7
+unless <start> the|that|this|one|every|each|last|next <noun> i|we|they|he|she|you
+unless <start> <any> *4 <any> <any>? <any> <any> said|says|say|think|thought|know|knew|guess|believe|told|explained|added|replied|asked|hope|bet|mean|suppose|feel|found|realized|learned|noticed
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $6. $7:cap -OR- $6; $7
+example Dad woke up <late he> missed the train.
 counter Our car broke down, so we had to call my uncle.
 counter The day I woke up late I missed the bus.
 counter I came back we said, but nobody listened.
@@ -193,7 +226,7 @@ end
 # take", "the hill we had to walk up"), so it is left alone.
 rule FUSED_NOUN_PRONOUN_HAD_TO
 category 19
-pattern {verb.past.!noun}|missed|lost|forgot|found|saw|had|broke the|a|an|my|our|his|her|their <noun.sing.!pron.!proper> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
+pattern {verb.past.!noun} the|a|an|my|our|his|her|their <noun.sing.!pron.!proper> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
 mark 3-4
 unless <any> <any> <any> <any> had|has|have to call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask <punct>
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
@@ -225,7 +258,7 @@ end
 # out of milk we had to buy juice."
 rule FUSED_PREPOSITION_NOUN_PRONOUN_HAD_TO
 category 19
-pattern {verb.past.!noun}|ran|sold|went|came|got|looked|waited|asked out|up|off? of|for|from|with|at|on the|a|an|my|our|his|her|their|some? <noun.!pron.!proper.!adj> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
+pattern {verb.past.!noun} out|up|off? of|for|from|with|at|on the|a|an|my|our|his|her|their|some? <noun.!pron.!proper.!adj> i|we|they|he|she had|has|have to walk|wait|stay|leave|run|hurry|go|sleep|cry|sit|stand|swim|rest|call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask the|a|an|my|our|his|her|their|him|them|me|us|it|home|instead|.|!|some|another|more|all|<noun.!pron.!prep>
 mark 5-6
 unless <any> <any>? <any> <any>? <any> <any> had|has|have to call|pay|start|share|borrow|ride|take|buy|wear|get|find|use|clean|fix|do|make|eat|fill|sign|ask <punct>
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
@@ -240,14 +273,42 @@ end
 # often end a describing clause ("the park we walked to") are left out.
 rule FUSED_PRONOUN_VERB_PREPOSITION_OBJECT
 category 19
-pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.sing.!pron.!proper> he|she|we|they|it {verb.past.!noun.!aux}|grew|went|ran|came|fell|flew|swam|walked|jumped into|across|through|around|over|under the|a|an|my|our|his|her|their|this|these|those|<adj.!adv.!det.!prep>
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.sing.!pron.!proper> i|we|they {verb.past.!noun.!aux}|grew|went|ran|came|fell|flew|swam|walked|jumped into|across|through|around|over|under the|a|an|my|our|his|her|their|this|these|those|<adj.!adv.!det.!prep>
 mark 5-6
 unless <start> <any> *5 <any> day|time|year|night|week|moment|morning|afternoon|evening|way|reason|minute|second|hour|place|one|person|thing|kind|sort|type|part|only|first|last
 message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "because".
 replace $5. $6:cap -OR- $5; $6
 example We planted seeds in the <garden they> grew into tall plants.
+counter We planted seeds in the garden, and they grew into tall plants.
+counter The day we walked through the park was sunny.
+counter I found the cave they crawled into.
+end
+
+rule FUSED_PRONOUN_VERB_PREPOSITION_OBJECT_HE_SHE_IT
+category 19
+pattern <start> !when|if|because|after|before|while|since|although|though|as|once|until|whenever|unless|where|what|who|how|why|that|so|do|does|did|is|are|was|were *5 the|a|an|my|our|his|her|their|your|this <noun.sing.!pron.!proper> he|she|it {verb.past.!noun.!aux}|grew|went|ran|came|fell|flew|swam|walked|jumped into|across|through|around|over|under the|a|an|my|our|his|her|their|this|these|those|<adj.!adv.!det.!prep>
+mark 5-6
+unless <start> <any> *5 <any> day|time|year|night|week|moment|morning|afternoon|evening|way|reason|minute|second|hour|place|one|person|thing|kind|sort|type|part|only|first|last
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "because".
+replace $5. $6:cap -OR- $5; $6
 example I threw the <ball it> flew over the fence.
 counter We planted seeds in the garden, and they grew into tall plants.
 counter The day we walked through the park was sunny.
 counter I found the cave they crawled into.
+end
+
+# After an object pronoun that ends a clause a new subject starts another
+# sentence: "The teacher smiled at us we knew we did well." Verbs of
+# saying ("explained to us we had to wait") take a clause and are left
+# alone.
+rule FUSED_OBJECT_PRONOUN_SUBJECT
+category 19
+pattern smiled|waved|looked|stared|nodded|ran|came|walked|talked|listened|laughed|turned|went|barked|jumped|hurried|rushed|glared|winked|grinned|frowned|clapped|cheered|played|danced|sat|stood|swam|drove|rode|threw|kicked|passed|handed|gave at|with|to|for|from|behind|beside|near me|us|him|them i|we|they|he|she {verb.past.!noun}|was|were|had|could|did|went|knew|felt
+mark 3-4
+message This looks like two sentences run together; end the first with a full stop, or join them with "and", "but" or "so".
+replace $3. $4:cap -OR- $3; $4
+example The coach smiled at <us we> knew we had won.
+example My dog ran to <me I> gave him a treat.
+counter She explained to us we had to wait.
+counter The coach smiled at us, and we knew we had won.
 end

@@ -599,7 +599,7 @@ end
 # "He were", "I were" outside a wish or a condition.
 rule SINGULAR_SUBJECT_WERE
 category 20
-pattern !if|wish|wished|wishes|though|as|unless|suppose|supposing|imagine|pretend|pretended|only|even|that i|he|she|it were
+pattern and|but|so|because|when|while|then|yesterday|today|,|said|says|think|thought|knew|know|mom|dad|teacher i|he|she|it were
 mark 2-3
 unless <any> <any> were not|n't? <punct>|,
 message "$2" takes "was", not "were" (unless it is a wish or a condition: "if $2 were").
@@ -632,4 +632,17 @@ example One of my cousins <live> in Ohio.
 example Each of the players <want> to win.
 counter One of my cousins lives in Ohio.
 counter One of my cousins who live in Ohio came.
+end
+
+# "Do your sister like pizza?": one person or thing asks "does".
+rule DO_SINGULAR_SUBJECT_QUESTION
+category 20
+pattern <start> do the|my|your|his|her|our|their|this|that {noun.sing.!plur.!mass.!proper.!poss} like|want|need|know|have|live|play|eat|go|think|speak|work|sleep|cook|drive|remember|understand|believe
+mark 2
+message "$3 $4" is one; the question asks "does".
+replace does
+example <Do> your sister like pizza?
+example <Do> the teacher know about it?
+counter Do your homework first.
+counter Do your parents like pizza?
 end

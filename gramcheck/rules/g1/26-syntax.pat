@@ -151,3 +151,15 @@ example We could <saw> the lake from the hill.
 counter I didn't see the movie yet.
 counter He saw the movie, but I didn't.
 end
+
+# Two modals in a row: "We will can finish tomorrow."
+rule MODAL_BEFORE_CAN
+category 26
+pattern will|would|should|must|might|may|shall can
+mark 1-2
+message "$1" and "can" are both helping verbs; write "$1 be able to".
+replace $1 be able to
+example We <will can> finish tomorrow.
+counter We will be able to finish tomorrow.
+counter We can finish tomorrow.
+end
