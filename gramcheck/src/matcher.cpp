@@ -5,20 +5,12 @@
 namespace gramcheck {
 namespace {
 
-bool isOpeningPunct(const SentenceContext &ctx, int i)
+// A Word atom against token i: by number where the sentence has its
+// words numbered (SentenceContext::attachWordIds), else by key.
+bool wordMatches(const Atom &a, const SentenceContext &ctx, int i)
 {
-    const Token &t = ctx.token(i);
-    if (t.kind != Token::Punct || t.length() != 1) return false;
-    char c = straightened(ctx.text()[t.begin]);
-    return c == '"' || c == '\'' || c == '(' || c == '[';
-}
-
-bool isClosingPunct(const SentenceContext &ctx, int i)
-{
-    const Token &t = ctx.token(i);
-    if (t.kind != Token::Punct) return false;
-    char c = straightened(ctx.text()[t.begin]);
-    return c == '"' || c == '\'' || c == ')' || c == ']' || c == '.' || c == '!' || c == '?';
+    if (a.wordId >= 0 && ctx.hasWordIds()) return ctx.wordId(i) == a.wordId;
+    return ctx.token(i).key == a.text;
 }
 
 bool classTermMatches(const ClassTerm &term, const SentenceContext &ctx, int i)
@@ -64,16 +56,12 @@ public:
         const Element &e = (*f.seq)[f.index];
         Frame next{f.seq, f.index + 1, f.parent};
         switch (e.kind) {
-        case Element::Start: {
-            for (int i = tok - 1; i >= ctx_.first(); --i)
-                if (!isOpeningPunct(ctx_, i)) return false;
+        case Element::Start:
+            if (!ctx_.startsSentence(tok)) return false;
             return withCapture(e.position, tok, tok, next);
-        }
-        case Element::End: {
-            for (int i = tok; i < ctx_.end(); ++i)
-                if (!isClosingPunct(ctx_, i)) return false;
+        case Element::End:
+            if (!ctx_.endsSentence(tok)) return false;
             return withCapture(e.position, tok, tok, next);
-        }
         case Element::Skip:
             for (int k = 0; k <= e.skipMax && tok + k <= ctx_.end(); ++k)
                 if (withCapture(e.position, tok, tok + k, next)) return true;
@@ -116,7 +104,7 @@ private:
     {
         const Token &t = ctx_.token(tok);
         switch (a.type) {
-        case Atom::Word: return t.key == a.text;
+        case Atom::Word: return wordMatches(a, ctx_, tok);
         case Atom::Exact: {
             std::string_view s = ctx_.tokenText(tok);
             if (s.size() != a.text.size()) return false;
@@ -147,11 +135,10 @@ private:
 bool elementAccepts(const Element &e, const SentenceContext &ctx, int tok)
 {
     if (tok >= ctx.end()) return false;
-    const Token &t = ctx.token(tok);
     bool any = false;
     for (const Atom &a : e.alternatives) {
         switch (a.type) {
-        case Atom::Word: any = t.key == a.text; break;
+        case Atom::Word: any = wordMatches(a, ctx, tok); break;
         case Atom::Exact: {
             std::string_view s = ctx.tokenText(tok);
             any = s.size() == a.text.size();
