@@ -30,6 +30,10 @@ void empty_program_folder() {
     }
 }
 
+namespace {
+std::unique_ptr<gui::testing::UserScript> &closing_script();
+}  // namespace
+
 void LessonTest::SetUp() {
     ASSERT_TRUE(startup_.isValid());
     ASSERT_FALSE(program_folder().isEmpty());
