@@ -55,8 +55,9 @@ void runtime_init(int argc, char **argv) {
                          argc > 0 ? argv[0] : "program");
             std::exit(1);
         }
-        start_warm_up();
+        // Adds a variable: not while the warm-up thread reads the environment.
         allow_web_view_as_root();
+        start_warm_up();
         static int storedArgc = argc;
         static char **storedArgv = argv;
         new QApplication(storedArgc, storedArgv);

@@ -13,8 +13,9 @@
 // library twice only counts it twice. The exit handlers wait for the thread.
 // fontconfig reads the environment on that thread, and once the C library's
 // setenv has allocated the environment's table, adding a variable may move it
-// and free the old one under that reader: tests that add variables wait for
-// the thread first (gui::testing::finish_start_up_work).
+// and free the old one under that reader: the runtime adds its own before the
+// thread starts, and tests that add variables wait for the thread first
+// (gui::testing::finish_start_up_work).
 #include <QDir>
 #include <QLibraryInfo>
 

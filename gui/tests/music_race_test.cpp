@@ -12,11 +12,10 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>

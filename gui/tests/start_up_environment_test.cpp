@@ -3,7 +3,9 @@
 // move the environment's table and free the old one under that reader. This
 // test program puts its own FcInit in front of fontconfig's: it keeps the
 // thread reading the environment for a while, as a busy machine may, and
-// notes whether the table moved meanwhile.
+// notes whether the table moved meanwhile. Its geteuid, which the runtime
+// asks before it adds the web engine's flags when run as root, first gives
+// that thread the time to get there.
 #include "runtime.h"
 #include "testing.h"
 
@@ -39,6 +41,15 @@ extern "C" FcBool FcInit() {
         }
         reading = false;
     }
+    return original();
+}
+
+extern "C" uid_t geteuid() {
+    static const auto original = reinterpret_cast<uid_t (*)()>(dlsym(RTLD_NEXT, "geteuid"));
+    static std::atomic<bool> waited{false};
+    if (!waited.exchange(true))
+        for (int i = 0; i < 300 && !reading; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return original();
 }
 
