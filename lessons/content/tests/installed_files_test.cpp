@@ -11,7 +11,6 @@
 
 #include "gallery_lesson.h"
 #include "lesson_text.h"
-#include "picture_text_lesson.h"
 
 namespace {
 
@@ -33,12 +32,11 @@ std::string read_bytes(const std::string &path) {
 }
 
 // Every lesson text file that a lesson program opens: the texts of the
-// galleries' and the picture lessons' own tables, and the one text each of
-// flowerparts and sheetmusic loads.
+// galleries' own tables, and the one text each of frogcycle, ancientgreece,
+// flowerparts and sheetmusic loads (named in the programs, whose code the
+// test does not link: it would bring the whole runtime).
 std::vector<std::string> lesson_texts() {
-    std::vector<std::string> texts = {"flower3.txt", "childsheet2.txt"};
-    for (const lessons::PictureTextLesson *lesson : {&lessons::kFrogCycle, &lessons::kAncientGreece})
-        texts.push_back(lesson->lessonTextFile);
+    std::vector<std::string> texts = {"lifefrog.txt", "greece.txt", "flower3.txt", "childsheet2.txt"};
     for (const lessons::GalleryItemTable *table :
          {&lessons::kStargazers, &lessons::kIgneousRocks, &lessons::kLabPioneers, &lessons::kMetamorphicRocks,
           &lessons::kPlanets, &lessons::kLifeScientists, &lessons::kEarthScientists})
