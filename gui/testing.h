@@ -34,6 +34,12 @@ namespace gui::testing {
 // without calling end_program. Pending scheduled actions are cancelled.
 int run_main(const std::function<void()> &programMain);
 
+// Waits until the runtime's start-up work on its own thread has ended. That
+// thread reads the environment, which the C library's setenv may move while
+// another thread reads it: a test program's main calls this after
+// runtime_init, so that its tests may change variables.
+void finish_start_up_work();
+
 // Makes end_program throw gui::ProgramExit (run_main does this itself).
 void throw_on_exit();
 

@@ -139,6 +139,9 @@ int main(int argc, char **argv)
         {"curly quotes", repeatTo("\x93", size)},
         {"curly quotes and words", repeatTo("\x93word \x94 \x93", size)},
         {"straight quotes", repeatTo("\"", size)},
+        {"opening brackets and quotes", repeatTo("(\"[\x93'\x91", size)},
+        {"closing brackets and quotes", repeatTo(")\"]\x94'\x92", size)},
+        {"brackets and quotes, both", repeatTo("(\x93[\x91\"')\x94]\x92", size)},
         {"one huge sentence of prose", prose(size, false)},
     };
     std::printf("full pass over %zu KB each: thread CPU time and peak memory added per text byte\n",

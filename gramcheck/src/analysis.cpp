@@ -5,7 +5,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "charset.h"
 #include "context_tags.h"
 #include "matcher.h"
 
@@ -45,24 +44,12 @@ void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &c
     out->push_back(std::move(f));
 }
 
-// Whether a rule that begins with <start> may begin at token i: at the
-// sentence start, or after an opening quote or bracket (what the matcher
-// checks, for less).
-bool mayStartSentence(const SentenceContext &ctx, int i)
-{
-    if (i == ctx.first()) return true;
-    const Token &before = ctx.token(i - 1);
-    if (before.kind != Token::Punct || before.length() != 1) return false;
-    const char c = straightened(ctx.text()[before.begin]);
-    return c == '"' || c == '\'' || c == '(' || c == '[';
-}
-
 // The rule's leading one-token elements against the tokens from i on: a
 // cheap test that spares most candidates the matcher.
 bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
 {
     const auto &els = rule.pattern.elements;
-    if (rule.firstElement > 0 && i > ctx.first() && !mayStartSentence(ctx, i)) return false;
+    if (rule.firstElement > 0 && !ctx.startsSentence(i)) return false;
     // A rule tried everywhere had its first element tested with its group.
     for (int k = rule.literalPrefix == 0 ? 1 : 0; k < rule.simplePrefix; ++k) {
         int tok = i + k;
@@ -135,7 +122,11 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     LastPositions lastPositions(ctx);
     std::vector<int> candidates;
     PatternMatch m, u;
-    for (int i = ctx.first(); i < ctx.end(); ++i) {
+    // Word tokens from i to the end: a rule that needs more is not tried,
+    // which spares a run of marks the rules that begin with any token.
+    int wordsAhead = 0;
+    for (int i = ctx.first(); i < ctx.end(); ++i) wordsAhead += ctx.token(i).isWord();
+    for (int i = ctx.first(); i < ctx.end(); wordsAhead -= ctx.token(i).isWord(), ++i) {
         candidates.clear();
         auto it = rules.byFirstWord.find(ctx.token(i).key);
         if (it != rules.byFirstWord.end()) {
@@ -153,7 +144,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
                 candidates.insert(candidates.end(), next->second.begin(), next->second.end());
         }
         for (const RuleSet::FirstElementGroup &g : rules.everywhere) {
-            if (g.startOnly && !mayStartSentence(ctx, i)) continue;
+            if (g.wordsNeeded > wordsAhead || (g.startOnly && !ctx.startsSentence(i))) continue;
             if (g.first) {
                 if ((ctx.token(i).shape & g.first->needShape) != g.first->needShape) continue;
                 if (!elementAccepts(*g.first, ctx, i)) continue;
@@ -169,6 +160,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             auto last = lastEnd.find(r);
             if (last != lastEnd.end() && last->second > i) continue;  // no overlap with itself
             const Rule &rule = rules.rules[r];
+            if (rule.pattern.wordsNeeded > wordsAhead) continue;
             if (!prefixMatches(rule, ctx, i) || !anchorAhead(rule, lastPositions, i)) continue;
             if (!matchAt(rule.pattern, ctx, i, &m)) continue;
             if (m.endToken <= i) continue;

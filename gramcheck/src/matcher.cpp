@@ -5,22 +5,6 @@
 namespace gramcheck {
 namespace {
 
-bool isOpeningPunct(const SentenceContext &ctx, int i)
-{
-    const Token &t = ctx.token(i);
-    if (t.kind != Token::Punct || t.length() != 1) return false;
-    char c = straightened(ctx.text()[t.begin]);
-    return c == '"' || c == '\'' || c == '(' || c == '[';
-}
-
-bool isClosingPunct(const SentenceContext &ctx, int i)
-{
-    const Token &t = ctx.token(i);
-    if (t.kind != Token::Punct) return false;
-    char c = straightened(ctx.text()[t.begin]);
-    return c == '"' || c == '\'' || c == ')' || c == ']' || c == '.' || c == '!' || c == '?';
-}
-
 bool classTermMatches(const ClassTerm &term, const SentenceContext &ctx, int i)
 {
     const Token &t = ctx.token(i);
@@ -64,16 +48,12 @@ public:
         const Element &e = (*f.seq)[f.index];
         Frame next{f.seq, f.index + 1, f.parent};
         switch (e.kind) {
-        case Element::Start: {
-            for (int i = tok - 1; i >= ctx_.first(); --i)
-                if (!isOpeningPunct(ctx_, i)) return false;
+        case Element::Start:
+            if (!ctx_.startsSentence(tok)) return false;
             return withCapture(e.position, tok, tok, next);
-        }
-        case Element::End: {
-            for (int i = tok; i < ctx_.end(); ++i)
-                if (!isClosingPunct(ctx_, i)) return false;
+        case Element::End:
+            if (!ctx_.endsSentence(tok)) return false;
             return withCapture(e.position, tok, tok, next);
-        }
         case Element::Skip:
             for (int k = 0; k <= e.skipMax && tok + k <= ctx_.end(); ++k)
                 if (withCapture(e.position, tok, tok + k, next)) return true;

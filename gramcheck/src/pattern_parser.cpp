@@ -175,6 +175,19 @@ std::uint8_t requiredShape(const Element &e)
     return need == 0xFF ? 0 : need;
 }
 
+// The word tokens a match of the sequence must take: each element that
+// needs a word takes a token of its own.
+int wordsNeeded(const std::vector<Element> &seq)
+{
+    int n = 0;
+    for (const Element &e : seq) {
+        if (e.optional) continue;
+        if (e.kind == Element::Atoms && (e.needShape & CLS_WORD)) ++n;
+        if (e.kind == Element::Group) n += wordsNeeded(e.children);
+    }
+    return n;
+}
+
 struct Parser {
     PatternWords words;
     std::size_t next = 0;
@@ -297,6 +310,7 @@ bool parsePattern(std::string_view text, Pattern *out, std::string *error)
     pat.elements.reserve(p.words.size());
     if (!p.parseSequence(&pat.elements, false)) return false;
     pat.positions = p.position;
+    pat.wordsNeeded = wordsNeeded(pat.elements);
     bool any = false;
     for (const Element &e : pat.elements)
         if (e.kind != Element::Start && e.kind != Element::End) any = true;

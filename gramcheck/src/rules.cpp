@@ -1,5 +1,7 @@
 #include "rules.h"
 
+#include <algorithm>
+
 #include "charset.h"
 
 namespace gramcheck {
@@ -102,6 +104,7 @@ void RuleSet::index(int i)
             group = &everywhere.back();
         }
         group->startOnly = group->startOnly && r.firstElement > 0;
+        group->wordsNeeded = std::min(group->wordsNeeded, r.pattern.wordsNeeded);
         // A plain word second: filed under it, tried only before that word.
         const Element *second = single && r.simplePrefix >= 2 ? &els[r.firstElement + 1] : nullptr;
         if (second && !second->negated)

@@ -58,6 +58,9 @@ struct Element {
 struct Pattern {
     std::vector<Element> elements;
     int positions = 0;
+    // Word tokens every match takes (elements that need a word, outside
+    // optional parts): no match can start where fewer words follow.
+    int wordsNeeded = 0;
 };
 
 enum class BuiltinCheck : std::uint8_t {
@@ -140,6 +143,8 @@ public:
         // Every rule of the group begins with <start>: tried only at the
         // start of a sentence or after an opening quote or bracket.
         bool startOnly = true;
+        // The fewest word tokens a rule of the group needs (Pattern).
+        int wordsNeeded = 1 << 30;
     };
     std::vector<FirstElementGroup> everywhere;
     // Rules whose first element is one token of any kind ("!<prep>") and

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charset.h"
 #include "lexicon/lexicon.h"
 #include "tokenizer.h"
 #include "word_info_cache.h"
@@ -39,6 +40,29 @@ public:
     // Tags per token from first() on; null detaches them.
     void attachChosen(const std::uint32_t *tags) const { chosen_ = tags; }
 
+    // Whether a sentence start (<start>) stands before token i, i in
+    // [first(), end()]: only opening quotes and brackets come before it.
+    // Worked out once per sentence, so that a run of thousands of opening
+    // marks, each of which is such a place, costs no scan per question.
+    bool startsSentence(int i) const
+    {
+        if (startRunEnd_ < 0) {
+            startRunEnd_ = first_;
+            while (startRunEnd_ < end_ && isOpeningMark(startRunEnd_)) ++startRunEnd_;
+        }
+        return i <= startRunEnd_;
+    }
+    // Whether the sentence ends before token i (<end>): only closing marks
+    // (full stop, !, ?, quotes, brackets) come from i on.
+    bool endsSentence(int i) const
+    {
+        if (endRunBegin_ < 0) {
+            endRunBegin_ = end_;
+            while (endRunBegin_ > first_ && isClosingMark(endRunBegin_ - 1)) --endRunBegin_;
+        }
+        return i >= endRunBegin_;
+    }
+
 private:
     std::string_view text_;
     const std::vector<Token> &tokens_;
@@ -48,6 +72,23 @@ private:
     // Per token of the text, filled on first use (syllables -1: not yet).
     std::vector<WordInfo> *tokenInfos_;
     mutable const std::uint32_t *chosen_ = nullptr;
+    mutable int startRunEnd_ = -1;  // the first token that is no opening mark; -1: not yet known
+    mutable int endRunBegin_ = -1;  // one past the last token that is no closing mark
+
+    bool isOpeningMark(int i) const
+    {
+        const Token &t = tokens_[i];
+        if (t.kind != Token::Punct || t.length() != 1) return false;
+        const char c = straightened(text_[t.begin]);
+        return c == '"' || c == '\'' || c == '(' || c == '[';
+    }
+    bool isClosingMark(int i) const
+    {
+        const Token &t = tokens_[i];
+        if (t.kind != Token::Punct) return false;
+        const char c = straightened(text_[t.begin]);
+        return c == '"' || c == '\'' || c == ')' || c == ']' || c == '.' || c == '!' || c == '?';
+    }
 };
 
 inline WordInfo SentenceContext::info(int i) const

@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the <punct>", "", "the , the cat", "<the ,> the cat"},
         Case{"<start> the", "", "The cat. \"The dog.\" See the cat.", "<The> cat. \"<The> dog.\" See the cat."},
         Case{"cat <end>", "", "The cat. The cat sat.", "The <cat>. The cat sat."},
+        // A sentence may open with a run of quotes and brackets, each of
+        // which stands where a sentence starts; closing marks may trail.
+        Case{"<start> (", "", "(((a", "<(><(><(>a"},
+        Case{"<start> !so *3 the cat", "", "\"([The cat", "<\"([The cat>"},
+        Case{"<start> !so *3 the cat", "", "So ([the cat", "So ([the cat"},
+        Case{"cat <end>", "", "The cat.\")]", "The <cat>.\")]"},
+        Case{"cat <end>", "", "The cat\") dog.", "The cat\") dog."},
+        // Words every match needs, counted with groups and optional parts.
+        Case{"(the cat)? dog", "", "a dog", "a <dog>"},
+        Case{"(the (big)? cat) sat", "", "the cat sat", "<the cat sat>"},
         Case{"the !cat", "", "the cat the dog", "the cat <the dog>"},
         Case{"the big? cat", "", "the cat, the big cat", "<the cat>, <the big cat>"},
         Case{"not *2 never", "", "not at all never; not one two three never", "<not at all never>; not one two three never"},

@@ -1,5 +1,8 @@
 // MIDI music through FluidSynth with a General MIDI soundfont from Debian.
 // Playing never blocks: FluidSynth's audio driver renders on its own thread.
+// That thread steps the players and FluidSynth has no lock for it: a player
+// may only be freed while no driver runs, so freeing one stops the driver
+// (which joins its thread) and starts a new one afterwards.
 // QM_AUDIO_DRIVER picks FluidSynth's audio driver (e.g. "file" for tests;
 // QM_AUDIO_FILE then names the file it writes).
 #include "state.h"
@@ -40,25 +43,35 @@ Engine *engine = nullptr;
 
 void quiet_log(int, const char *, void *) {}
 
+bool start_audio() {
+    engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
+    return engine->driver != nullptr;
+}
+
+void stop_audio() {
+    if (!engine->driver)
+        return;
+    delete_fluid_audio_driver(engine->driver);
+    engine->driver = nullptr;
+}
+
 void stop(Music &music) {
     if (!music.player)
         return;
-    fluid_player_stop(music.player);
+    const bool audioWasRunning = engine->driver != nullptr;
+    stop_audio();
     delete_fluid_player(music.player);
     music.player = nullptr;
     fluid_synth_all_sounds_off(engine->synth, -1);
     fluid_synth_system_reset(engine->synth);
+    if (audioWasRunning)
+        start_audio();
 }
 
 void shut_down() {
     if (!engine)
         return;
-    // The audio driver's thread drives the players: it goes first, so that
-    // no player is freed while that thread is still inside it.
-    if (engine->driver) {
-        delete_fluid_audio_driver(engine->driver);
-        engine->driver = nullptr;
-    }
+    stop_audio();
     for (auto &[number, music] : engine->musics)
         stop(*music);
     engine->musics.clear();
@@ -113,8 +126,7 @@ int init_music() {
         shut_down();
         return 0;
     }
-    engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
-    if (!engine->driver) {
+    if (!start_audio()) {
         shut_down();
         return 0;
     }
@@ -148,6 +160,8 @@ int play_music(int music, Handle /*window*/) {
     engine->current = music;
     Music &m = *it->second;
     stop(m);  // stop and rewind: a fresh player starts at the beginning
+    if (!engine->driver && !start_audio())
+        return 0;
     m.player = new_fluid_player(engine->synth);
     if (!m.player)
         return 0;

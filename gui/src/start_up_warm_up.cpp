@@ -11,6 +11,10 @@
 // The thread calls no Qt code. Should Qt ask fontconfig first, its start-up
 // is safe for both to run at once (the later result is dropped); loading a
 // library twice only counts it twice. The exit handlers wait for the thread.
+// fontconfig reads the environment on that thread, and once the C library's
+// setenv has allocated the environment's table, adding a variable may move it
+// and free the old one under that reader: tests that add variables wait for
+// the thread first (gui::testing::finish_start_up_work).
 #include <QDir>
 #include <QLibraryInfo>
 
@@ -32,12 +36,6 @@ namespace {
 std::mutex warmUpMutex;
 std::thread warmUp;
 
-void finish_warm_up() {
-    std::lock_guard<std::mutex> lock(warmUpMutex);
-    if (warmUp.joinable())
-        warmUp.join();
-}
-
 std::vector<std::string> image_plugin_files() {
     const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
     std::vector<std::string> files;
@@ -55,6 +53,12 @@ void warm_up(const std::vector<std::string> &imagePlugins) {
 }
 
 }  // namespace
+
+void finish_warm_up() {
+    std::lock_guard<std::mutex> lock(warmUpMutex);
+    if (warmUp.joinable())
+        warmUp.join();
+}
 
 void start_warm_up() {
     std::lock_guard<std::mutex> lock(warmUpMutex);

@@ -15,6 +15,10 @@
 #include <memory>
 #include <thread>
 
+namespace gui::detail {
+void finish_warm_up();  // start_up_warm_up.cpp
+}
+
 namespace gui::testing {
 
 namespace {
@@ -59,6 +63,8 @@ void send_mouse(QEvent::Type type, QWidget *widget, Qt::MouseButton button, QPoi
 }
 
 }  // namespace
+
+void finish_start_up_work() { detail::finish_warm_up(); }
 
 void throw_on_exit() {
     set_exit_handler([](int code) { throw ProgramExit{code}; });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime.h"
+#include "testing.h"
 
 int main(int argc, char **argv) {
     // The tests run on the offscreen platform. Its plain form has one
@@ -12,6 +13,8 @@ int main(int argc, char **argv) {
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MENU_DEFAULT_SCREENS);
     gui::runtime_init(argc, argv);
+    // Tests add environment variables: not while the start-up work reads them.
+    gui::testing::finish_start_up_work();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
