@@ -40,6 +40,12 @@ int run_main(const std::function<void()> &programMain);
 // runtime_init, so that its tests may change variables.
 void finish_start_up_work();
 
+class UserScript;
+// The same with `script` (user_script.h) as the program's user: started
+// before the routine, stopped after it. The test looks at script.failure()
+// and script.finished().
+int run_main(const std::function<void()> &programMain, UserScript &script);
+
 // Makes end_program throw gui::ProgramExit (run_main does this itself).
 void throw_on_exit();
 

@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   wordnet-base
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth openbox x11-utils xdotool imagemagick libxcb-xtest0-dev
+  xvfb xauth openbox x11-utils imagemagick libxcb-xtest0-dev
 )
 
 missing=()

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 namespace afx_testing {
@@ -71,6 +74,24 @@ QWidget *control(QWidget *window, int id) {
 }
 
 QAbstractButton *button(QWidget *window, int id) { return qobject_cast<QAbstractButton *>(control(window, id)); }
+
+QStringList chooseLastFromContextMenu(QWidget *window, QPoint at) {
+    QStringList offered;
+    // The menu runs its own event loop: choose from it once it is open.
+    QTimer::singleShot(50, [&offered]() {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            ADD_FAILURE() << "no menu was offered";
+            return;
+        }
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator()) offered << a->text();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().last()).center());
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &event);
+    return offered;
+}
 
 void settle() {
     for (int i = 0; i < 3; ++i) {

@@ -1,12 +1,17 @@
 // Test support for programs on the class library: a script of steps that
 // answer the modal windows (message boxes, file dialogs, dialogs) a handler
-// opens, and small helpers to find and drive controls.
+// opens, and small helpers to find and drive controls. The kit's main
+// (gtest_qt_main.cpp) runs the tests in a QApplication on the offscreen
+// platform with the settings in a temporary home.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -14,6 +19,13 @@ class QAbstractButton;
 class QMessageBox;
 
 namespace afx_testing {
+
+// What a message box showed.
+struct BoxSeen {
+    QString caption;
+    QString text;
+    int icon = -1;  // QMessageBox::Icon
+};
 
 // Each step waits until the program's active modal window matches, then
 // acts on it. Steps run in order; the script polls from its own timers, so
@@ -51,9 +63,18 @@ ModalScript::Match isWindowTitled(const QString &title);
 // The control of a dialog with that id.
 QWidget *control(QWidget *window, int id);
 QAbstractButton *button(QWidget *window, int id);
+// Right-clicks the window at `at` (the user asks for its window menu) and
+// chooses the last item of the menu it offers; returns the items' texts,
+// separators left out. A modal window the chosen item opens is answered by
+// a ModalScript set up before.
+QStringList chooseLastFromContextMenu(QWidget *window, QPoint at);
 // Runs posted events and deferred deletes.
 void settle();
 // Processes events until condition holds or ms pass; returns condition().
 bool waitFor(const std::function<bool()> &condition, int ms = 5000);
+
+// The test environment that sets HOME and XDG_CONFIG_HOME to a temporary
+// folder while the tests run (the kit's main adds it).
+::testing::Environment *temporarySettingsHome();
 
 }  // namespace afx_testing

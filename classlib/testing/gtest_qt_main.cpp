@@ -1,6 +1,9 @@
-// Test main: a QApplication on the offscreen platform, then GoogleTest.
+// Test main: a QApplication on the offscreen platform, then GoogleTest with
+// the settings in a temporary home.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include "afx_testing.h"
 
 #include <atomic>
 #include <chrono>
@@ -61,6 +64,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(afx_testing::temporarySettingsHome());
     ::testing::UnitTest::GetInstance()->listeners().Append(new HangWatchdog(std::chrono::seconds(120)));
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,12 @@
-// Every test binary that links this file keeps its settings (the programs'
-// profile, the Save As dialog's last folder) in a temporary folder, so that
-// the tests never read or write the user's own settings.
+// Every test program on the kit keeps its settings (the programs' profile,
+// the Save As dialog's last folder) in a temporary folder, so that the
+// tests never read or write the user's own settings.
+#include "afx_testing.h"
+
 #include <QByteArray>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+namespace afx_testing {
 
 namespace {
 
@@ -19,6 +22,8 @@ private:
     QTemporaryDir m_home;
 };
 
-const auto *const kRegistered = ::testing::AddGlobalTestEnvironment(new TemporarySettingsHome);
-
 }  // namespace
+
+::testing::Environment *temporarySettingsHome() { return new TemporarySettingsHome; }
+
+}  // namespace afx_testing

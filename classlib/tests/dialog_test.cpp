@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -325,16 +323,7 @@ TEST(DialogMenuTest, TheWindowMenuItemIsOfferedOnRightClick) {
     CMenuDlg dlg;
     ASSERT_TRUE(dlg.Create(9201));
     dlg.ShowWindow(SW_SHOW);
-    QStringList offered;
-    QTimer::singleShot(50, [&]() {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction *a : menu->actions())
-            if (!a->isSeparator()) offered << a->text();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().last()).center());
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dlg.GetWidget()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(dlg.GetWidget(), &event);
+    const QStringList offered = afx_testing::chooseLastFromContextMenu(dlg.GetWidget(), QPoint(5, 5));
     EXPECT_EQ(offered, QStringList{QStringLiteral("&About...")});
     EXPECT_EQ(dlg.lastSysCommand, 0x0010u);
     dlg.DestroyWindow();

@@ -45,8 +45,9 @@ void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &c
 }
 
 // The rule's leading one-token elements against the tokens from i on: a
-// cheap test that spares most candidates the matcher.
-bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
+// cheap test that spares most candidates the matcher. ids: the sentence's
+// word numbers (wordIdsOf).
+bool prefixMatches(const Rule &rule, const SentenceContext &ctx, const std::vector<int> &ids, int i)
 {
     const auto &els = rule.pattern.elements;
     if (rule.firstElement > 0 && !ctx.startsSentence(i)) return false;
@@ -57,10 +58,10 @@ bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
         const Element &e = els[rule.firstElement + k];
         if ((ctx.token(tok).shape & e.needShape) != e.needShape) return false;
         if (k < rule.literalPrefix) {
-            const std::string &key = ctx.token(tok).key;
+            const int id = ids[tok - ctx.first()];
             bool any = false;
             for (const Atom &a : e.alternatives)
-                if (a.folded == key) {
+                if (a.wordId == id) {
                     any = true;
                     break;
                 }
@@ -72,41 +73,74 @@ bool prefixMatches(const Rule &rule, const SentenceContext &ctx, int i)
     return true;
 }
 
-// Where each word of a sentence stands last, made on the first question:
-// asking whether a word comes at or after a token is then one look-up, so a
-// sentence of many possible rule starts (a run of brackets or quotes) stays
-// linear.
+// Where each rule word of a sentence stands last, made on the first
+// question: asking whether a word comes at or after a token is then one
+// look-up, so a sentence of many possible rule starts (a run of brackets
+// or quotes) stays linear. The table is the thread's, sized to the
+// vocabulary once; a stamp per sentence tells its entries from older ones.
 class LastPositions {
 public:
-    explicit LastPositions(const SentenceContext &ctx) : ctx_(ctx) {}
+    LastPositions(const RuleSet &rules, const SentenceContext &ctx, const std::vector<int> &ids)
+        : rules_(rules), ctx_(ctx), ids_(ids)
+    {
+    }
 
-    bool atOrAfter(const std::string &key, int i)
+    bool atOrAfter(int id, int i)
     {
         if (!built_) build();
-        auto it = last_.find(key);
-        return it != last_.end() && it->second >= i;
+        const Entry &e = table()[static_cast<std::size_t>(id)];
+        return e.stamp == stamp_ && e.last >= i;
     }
 
 private:
+    struct Entry {
+        unsigned long long stamp = 0;
+        int last = 0;
+    };
+    static std::vector<Entry> &table()
+    {
+        static thread_local std::vector<Entry> entries;
+        return entries;
+    }
+    static unsigned long long &stamps()
+    {
+        static thread_local unsigned long long counter = 0;
+        return counter;
+    }
+
     void build()
     {
         built_ = true;
-        for (int j = ctx_.first(); j < ctx_.end(); ++j) last_[ctx_.token(j).key] = j;
+        std::vector<Entry> &t = table();
+        if (t.size() < rules_.wordIds.size()) t.resize(rules_.wordIds.size());
+        stamp_ = ++stamps();
+        for (int j = ctx_.first(); j < ctx_.end(); ++j) {
+            const int id = ids_[j - ctx_.first()];
+            if (id >= 0) t[static_cast<std::size_t>(id)] = {stamp_, j};
+        }
     }
 
+    const RuleSet &rules_;
     const SentenceContext &ctx_;
+    const std::vector<int> &ids_;
     bool built_ = false;
-    std::unordered_map<std::string_view, int> last_;
+    unsigned long long stamp_ = 0;
 };
 
-// Whether the rule's anchor word (rules.h) is at token i or after it.
-bool anchorAhead(const Rule &rule, LastPositions &lastPositions, int i)
+// Whether each of the rule's anchors (rules.h) has one of its words at
+// token i or after it.
+bool anchorsAhead(const Rule &rule, LastPositions &lastPositions, int i)
 {
-    if (rule.anchor < 0) return true;
-    const Element &e = rule.pattern.elements[rule.anchor];
-    for (const Atom &a : e.alternatives)
-        if (lastPositions.atOrAfter(a.text, i)) return true;
-    return false;
+    for (int anchor : rule.anchors) {
+        bool found = false;
+        for (const Atom &a : rule.pattern.elements[anchor].alternatives)
+            if (lastPositions.atOrAfter(a.wordId, i)) {
+                found = true;
+                break;
+            }
+        if (!found) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -118,8 +152,15 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     // not tried again before it (no overlap with itself). A map, not a list
     // of every match, so that a sentence of thousands of matches stays linear.
     std::unordered_map<int, int> lastEnd;
-    const ChosenClasses chosen(rules, ctx);
-    LastPositions lastPositions(ctx);
+    const std::vector<int> ids = wordIdsOf(rules, ctx);
+    struct WordIds {
+        const SentenceContext &ctx;
+        ~WordIds() { ctx.attachWordIds(nullptr); }
+    } detach{ctx};
+    if (!ids.empty()) ctx.attachWordIds(ids.data());
+    const ChosenClasses chosen(rules, ctx, ids);
+    LastPositions lastPositions(rules, ctx, ids);
+    auto idAt = [&](int tok) { return ids[tok - ctx.first()]; };
     std::vector<int> candidates;
     PatternMatch m, u;
     // Word tokens from i to the end: a rule that needs more is not tried,
@@ -128,18 +169,18 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     for (int i = ctx.first(); i < ctx.end(); ++i) wordsAhead += ctx.token(i).isWord();
     for (int i = ctx.first(); i < ctx.end(); wordsAhead -= ctx.token(i).isWord(), ++i) {
         candidates.clear();
-        auto it = rules.byFirstWord.find(ctx.token(i).key);
+        auto it = idAt(i) < 0 ? rules.byFirstWord.end() : rules.byFirstWord.find(idAt(i));
         if (it != rules.byFirstWord.end()) {
             const RuleSet::FirstWord &node = it->second;
             candidates.insert(candidates.end(), node.rules.begin(), node.rules.end());
             if (i + 1 < ctx.end() && !node.bySecond.empty()) {
-                auto second = node.bySecond.find(ctx.token(i + 1).key);
+                auto second = node.bySecond.find(idAt(i + 1));
                 if (second != node.bySecond.end())
                     candidates.insert(candidates.end(), second->second.begin(), second->second.end());
             }
         }
         if (i + 1 < ctx.end() && !rules.byNextWord.empty()) {
-            auto next = rules.byNextWord.find(ctx.token(i + 1).key);
+            auto next = rules.byNextWord.find(idAt(i + 1));
             if (next != rules.byNextWord.end())
                 candidates.insert(candidates.end(), next->second.begin(), next->second.end());
         }
@@ -151,7 +192,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             }
             candidates.insert(candidates.end(), g.rules.begin(), g.rules.end());
             if (!g.bySecond.empty() && i + 1 < ctx.end()) {
-                auto second = g.bySecond.find(ctx.token(i + 1).key);
+                auto second = g.bySecond.find(idAt(i + 1));
                 if (second != g.bySecond.end())
                     candidates.insert(candidates.end(), second->second.begin(), second->second.end());
             }
@@ -161,7 +202,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
             if (last != lastEnd.end() && last->second > i) continue;  // no overlap with itself
             const Rule &rule = rules.rules[r];
             if (rule.pattern.wordsNeeded > wordsAhead) continue;
-            if (!prefixMatches(rule, ctx, i) || !anchorAhead(rule, lastPositions, i)) continue;
+            if (!prefixMatches(rule, ctx, ids, i) || !anchorsAhead(rule, lastPositions, i)) continue;
             if (!matchAt(rule.pattern, ctx, i, &m)) continue;
             if (m.endToken <= i) continue;
             bool excepted = false;

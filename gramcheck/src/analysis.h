@@ -16,6 +16,10 @@ struct Finding {
     int begin = 0;  // byte range in the text
     int end = 0;
     std::vector<std::string> values;  // $1, $2...
+    // Where the rule's own span begins when the finding took in the "a" or
+    // "an" before it, so that each replacement comes with the article
+    // that fits it; -1 when it did not.
+    int ownBegin = -1;
 };
 
 // Every finding of every rule in the sentence, unordered and with

@@ -93,7 +93,8 @@ void articleSounds(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
 {
     for (int i = ctx.first(); i + 1 < ctx.end(); ++i) {
         const Token &t = ctx.token(i);
-        if (t.kind != Token::Word || (t.key != "a" && t.key != "an")) continue;
+        // The length first: most words are neither, and it costs no compare.
+        if (t.kind != Token::Word || t.key.size() > 2 || (t.key != "a" && t.key != "an")) continue;
         const Token &next = ctx.token(i + 1);
         if (!next.isWord()) continue;
         std::string_view article = ctx.tokenText(i);

@@ -73,6 +73,12 @@ std::uint32_t narrowTags(std::uint32_t tags, std::uint32_t keep)
 
 ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx,
                              std::vector<std::pair<int, int>> *applied)
+    : ChosenClasses(rules, ctx, wordIdsOf(rules, ctx), applied)
+{
+}
+
+ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx, const std::vector<int> &wordIds,
+                             std::vector<std::pair<int, int>> *applied)
     : ctx_(ctx)
 {
     const int first = ctx.first(), end = ctx.end();
@@ -106,7 +112,9 @@ ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx,
     std::vector<std::pair<int, int>> leads;  // (rule's place in narrowing, token)
     leads.reserve(static_cast<std::size_t>(end - first) * 2);
     for (int i = first; i < end; ++i) {
-        auto it = rules.narrowingByLead.find(ctx.token(i).key);
+        const int id = wordIds[i - first];
+        if (id < 0) continue;
+        auto it = rules.narrowingByLead.find(id);
         if (it == rules.narrowingByLead.end()) continue;
         for (int k : it->second) leads.emplace_back(k, i);
     }

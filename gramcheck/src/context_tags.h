@@ -27,6 +27,10 @@ class ChosenClasses {
 public:
     ChosenClasses(const RuleSet &rules, const SentenceContext &ctx,
                   std::vector<std::pair<int, int>> *applied = nullptr);
+    // The same with the sentence's word numbers already looked up
+    // (wordIdsOf in rules.h).
+    ChosenClasses(const RuleSet &rules, const SentenceContext &ctx, const std::vector<int> &wordIds,
+                  std::vector<std::pair<int, int>> *applied = nullptr);
     ~ChosenClasses();
     ChosenClasses(const ChosenClasses &) = delete;
     ChosenClasses &operator=(const ChosenClasses &) = delete;

@@ -5,6 +5,14 @@
 namespace gramcheck {
 namespace {
 
+// A Word atom against token i: by number where the sentence has its
+// words numbered (SentenceContext::attachWordIds), else by key.
+bool wordMatches(const Atom &a, const SentenceContext &ctx, int i)
+{
+    if (a.wordId >= 0 && ctx.hasWordIds()) return ctx.wordId(i) == a.wordId;
+    return ctx.token(i).key == a.text;
+}
+
 bool classTermMatches(const ClassTerm &term, const SentenceContext &ctx, int i)
 {
     const Token &t = ctx.token(i);
@@ -96,7 +104,7 @@ private:
     {
         const Token &t = ctx_.token(tok);
         switch (a.type) {
-        case Atom::Word: return t.key == a.text;
+        case Atom::Word: return wordMatches(a, ctx_, tok);
         case Atom::Exact: {
             std::string_view s = ctx_.tokenText(tok);
             if (s.size() != a.text.size()) return false;
@@ -127,11 +135,10 @@ private:
 bool elementAccepts(const Element &e, const SentenceContext &ctx, int tok)
 {
     if (tok >= ctx.end()) return false;
-    const Token &t = ctx.token(tok);
     bool any = false;
     for (const Atom &a : e.alternatives) {
         switch (a.type) {
-        case Atom::Word: any = t.key == a.text; break;
+        case Atom::Word: any = wordMatches(a, ctx, tok); break;
         case Atom::Exact: {
             std::string_view s = ctx.tokenText(tok);
             any = s.size() == a.text.size();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "article_sound.h"
 #include "charset.h"
 #include "verb_number.h"
 
@@ -108,6 +109,99 @@ std::vector<std::string> renderReplacements(const Rule &rule, const std::vector<
     }
     // One empty alternative stands for "delete"; keep it only when alone.
     if (out.size() > 1) out.erase(std::remove(out.begin(), out.end(), std::string()), out.end());
+    return out;
+}
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The first word of s ("" when s holds none).
+std::string_view firstWord(std::string_view s)
+{
+    std::size_t b = 0;
+    while (b < s.size() && !isLetter(s[b]) && !isDigit(s[b])) ++b;
+    std::size_t e = b;
+    while (e < s.size() && (isLetter(s[e]) || isDigit(s[e]) || s[e] == '-' || s[e] == '\'')) ++e;
+    return s.substr(b, e - b);
+}
+
+// Where the article "a"/"an" right before `at` begins (only blanks
+// between), or -1.
+int articleBefore(std::string_view text, int at)
+{
+    int i = at;
+    while (i > 0 && isSpace(text[static_cast<std::size_t>(i) - 1])) --i;
+    if (i == at) return -1;
+    int w = i;
+    while (w > 0 && isLetter(text[static_cast<std::size_t>(w) - 1])) --w;
+    std::string word = lowerCopy(std::string(text.substr(static_cast<std::size_t>(w), static_cast<std::size_t>(i - w))));
+    if (word != "a" && word != "an") return -1;
+    if (w > 0 && (isDigit(text[static_cast<std::size_t>(w) - 1]) || text[static_cast<std::size_t>(w) - 1] == '\''))
+        return -1;
+    return w;
+}
+
+// The article for a phrase that starts with `word`; `written` when the
+// sound does not tell.
+std::string articleFor(std::string_view word, const std::string &written)
+{
+    Sound s = word.empty() ? Sound::Unsure : initialSound(word);
+    if (s == Sound::Unsure) return written;
+    return s == Sound::Vowel ? "an" : "a";
+}
+
+// What follows an alternative in the text: for a deletion, the next word
+// decides the article.
+std::string_view wordAfter(std::string_view text, int end)
+{
+    return firstWord(text.substr(static_cast<std::size_t>(end)));
+}
+
+}  // namespace
+
+void fitArticle(std::string_view text, const Rule &rule, const Lexicon *lexicon, Finding *f)
+{
+    if (rule.replace.empty() || f->ownBegin >= 0) return;
+    const int article = articleBefore(text, f->begin);
+    if (article < 0) return;
+    std::string written = lowerCopy(std::string(text.substr(static_cast<std::size_t>(article), 
+        static_cast<std::size_t>(text[static_cast<std::size_t>(article) + 1] == 'n' ||
+                                 text[static_cast<std::size_t>(article) + 1] == 'N' ? 2 : 1))));
+    const std::string_view flagged = text.substr(static_cast<std::size_t>(f->begin),
+                                                 static_cast<std::size_t>(f->end - f->begin));
+    // The article must fit the flagged text as written; a rule that
+    // corrects the article itself is not second-guessed.
+    if (articleFor(firstWord(flagged), written) != written) return;
+    for (const std::string &alt : renderReplacements(rule, f->values, flagged, lexicon)) {
+        std::string_view w = alt.empty() ? wordAfter(text, f->end) : firstWord(alt);
+        if (articleFor(w, written) != written) {
+            f->ownBegin = f->begin;
+            f->begin = article;
+            return;
+        }
+    }
+}
+
+std::vector<std::string> findingAlternatives(std::string_view text, const Rule &rule, const Finding &f,
+                                            const Lexicon *lexicon)
+{
+    if (f.ownBegin < 0)
+        return renderReplacements(rule, f.values, text.substr(static_cast<std::size_t>(f.begin),
+                                                              static_cast<std::size_t>(f.end - f.begin)),
+                                  lexicon);
+    const std::string_view own =
+        text.substr(static_cast<std::size_t>(f.ownBegin), static_cast<std::size_t>(f.end - f.ownBegin));
+    const std::string_view article = firstWord(text.substr(static_cast<std::size_t>(f.begin)));
+    const std::string written = lowerCopy(std::string(article));
+    std::vector<std::string> out;
+    for (const std::string &alt : renderReplacements(rule, f.values, own, lexicon)) {
+        std::string_view w = alt.empty() ? wordAfter(text, f.end) : firstWord(alt);
+        std::string fitted = articleFor(w, written);
+        if (isUpperLetter(article[0])) fitted[0] = toUpper(fitted[0]);
+        std::string whole = alt.empty() ? fitted : fitted + " " + alt;
+        if (std::find(out.begin(), out.end(), whole) == out.end()) out.push_back(whole);
+    }
     return out;
 }
 

@@ -30,8 +30,6 @@ std::string_view trimmed(std::string_view s)
     return s.substr(b, e - b);
 }
 
-std::string trim(std::string_view s) { return std::string(trimmed(s)); }
-
 std::uint32_t fnv1a(const std::string &s)
 {
     std::uint32_t h = 2166136261u;
@@ -45,14 +43,14 @@ std::uint32_t fnv1a(const std::string &s)
 constexpr std::uint32_t kPartsOfSpeech = NOUN | VERB | ADJ | ADV | PRON | DET | PREP | CONJ | INTERJ | NUM | MODAL | AUX;
 
 // "noun|adj": parts of speech of a keep or drop line; 0 when one is not.
-std::uint32_t narrowedClasses(const std::string &s)
+std::uint32_t narrowedClasses(std::string_view s)
 {
     std::uint32_t tags = 0;
     std::size_t i = 0;
     while (i <= s.size()) {
         std::size_t j = s.find('|', i);
         if (j == std::string::npos) j = s.size();
-        std::uint32_t t = tagFromName(std::string_view(s).substr(i, j - i));
+        std::uint32_t t = tagFromName(s.substr(i, j - i));
         if (!(t & kPartsOfSpeech)) return 0;
         tags |= t;
         i = j + 1;
@@ -60,7 +58,7 @@ std::uint32_t narrowedClasses(const std::string &s)
     return tags;
 }
 
-bool parseInt(const std::string &s, long lo, long hi, long *out)
+bool parseInt(std::string_view s, long lo, long hi, long *out)
 {
     if (s.empty() || s.size() > 9) return false;
     long v = 0;
@@ -73,12 +71,44 @@ bool parseInt(const std::string &s, long lo, long hi, long *out)
     return true;
 }
 
+// Whether text holds no control character but tab, line feed and carriage
+// return at a line's end: one pass without an early exit, several bytes a
+// step, instead of a test per byte of every line.
+bool withoutControlCharacters(std::string_view text)
+{
+    unsigned found = 0;
+    for (char c : text) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        found |= unsigned(b < 0x20) & unsigned(b != '\t') & unsigned(b != '\n');
+    }
+    if (!found) return true;
+    // Carriage returns are allowed before a line feed (or at the very end).
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 || b == '\t' || b == '\n') continue;
+        if (b == '\r' && (i + 1 == text.size() || text[i + 1] == '\n')) continue;
+        return false;
+    }
+    return true;
+}
+
+// Whether an example marks its flagged span: a < with a > after it (as
+// unmarkExample reads it).
+bool marksSpan(std::string_view example)
+{
+    const std::size_t lt = example.find('<');
+    return lt != std::string_view::npos && example.find('>', lt) != std::string_view::npos;
+}
+
 struct Reader {
     RuleFile result;
     std::string name;
     int lineNo = 0;
     std::string lineText;
     bool sawFormat = false;
+    // Set when the whole file holds no control character but tab and line
+    // ends: its lines then need no check of their own.
+    bool plainText = false;
 
     void error(const char *code, const std::string &message)
     {
@@ -137,7 +167,8 @@ struct Reader {
         }
     }
 
-    void statement(std::string_view keyword, const std::string &rest)
+    // rest: a view into the file's bytes; only what is kept is copied.
+    void statement(std::string_view keyword, std::string_view rest)
     {
         if (keyword == "category") {
             long v;
@@ -176,17 +207,16 @@ struct Reader {
         } else if (keyword == "replace") {
             current.replace = rest;
         } else if (keyword == "example") {
-            MarkedExample m = unmarkExample(rest);
-            if (m.begin < 0 && block != Block::List)
+            if (!marksSpan(rest) && block != Block::List)
                 return error("E018", "an example marks the flagged span with < and >");
-            current.examples.push_back(rest);
+            current.examples.emplace_back(rest);
         } else if (keyword == "counter") {
             if (rest.empty()) return error("E019", "empty counter example");
-            current.counters.push_back(rest);
+            current.counters.emplace_back(rest);
         } else if (keyword == "keep" || keyword == "drop") {
             if (current.kind != Rule::Narrow) return error("E027", "only a narrow block keeps or drops classes");
             std::uint32_t tags = narrowedClasses(rest);
-            if (!tags) return error("E028", "keep and drop name parts of speech joined by |: " + rest);
+            if (!tags) return error("E028", "keep and drop name parts of speech joined by |: " + std::string(rest));
             current.keepTags = keyword == "keep" ? tags : kPartsOfSpeech & ~tags;
         } else if (keyword == "entries") {
             if (block != Block::List) return error("E020", "only a list has entries");
@@ -304,9 +334,10 @@ struct Reader {
             return error("E001", "the first statement must be \"@format gramcheck-patterns 1\"");
         }
         if (raw.size() > kMaxLineLength) return error("E002", "line longer than 4000 bytes");
-        for (char c : raw)
-            if (c == '\0' || (byteOf(c) < 0x20 && c != '\t'))
-                return error("E002", "control characters: not a text file");
+        if (!plainText)
+            for (char c : raw)
+                if (c == '\0' || (byteOf(c) < 0x20 && c != '\t'))
+                    return error("E002", "control characters: not a text file");
         const std::string_view t = trimmed(raw);
         if (t.empty() || t[0] == '#') return;
         if (t.substr(0, 7) == "@format") {
@@ -330,12 +361,12 @@ struct Reader {
         }
         const std::size_t sp = t.find_first_of(" \t");
         const std::string_view keyword = t.substr(0, sp);
-        const std::string rest = sp == std::string_view::npos ? std::string() : trim(t.substr(sp + 1));
-        if (keyword == "rule") return startBlock(Block::Rule, rest);
-        if (keyword == "list") return startBlock(Block::List, rest);
-        if (keyword == "check") return startBlock(Block::Check, rest);
+        const std::string_view rest = sp == std::string_view::npos ? std::string_view() : trimmed(t.substr(sp + 1));
+        if (keyword == "rule") return startBlock(Block::Rule, std::string(rest));
+        if (keyword == "list") return startBlock(Block::List, std::string(rest));
+        if (keyword == "check") return startBlock(Block::Check, std::string(rest));
         if (keyword == "narrow") {
-            startBlock(Block::Rule, rest);
+            startBlock(Block::Rule, std::string(rest));
             current.kind = Rule::Narrow;
             return;
         }
@@ -371,6 +402,7 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
 {
     Reader r;
     r.name = name;
+    r.plainText = withoutControlCharacters(bytes);
     // One rule per line at most: no moves of the rules while they are read.
     r.result.rules.reserve(
         std::min(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1, kMaxRules));

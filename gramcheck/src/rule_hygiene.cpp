@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "gramcheck_categories.h"
 #include "rule_file.h"
 
 namespace gramcheck {
@@ -31,6 +32,9 @@ std::vector<HygieneIssue> checkHygiene(const std::vector<Rule> &rules)
                                "id also used at " + it->second.first + ":" + std::to_string(it->second.second)});
             if (r.examples.empty()) out.push_back({r.file, r.line, r.id, "no example"});
             if (r.counters.empty()) out.push_back({r.file, r.line, r.id, "no counter example"});
+            if (r.kind != Rule::Narrow && !isCategoryInUse(unsigned(r.category)))
+                out.push_back({r.file, r.line, r.id,
+                               "category " + std::to_string(r.category) + " is not a category in use"});
             for (const std::string &e : r.examples)
                 if (unmarkExample(e).begin < 0)
                     out.push_back({r.file, r.line, r.id, "example without <marked> span: " + e});

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "charset.h"
+#include "sentence_context.h"
 
 namespace gramcheck {
+namespace {
+
+// An anchor of up to this many words costs as many table look-ups per try.
+constexpr std::size_t kMaxAnchorWords = 16;
+
+}  // namespace
 
 void RuleSet::append(std::vector<Rule> more)
 {
@@ -13,6 +20,30 @@ void RuleSet::append(std::vector<Rule> more)
         rules.push_back(std::move(r));
         index(static_cast<int>(rules.size()) - 1);
     }
+}
+
+// Every fixed word of the rule's patterns gets its number, so that the
+// index, the anchors and the matcher compare numbers, not strings.
+void RuleSet::numberWords(std::vector<Element> &elements)
+{
+    for (Element &e : elements) {
+        numberWords(e.children);
+        for (Atom &a : e.alternatives) {
+            if (a.type != Atom::Word && a.type != Atom::Exact) continue;
+            auto it = wordIds.find(a.folded);
+            if (it == wordIds.end()) it = wordIds.emplace(a.folded, static_cast<int>(wordIds.size())).first;
+            a.wordId = it->second;
+        }
+    }
+}
+
+std::vector<int> wordIdsOf(const RuleSet &rules, const SentenceContext &ctx)
+{
+    std::vector<int> ids;
+    if (ctx.end() <= ctx.first()) return ids;
+    ids.resize(static_cast<std::size_t>(ctx.end() - ctx.first()));
+    for (int i = ctx.first(); i < ctx.end(); ++i) ids[i - ctx.first()] = rules.wordId(ctx.token(i).key);
+    return ids;
 }
 
 // A rule that begins with any one token and then a fixed word is filed
@@ -25,7 +56,7 @@ bool RuleSet::fileUnderNextWord(const Rule &r, int i)
     for (const Atom &a : second.alternatives)
         if (a.type != Atom::Word && a.type != Atom::Exact) return false;
     for (const Atom &a : second.alternatives) {
-        auto &list = byNextWord[a.folded];
+        auto &list = byNextWord[a.wordId];
         if (list.empty() || list.back() != i) list.push_back(i);
     }
     return true;
@@ -36,6 +67,8 @@ bool RuleSet::fileUnderNextWord(const Rule &r, int i)
 void RuleSet::index(int i)
 {
     Rule &r = rules[i];
+    numberWords(r.pattern.elements);
+    for (Pattern &p : r.unless) numberWords(p.elements);
     r.firstElement = 0;
     r.literalPrefix = 0;
     const auto &els = r.pattern.elements;
@@ -58,27 +91,32 @@ void RuleSet::index(int i)
         if (!simple) break;
         ++r.simplePrefix;
     }
-    r.anchor = -1;
+    r.anchors.clear();
     for (std::size_t k = r.firstElement + r.simplePrefix; k < els.size(); ++k) {
         const Element &e = els[k];
         if (e.kind != Element::Atoms || e.negated || e.optional || e.alternatives.empty() ||
-            e.alternatives.size() > 4)
+            e.alternatives.size() > kMaxAnchorWords)
             continue;
         bool words = true;
         for (const Atom &a : e.alternatives) words = words && a.type == Atom::Word;
-        // The fewest alternatives, and of those the last: the rarest word.
-        if (words && (r.anchor < 0 || e.alternatives.size() <= els[r.anchor].alternatives.size()))
-            r.anchor = static_cast<int>(k);
+        if (words) r.anchors.push_back(static_cast<int>(k));
     }
+    // The fewest alternatives first, and of those the last: the rarest word.
+    std::sort(r.anchors.begin(), r.anchors.end(), [&](int a, int b) {
+        if (els[a].alternatives.size() != els[b].alternatives.size())
+            return els[a].alternatives.size() < els[b].alternatives.size();
+        return a > b;
+    });
     if (r.kind == Rule::Check) {
         checks.push_back(i);
+        checkBits_ |= 1u << static_cast<unsigned>(r.builtin);
         return;
     }
     if (r.kind == Rule::Narrow) {
         narrowing.push_back(i);
         if (r.literalPrefix > 0)
             for (const Atom &a : els[r.firstElement].alternatives)
-                narrowingByLead[a.folded].push_back(static_cast<int>(narrowing.size()) - 1);
+                narrowingByLead[a.wordId].push_back(static_cast<int>(narrowing.size()) - 1);
         return;
     }
     const Element *first = nullptr;
@@ -112,7 +150,7 @@ void RuleSet::index(int i)
                 if (a.type != Atom::Word && a.type != Atom::Exact) second = nullptr;
         if (second && !second->negated && second->alternatives.size() <= 64) {
             for (const Atom &a : second->alternatives) {
-                auto &list = group->bySecond[a.folded];
+                auto &list = group->bySecond[a.wordId];
                 if (list.empty() || list.back() != i) list.push_back(i);
             }
         } else {
@@ -124,19 +162,17 @@ void RuleSet::index(int i)
     if (second && first->alternatives.size() * second->alternatives.size() > 64) second = nullptr;
     for (const Atom &a : first->alternatives) {
         // An exact-case word is filed under its folded form.
-        FirstWord &node = byFirstWord[a.folded];
+        FirstWord &node = byFirstWord[a.wordId];
         if (!second) {
             if (node.rules.empty() || node.rules.back() != i) node.rules.push_back(i);
             continue;
         }
         for (const Atom &b : second->alternatives) {
-            auto &list = node.bySecond[b.folded];
+            auto &list = node.bySecond[b.wordId];
             if (list.empty() || list.back() != i) list.push_back(i);
         }
     }
 }
-
-bool RuleSet::hasCheck(BuiltinCheck c) const { return check(c) != nullptr; }
 
 const Rule *RuleSet::check(BuiltinCheck c) const
 {

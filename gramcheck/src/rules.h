@@ -38,6 +38,9 @@ struct Atom {
     std::string folded;             // Word, Exact: the folded key
     std::vector<ClassTerm> terms;   // Class: any one of them
     int ref = 0;                    // Backref: position (1-based)
+    // Word, Exact: the folded key's number in the RuleSet::wordIds of the
+    // set that holds the rule (set when it is indexed); -1 before.
+    int wordId = -1;
 };
 
 struct Element {
@@ -104,11 +107,11 @@ struct Rule {
     int firstElement = 0;
     int literalPrefix = 0;
     int simplePrefix = 0;  // leading one-token elements (words, classes, negations)
-    // A word element past the prefix that every match needs (not optional,
-    // not negated, outside groups), of few alternatives: a rule whose word
-    // is not in the rest of the sentence is not handed to the matcher.
-    // Index in pattern.elements; -1 for none.
-    int anchor = -1;
+    // Word elements past the prefix that every match needs (not optional,
+    // not negated, outside groups), of few alternatives, the fewest first:
+    // a rule one of whose words is not in the rest of the sentence is not
+    // handed to the matcher. Indexes in pattern.elements.
+    std::vector<int> anchors;
     std::uint32_t code() const { return (static_cast<std::uint32_t>(category) << 24) | sub; }
 };
 
@@ -124,13 +127,17 @@ struct Diagnostic {
 class RuleSet {
 public:
     std::vector<Rule> rules;
-    // Rules whose pattern begins with a fixed word or mark, by its key;
+    // The words the index files rules under and the anchors ask for,
+    // numbered: a sentence's tokens are looked up here once each
+    // (wordIdsOf), and the index below is then searched by number.
+    std::unordered_map<std::string, int> wordIds;
+    // Rules whose pattern begins with a fixed word or mark, by its number;
     // those that begin with two fixed words also by the second.
     struct FirstWord {
         std::vector<int> rules;
-        std::unordered_map<std::string, std::vector<int>> bySecond;
+        std::unordered_map<int, std::vector<int>> bySecond;
     };
-    std::unordered_map<std::string, FirstWord> byFirstWord;
+    std::unordered_map<int, FirstWord> byFirstWord;
     // Rules that must be tried at every token, grouped by their first
     // element (as written), which is tested once per token for the group;
     // null: a first element that is not one token (a skip, a group...).
@@ -139,7 +146,7 @@ public:
         std::string source;
         std::vector<int> rules;
         // Rules of the group whose second element is a fixed word, by it.
-        std::unordered_map<std::string, std::vector<int>> bySecond;
+        std::unordered_map<int, std::vector<int>> bySecond;
         // Every rule of the group begins with <start>: tried only at the
         // start of a sentence or after an opening quote or bracket.
         bool startOnly = true;
@@ -150,21 +157,34 @@ public:
     // Rules whose first element is one token of any kind ("!<prep>") and
     // whose second is a fixed word, by that word: tried at the token before
     // it, so that they cost nothing where the word is not.
-    std::unordered_map<std::string, std::vector<int>> byNextWord;
+    std::unordered_map<int, std::vector<int>> byNextWord;
     std::vector<int> checks;  // built-in checks switched on
     std::vector<int> narrowing;  // word-class narrowing rules, in file order
     // Narrowing rules that begin with a fixed word, by it: index into
     // `narrowing`.
-    std::unordered_map<std::string, std::vector<int>> narrowingByLead;
+    std::unordered_map<int, std::vector<int>> narrowingByLead;
 
     // Adds the rules of another file and indexes them.
     void append(std::vector<Rule> more);
-    bool hasCheck(BuiltinCheck c) const;
+    bool hasCheck(BuiltinCheck c) const { return (checkBits_ >> static_cast<unsigned>(c)) & 1u; }
     const Rule *check(BuiltinCheck c) const;
+    // The number of a token's key in wordIds; -1 for a word no rule names.
+    int wordId(const std::string &key) const
+    {
+        auto it = wordIds.find(key);
+        return it == wordIds.end() ? -1 : it->second;
+    }
 
 private:
+    std::uint32_t checkBits_ = 0;  // bit c: the built-in check c is switched on
     void index(int ruleIndex);
+    void numberWords(std::vector<Element> &elements);
     bool fileUnderNextWord(const Rule &rule, int ruleIndex);
 };
+
+// The word numbers (RuleSet::wordId) of the tokens from ctx.first() on,
+// index: token - ctx.first().
+class SentenceContext;
+std::vector<int> wordIdsOf(const RuleSet &rules, const SentenceContext &ctx);
 
 }  // namespace gramcheck

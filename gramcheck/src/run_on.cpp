@@ -59,12 +59,30 @@ bool finiteVerb(const SentenceContext &ctx, int i)
         return true;
     if (t & (NOUN | PREP | CONJ | DET | PRON)) return false;
     if (t & (PAST | PRES3)) return true;
-    // A plain form after I, we, they or you: "I like math".
+    // A plain form after I, we, they or you, or after one of them and an
+    // adverb: "I like math", "they always protect".
     if ((t & BASE) && !(t & (ADJ | ADV)) && i > ctx.first()) {
-        const std::string &p = ctx.token(i - 1).key;
-        return p == "i" || p == "we" || p == "they" || p == "you";
+        auto plural = [](const std::string &p) { return p == "i" || p == "we" || p == "they" || p == "you"; };
+        if (plural(ctx.token(i - 1).key)) return true;
+        const std::uint32_t before = ctx.chosen(i - 1);
+        return i - 1 > ctx.first() && (before & ADV) && !(before & (NOUN | VERB | ADJ)) &&
+               plural(ctx.token(i - 2).key);
     }
     return false;
+}
+
+// "Last year I joined", "That night we ate": a time put before the
+// subject, not a clause hung on a noun ("The day I arrived", "Last time I
+// checked").
+bool timeBeforeSubject(const SentenceContext &ctx, int noun)
+{
+    static const std::unordered_set<std::string> pointers = {"last", "next", "this", "that"};
+    static const std::unordered_set<std::string> times = {
+        "year", "week", "month", "summer", "winter", "spring", "fall", "autumn", "night", "morning",
+        "afternoon", "evening", "weekend", "semester", "monday", "tuesday", "wednesday", "thursday",
+        "friday", "saturday", "sunday"};
+    return noun > ctx.first() && noun - 1 == ctx.first() && pointers.count(ctx.token(noun - 1).key) &&
+           times.count(ctx.token(noun).key);
 }
 
 // The clause from the sentence start to token end (exclusive): no joining
@@ -84,7 +102,8 @@ bool independentOpening(const SentenceContext &ctx, int end)
         // hung on a noun, with no word to show it, is not the main one.
         if (i > ctx.first() && t.key != "it" && t.key != "there" && isSubjectPronoun(t.key) &&
             (ctx.chosen(i - 1) & NOUN) && !(ctx.chosen(i - 1) & (PREP | CONJ)) &&
-            !(i - 2 >= ctx.first() && isSubjectPronoun(ctx.token(i - 2).key)))
+            !(i - 2 >= ctx.first() && isSubjectPronoun(ctx.token(i - 2).key)) &&
+            !timeBeforeSubject(ctx, i - 1))
             return false;
         if (i > ctx.first() && finiteVerb(ctx, i)) finite = true;
     }
@@ -175,8 +194,12 @@ void fusedSentence(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
         const std::uint32_t nt = ctx.chosen(noun);
         // A noun that may be a verb counts after a determiner or adjective.
         const bool afterModifier = noun > ctx.first() && (ctx.chosen(noun - 1) & (DET | ADJ));
+        // ... or as the object of a verb chosen as one: "I love summer it is".
+        const bool afterVerb = noun > ctx.first() + 1 && (ctx.chosen(noun - 1) & VERB) &&
+                               !(ctx.chosen(noun - 1) & (NOUN | ADJ | PREP | AUX | MODAL)) &&
+                               isSubjectPronoun(ctx.token(noun - 2).key) && !(nt & (PAST | PRES3));
         if (!ctx.token(noun).isWord() || !(nt & NOUN) || (nt & (PREP | ADV | CONJ | PRON | DET)) ||
-            ((nt & VERB) && !afterModifier) ||
+            ((nt & VERB) && !afterModifier && !afterVerb) ||
             fusedHeadsToSkip().count(ctx.token(noun).key))
             continue;
         if (!ctx.token(i + 2).isWord()) continue;

@@ -39,6 +39,12 @@ public:
     }
     // Tags per token from first() on; null detaches them.
     void attachChosen(const std::uint32_t *tags) const { chosen_ = tags; }
+    // The rules' numbers of the words from first() on (wordIdsOf in
+    // rules.h), so that a rule's word is compared as a number; null
+    // detaches them.
+    void attachWordIds(const int *ids) const { wordIds_ = ids; }
+    bool hasWordIds() const { return wordIds_ != nullptr; }
+    int wordId(int i) const { return wordIds_[i - first_]; }
 
     // Whether a sentence start (<start>) stands before token i, i in
     // [first(), end()]: only opening quotes and brackets come before it.
@@ -72,6 +78,7 @@ private:
     // Per token of the text, filled on first use (syllables -1: not yet).
     std::vector<WordInfo> *tokenInfos_;
     mutable const std::uint32_t *chosen_ = nullptr;
+    mutable const int *wordIds_ = nullptr;
     mutable int startRunEnd_ = -1;  // the first token that is no opening mark; -1: not yet known
     mutable int endRunBegin_ = -1;  // one past the last token that is no closing mark
 

@@ -244,6 +244,7 @@ void Session::analyzePiece(std::int32_t first, std::int32_t end, std::int32_t mi
     found.erase(std::remove_if(found.begin(), found.end(),
                                [&](const Finding &f) { return ignored(ruleSet().rules[f.rule].code()); }),
                 found.end());
+    for (Finding &f : found) fitArticle(text_, ruleSet().rules[f.rule], lexicon_.get(), &f);
     orderFindings(&found, ruleSet());
     queue_.clear();
     queueNext_ = 0;
@@ -325,8 +326,7 @@ TextStatistics Session::statistics()
 std::vector<std::string> Session::alternatives(const Finding &f)
 {
     const Rule &rule = ruleSet().rules[f.rule];
-    return renderReplacements(rule, f.values, std::string_view(text_).substr(f.begin, f.end - f.begin),
-                              lexicon_.get());
+    return findingAlternatives(text_, rule, f, lexicon_.get());
 }
 
 std::string Session::describe(const Finding &f)
@@ -481,7 +481,10 @@ std::vector<Finding> Session::allFindings()
             SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
             std::vector<BuiltinFinding> marks;
             markFindingsIn(text_, tokens_.tokens, paragraphFindings_, first, end, &marks);
+            const std::size_t before = all.size();
             collectFindings(ruleSet(), ctx, marks, &all);
+            for (std::size_t i = before; i < all.size(); ++i)
+                fitArticle(text_, ruleSet().rules[all[i].rule], lexicon_.get(), &all[i]);
             first = end;
         }
     }

@@ -1,5 +1,7 @@
-// The C interface as its two callers use it: handles, the pass, statistics,
-// substitution and undo, ignoring, output buffers and bad arguments.
+// The C interface as only the real engine shows it, reading the text:
+// sessions side by side, the order of reports, substitutions checked again,
+// statistics of a changed text, bad arguments. What the fake engine must
+// keep too is in engine_contract_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,31 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "api_calls.h"
+#include "engine_contract.h"
 #include "gramcheck.h"
 #include "test_lexicon.h"
 
-using gramcheck::testing::openTestSession;
+using namespace gramcheck::testing;
 
 namespace {
 
-const char *kRules = R"(@format gramcheck-patterns 1
-check DOUBLED_WORD
-category 29
-message The word "%s" is doubled.
-replace $1
-example We went to <the the> store.
-counter She had had enough.
-end
-
-rule MORE_BETTER
-category 5
-pattern more <comp>
-message "%s" compares twice.
-replace $2
-example It is <more better>.
-counter It is better.
-end
-
+// The contract's rules and one more rule of the double comparisons.
+const std::string kRules = std::string(contract::kRealEngineRules) + R"(
 rule MORE_HAPPIER
 category 5
 sub 7
@@ -42,49 +30,6 @@ example She is <more happier>.
 counter She is happier.
 end
 )";
-
-struct Record {
-    uint16_t status;
-    ProblemHandle handle;
-    ProblemCode code;
-    int32_t offset;
-    int32_t length;
-};
-
-Record run(SessionHandle h)
-{
-    Record r{};
-    r.status = GramCheck_Run(h, &r.handle, &r.code, &r.offset, &r.length);
-    return r;
-}
-
-// All records of the rest of the pass, the statistics record included.
-std::vector<Record> drain(SessionHandle h)
-{
-    std::vector<Record> out;
-    for (int guard = 0; guard < 10000; ++guard) {
-        Record r = run(h);
-        if (r.status == GRAMMAR_RUN_DONE) break;
-        out.push_back(r);
-    }
-    return out;
-}
-
-bool isStatistics(const Record &r) { return r.code == ((GRAMMAR_CATEGORY_INFO << 24) | GRAMMAR_INFO_STATISTICS); }
-
-std::string description(SessionHandle h, ProblemHandle p)
-{
-    char buf[PROBLEM_TEXT_BUFFER_SIZE];
-    GramCheck_GetProblemDescription(h, p, buf, sizeof buf);
-    return buf;
-}
-
-std::string replacement(SessionHandle h, ProblemHandle p)
-{
-    char buf[PROBLEM_TEXT_BUFFER_SIZE];
-    GramCheck_GetProblemReplacement(h, p, buf, sizeof buf);
-    return buf;
-}
 
 class Api : public ::testing::Test {
 protected:
@@ -98,42 +43,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(ApiHandles, EveryCallOnAHandleThatIsNotOpenIsASafeNoOp)
-{
-    SessionHandle closed = openTestSession();
-    ASSERT_EQ(GramCheck_CloseSession(closed), 0);
-    for (SessionHandle h : {SessionHandle(0), closed, SessionHandle(65535)}) {
-        SCOPED_TRACE(h);
-        char buf[8] = "xxxxxxx";
-        int32_t w = -7, s = -7, c = -7, y = -7;
-        ProblemHandle p = 99;
-        ProblemCode code = 99;
-        int32_t off = 99, len = 99;
-        EXPECT_LT(GramCheck_LoadPatternFile(h, "grammar.g1"), 0);
-        EXPECT_LT(GramCheck_SetText(h, "Some text."), 0);
-        EXPECT_LT(GramCheck_SetTextOffset(h, 5), 0);
-        EXPECT_EQ(GramCheck_Run(h, &p, &code, &off, &len), GRAMMAR_RUN_DONE);
-        EXPECT_EQ(p, 99u);
-        EXPECT_LT(GramCheck_GetStatistics(h, &w, &s, &c, &y, nullptr), 0);
-        EXPECT_EQ(w, -7);
-        EXPECT_LT(GramCheck_GetProblemDescription(h, 1, buf, sizeof buf), 0);
-        EXPECT_STREQ(buf, "");
-        std::strcpy(buf, "xxxxxxx");
-        EXPECT_LT(GramCheck_GetProblemReplacement(h, 1, buf, sizeof buf), 0);
-        EXPECT_STREQ(buf, "");
-        EXPECT_LT(GramCheck_IgnoreProblem(h, 29u << 24, 1), 0);
-        EXPECT_LT(GramCheck_SubstituteText(h, 0, 1, "x"), 0);
-        EXPECT_LT(GramCheck_Undo(h), 0);
-        EXPECT_LT(GramCheck_GetUndoOffset(h), 0);
-        std::strcpy(buf, "xxxxxxx");
-        EXPECT_LT(GramCheck_GetUndoNewText(h, buf, sizeof buf), 0);
-        EXPECT_STREQ(buf, "");
-        EXPECT_LT(GramCheck_GetUndoOldText(h, buf, sizeof buf), 0);
-        EXPECT_EQ(GramCheck_GetCanUndo(h), 0);
-        EXPECT_LT(GramCheck_CloseSession(h), 0);
-    }
-}
 
 TEST(ApiHandles, OpenRefusesAWrongOpenValueAndMissingFiles)
 {
@@ -187,15 +96,6 @@ TEST(ApiHandles, SessionsRunAtTheSameTimeOnSeveralThreads)
     for (std::size_t c : counts) EXPECT_EQ(c, 50 * expected);
 }
 
-TEST(ApiHandles, HandlesAreNotReusedRightAway)
-{
-    SessionHandle a = openTestSession();
-    GramCheck_CloseSession(a);
-    SessionHandle b = openTestSession();
-    EXPECT_NE(a, b);
-    GramCheck_CloseSession(b);
-}
-
 TEST_F(Api, APassReportsInTextOrderThenStatisticsOnceThenStaysDone)
 {
     GramCheck_SetText(h, "It is more better. We saw the the cat and a a dog.");
@@ -223,40 +123,6 @@ TEST_F(Api, ADescriptionAndReplacementKeepTheCaseOfTheFlaggedText)
     Record b = run(h);
     EXPECT_EQ(replacement(h, b.handle), "Better");
     EXPECT_EQ(description(h, b.handle), "\"More better\" compares twice.");
-}
-
-TEST_F(Api, AProblemHandleIsValidOnlyUntilTheNextRun)
-{
-    GramCheck_SetText(h, "We saw the the cat and a a dog.");
-    Record a = run(h);
-    EXPECT_FALSE(description(h, a.handle).empty());
-    Record b = run(h);
-    char buf[64] = "x";
-    EXPECT_LT(GramCheck_GetProblemDescription(h, a.handle, buf, sizeof buf), 0);
-    EXPECT_STREQ(buf, "");
-    EXPECT_FALSE(description(h, b.handle).empty());
-}
-
-TEST_F(Api, OutputTextsAreCutToFitTheBufferWithTheirNul)
-{
-    GramCheck_SetText(h, "We saw the the cat.");
-    Record r = run(h);
-    const std::string full = "The word \"the\" is doubled.";
-    struct Case { int32_t size; const char *expected; int16_t status; };
-    const Case cases[] = {{1, "", 1}, {2, "T", 1}, {5, "The ", 1},
-                          {static_cast<int32_t>(full.size()), "The word \"the\" is doubled", 1},
-                          {static_cast<int32_t>(full.size() + 1), full.c_str(), 0}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.size);
-        std::vector<char> buf(static_cast<std::size_t>(c.size) + 4, '#');
-        EXPECT_EQ(GramCheck_GetProblemDescription(h, r.handle, buf.data(), c.size), c.status);
-        EXPECT_STREQ(buf.data(), c.expected);
-        EXPECT_EQ(buf[static_cast<std::size_t>(c.size)], '#');  // nothing written past the buffer
-    }
-    char one = '#';
-    EXPECT_LT(GramCheck_GetProblemDescription(h, r.handle, &one, 0), 0);
-    EXPECT_EQ(one, '#');
-    EXPECT_LT(GramCheck_GetProblemDescription(h, r.handle, nullptr, 10), 0);
 }
 
 TEST_F(Api, OffsetsAreAbsoluteFromTheTextOffsetBase)

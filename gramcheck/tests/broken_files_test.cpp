@@ -51,6 +51,16 @@ struct BrokenPattern {
 
 class BrokenPatternFiles : public ::testing::TestWithParam<BrokenPattern> {};
 
+TEST(PatternFileLineEnds, WindowsLineEndsLoadLikeUnixOnes)
+{
+    std::string crlf;
+    for (char c : kGood) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    RuleFile f = readRuleFile(writeFile("crlf", crlf));
+    EXPECT_EQ(f.status, LOAD_OK) << (f.diagnostics.empty() ? "" : f.diagnostics[0].format());
+    ASSERT_EQ(f.rules.size(), 1u);
+    EXPECT_EQ(f.rules[0].message, "m");
+}
+
 TEST_P(BrokenPatternFiles, LoadWithANegativeStatusAndSayWhere)
 {
     const BrokenPattern &c = GetParam();
@@ -105,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LOAD_BAD_CONTENT, 2, "E002"},
         BrokenPattern{"nul_byte", std::string("@format gramcheck-patterns 1\nrule R\0X\n", 38), LOAD_BAD_CONTENT, 2,
                       "E002"},
+        // A carriage return is a line end only before a line feed.
+        BrokenPattern{"carriage_return_inside_line", "@format gramcheck-patterns 1\nrule R\rX\n", LOAD_BAD_CONTENT, 2,
+                      "E002"},
+        BrokenPattern{"control_character_after_crlf_lines",
+                      "@format gramcheck-patterns 1\r\nrule R\r\ncategory\x01 2\r\n", LOAD_BAD_CONTENT, 3, "E002"},
         BrokenPattern{"unknown_statement", "@format gramcheck-patterns 1\nrule R\ncolour 3\nend\n", LOAD_BAD_CONTENT,
                       3, "E003"},
         BrokenPattern{"unknown_tag",

@@ -108,6 +108,39 @@ end
     EXPECT_EQ(s.describe(found[1]), "\"Did go\": use \"Goes\".");
 }
 
+// A replacement that starts with another sound than the words it takes
+// the place of brings the article that fits it, and the span takes the
+// article in; an article that already fits is left outside the span.
+TEST(PatternLanguage, AReplacementComesWithTheArticleThatFitsIt)
+{
+    const char *file = "@format gramcheck-patterns 1\nlist L\ncategory 11\nmessage \"%s\": \"%r\".\n"
+                       "example A <free gift>.\ncounter A gift.\nentries\n"
+                       "advance warning\twarning\n"
+                       "very old\told\n"
+                       "free gift\tgift\n"
+                       "end\n";
+    RuleFile f = parseRuleText(file, "t.g1");
+    ASSERT_EQ(f.status, LOAD_OK) << f.diagnostics[0].format();
+    Session s(gramcheck::testing::testLexicon());
+    s.addRules(std::move(f.rules));
+    const struct {
+        const char *text, *flagged;
+        std::vector<std::string> alternatives;
+    } cases[] = {
+        {"We got an advance warning.", "an advance warning", {"a warning"}},
+        {"An advance warning came.", "An advance warning", {"A warning"}},
+        {"It is a very old car.", "a very old", {"an old"}},
+        {"We got a free gift.", "free gift", {"gift"}},
+    };
+    for (const auto &c : cases) {
+        s.setText(c.text);
+        auto found = s.allFindings();
+        ASSERT_EQ(found.size(), 1u) << c.text;
+        EXPECT_EQ(std::string(c.text).substr(found[0].begin, found[0].end - found[0].begin), c.flagged) << c.text;
+        EXPECT_EQ(s.alternatives(found[0]), c.alternatives) << c.text;
+    }
+}
+
 TEST(PatternLanguage, ListEntriesCarryTheirOwnReplacementMessageAndCode)
 {
     const char *file = "@format gramcheck-patterns 1\nlist L\ncategory 14\nmessage \"%s\" is wordy; consider \"%r\".\n"

@@ -1,4 +1,5 @@
 #include "testing.h"
+#include "user_script.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +82,13 @@ int run_main(const std::function<void()> &programMain) {
     // Actions left over must not reach the next test.
     for (QObject *timer : scheduler()->children())
         delete timer;
+    stop_running_scripts();
     return code;
+}
+
+int run_main(const std::function<void()> &programMain, UserScript &script) {
+    script.start();
+    return run_main(programMain);
 }
 
 void after(int ms, std::function<void()> action) {

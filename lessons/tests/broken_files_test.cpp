@@ -7,6 +7,7 @@
 #include "music_lessons.h"
 #include "picture_text_lesson.h"
 #include "testing.h"
+#include "user_script.h"
 
 using namespace lessons_test;
 
@@ -74,14 +75,16 @@ TEST_F(BrokenFilesTest, BrokenSongsStaySilent) {
         put_in_startup("childsheet2.txt", "Listen.");
         QDir::setCurrent(startup_dir());
         bool playing = true;
-        gui::testing::after(50, [&playing] {
-            gui::testing::click_control(9);
-            gui::testing::after(150, [&playing] {
+        gui::testing::UserScript user;
+        user.pause(50)
+            .then("play the song", [] { gui::testing::click_control(9); })
+            .pause(150)
+            .then("listen and close", [&playing] {
                 playing = gui::music_playing(15);
                 gui::testing::request_close(0);
             });
-        });
-        EXPECT_EQ(gui::testing::run_main(lessons::run_sheet_music_lesson), 0) << broken.name;
+        EXPECT_EQ(gui::testing::run_main(lessons::run_sheet_music_lesson, user), 0) << broken.name;
+        EXPECT_EQ(user.failure(), "") << broken.name;
         EXPECT_FALSE(playing) << broken.name;
     }
 }

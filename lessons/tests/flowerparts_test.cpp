@@ -9,6 +9,7 @@
 #include "label_quiz.h"
 #include "lesson_fixture.h"
 #include "testing.h"
+#include "user_script.h"
 
 using namespace lessons_test;
 
@@ -40,6 +41,8 @@ QString missed(int n, int percent) {
     return QString("You missed %1\nYour score is %2%\nTry again.").arg(n).arg(percent);
 }
 
+bool box_open() { return gui::testing::active_message_box() != nullptr; }
+
 struct GradeCase {
     const char *name;
     Answers answers;
@@ -56,32 +59,29 @@ protected:
 
     // Types each case's answers, presses Check and returns the messages seen.
     std::vector<QString> grade(const std::vector<GradeCase> &cases) {
-        auto seen = std::make_shared<std::vector<QString>>();
-        auto step = std::make_shared<std::function<void(std::size_t)>>();
-        *step = [&cases, seen, step](std::size_t i) {
-            if (i == cases.size()) {
-                gui::testing::request_close(0);
-                return;
-            }
-            for (int f = 0; f < lessons::kAnswerCount; ++f) {
-                auto *field = qobject_cast<QLineEdit *>(
-                    gui::testing::control_widget(lessons::kLabelQuiz[f].control));
-                field->clear();
-                if (f < int(cases[i].answers.size()))
-                    type_text(field, cases[i].answers[f]);
-            }
-            gui::testing::when_modal_box_opens([seen, step, i](QMessageBox *box) {
-                EXPECT_EQ(box->windowTitle(), "Grade");
-                seen->push_back(box->text());
-                gui::testing::click_message_box_ok();
-                gui::testing::after(10, [step, i] { (*step)(i + 1); });
-            });
-            gui::testing::click_control(1);
-        };
-        gui::testing::after(50, [step] { (*step)(0); });
-        EXPECT_EQ(gui::testing::run_main(lessons::run_flower_quiz), 0);
-        *step = nullptr;  // breaks the cycle
-        return *seen;
+        std::vector<QString> seen;
+        gui::testing::UserScript user;
+        user.pause(50);
+        for (const GradeCase &c : cases)
+            user.then(std::string("type: ") + c.name, [&c] {
+                    for (int f = 0; f < lessons::kAnswerCount; ++f) {
+                        auto *field = qobject_cast<QLineEdit *>(
+                            gui::testing::control_widget(lessons::kLabelQuiz[f].control));
+                        field->clear();
+                        if (f < int(c.answers.size()))
+                            type_text(field, c.answers[f]);
+                    }
+                })
+                .then("press Check", [] { gui::testing::click_control(1); })
+                .when("the Grade box", box_open, [&seen] {
+                    EXPECT_EQ(gui::testing::active_message_box()->windowTitle(), "Grade");
+                    seen.push_back(gui::testing::active_message_box()->text());
+                    gui::testing::click_message_box_ok();
+                });
+        user.then("close", [] { gui::testing::request_close(0); });
+        EXPECT_EQ(gui::testing::run_main(lessons::run_flower_quiz, user), 0);
+        EXPECT_EQ(user.failure(), "");
+        return seen;
     }
 };
 
@@ -117,32 +117,29 @@ TEST_F(FlowerQuizTest, GradingTable) {
 }
 
 TEST_F(FlowerQuizTest, CheckTwiceShowsTheSameMessageAndKeepsTheFields) {
-    auto seen = std::make_shared<std::vector<QString>>();
+    std::vector<QString> seen;
     QString fieldAfter;
-    gui::testing::after(50, [seen, &fieldAfter] {
-        type_text(gui::testing::control_widget(20), "peduncle");
-        gui::testing::when_modal_box_opens([seen, &fieldAfter](QMessageBox *box) {
-            seen->push_back(box->text());
-            gui::testing::click_message_box_ok();
-            gui::testing::after(10, [seen, &fieldAfter] {
-                gui::testing::when_modal_box_opens([seen, &fieldAfter](QMessageBox *again) {
-                    seen->push_back(again->text());
-                    gui::testing::click_message_box_ok();
-                    gui::testing::after(10, [&fieldAfter] {
-                        fieldAfter = qobject_cast<QLineEdit *>(gui::testing::control_widget(20))->text();
-                        save_grab("flowerparts-fixture");
-                        gui::testing::request_close(0);
-                    });
-                });
-                gui::testing::click_control(1);
-            });
+    auto answer = [&seen] {
+        seen.push_back(gui::testing::active_message_box()->text());
+        gui::testing::click_message_box_ok();
+    };
+    gui::testing::UserScript user;
+    user.pause(50)
+        .then("type peduncle", [] { type_text(gui::testing::control_widget(20), "peduncle"); })
+        .then("press Check", [] { gui::testing::click_control(1); })
+        .when("the Grade box", box_open, answer)
+        .then("press Check again", [] { gui::testing::click_control(1); })
+        .when("the Grade box again", box_open, answer)
+        .then("look at the field and close", [&fieldAfter] {
+            fieldAfter = qobject_cast<QLineEdit *>(gui::testing::control_widget(20))->text();
+            save_grab("flowerparts-fixture");
+            gui::testing::request_close(0);
         });
-        gui::testing::click_control(1);
-    });
-    EXPECT_EQ(gui::testing::run_main(lessons::run_flower_quiz), 0);
-    ASSERT_EQ(seen->size(), 2u);
-    EXPECT_EQ((*seen)[0], missed(10, 9));
-    EXPECT_EQ((*seen)[1], (*seen)[0]);
+    EXPECT_EQ(gui::testing::run_main(lessons::run_flower_quiz, user), 0);
+    EXPECT_EQ(user.failure(), "");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], missed(10, 9));
+    EXPECT_EQ(seen[1], seen[0]);
     EXPECT_EQ(fieldAfter, "peduncle");
 }
 

@@ -12,6 +12,7 @@
 #include "gallery_lesson.h"
 #include "lesson_fixture.h"
 #include "testing.h"
+#include "user_script.h"
 
 using namespace lessons_test;
 
@@ -76,28 +77,27 @@ TEST_P(GalleryPictureTest, EveryPictureShowsWholeInTheVisiblePartOfItsArea) {
     ASSERT_TRUE(QDir::setCurrent(suite.path()));
 
     // Each tab in turn, as the user chooses it, is looked at once it is laid out.
-    auto seen = std::make_shared<std::vector<Shown>>();
-    auto step = std::make_shared<std::function<void(int)>>();
+    std::vector<Shown> seen;
     const std::string name = gallery.name;
-    *step = [&table, seen, step, name](int k) {
-        auto *tabs = qobject_cast<QTabWidget *>(gui::testing::control_widget(0));
-        if (k > 0)
-            seen->push_back(look_at_item(table.items[k - 1], k - 1));
-        if (k == int(table.itemCount) || !tabs) {
-            gui::testing::request_close(0);
-            return;
-        }
-        tabs->setCurrentIndex(k);
-        if (k == 0 || k == int(table.itemCount) - 1)
-            save_grab(QString::fromStdString(name + "-tab" + std::to_string(k + 1)));
-        gui::testing::after(30, [step, k] { (*step)(k + 1); });
-    };
-    gui::testing::after(300, [step] { (*step)(0); });
-    EXPECT_EQ(gui::testing::run_main([&table] { lessons::run_gallery_lesson(table); }), 0);
-    *step = nullptr;
+    gui::testing::UserScript user;
+    user.pause(300);
+    for (int k = 0; k < int(table.itemCount); ++k)
+        user.then("choose tab " + std::to_string(k + 1), [k, &table, name] {
+                auto *tabs = qobject_cast<QTabWidget *>(gui::testing::control_widget(0));
+                ASSERT_NE(tabs, nullptr);
+                tabs->setCurrentIndex(k);
+                if (k == 0 || k == int(table.itemCount) - 1)
+                    save_grab(QString::fromStdString(name + "-tab" + std::to_string(k + 1)));
+            })
+            .pause(30)
+            .then("look at tab " + std::to_string(k + 1),
+                  [k, &table, &seen] { seen.push_back(look_at_item(table.items[k], k)); });
+    user.then("close", [] { gui::testing::request_close(0); });
+    EXPECT_EQ(gui::testing::run_main([&table] { lessons::run_gallery_lesson(table); }, user), 0);
+    EXPECT_EQ(user.failure(), "");
 
-    ASSERT_EQ(seen->size(), table.itemCount);
-    for (const Shown &item : *seen) {
+    ASSERT_EQ(seen.size(), table.itemCount);
+    for (const Shown &item : seen) {
         EXPECT_FALSE(item.box.isEmpty()) << item.picture << " is not shown";
         EXPECT_EQ(item.hiddenInk, 0) << item.picture << ": " << item.hiddenInk << " of the " << item.hiddenPixels
                                      << " pixels outside the visible " << item.visible.width() << " x "

@@ -12,8 +12,13 @@
 
 #include "runtime.h"
 #include "testing.h"
+#include "user_script.h"
 
 namespace lessons_test {
+
+namespace {
+std::unique_ptr<gui::testing::UserScript> &closing_script();
+}  // namespace
 
 QString program_folder() {
     return QString::fromStdString(gui::ProgramFolder());
@@ -38,6 +43,10 @@ void LessonTest::SetUp() {
 }
 
 void LessonTest::TearDown() {
+    if (auto &script = closing_script()) {
+        EXPECT_EQ(script->failure(), "");
+        script.reset();
+    }
     QDir::setCurrent(savedDirectory_);
     empty_program_folder();
 }
@@ -103,24 +112,27 @@ void answer_next_box(BoxSeen &seen, std::function<void()> look) {
 
 namespace {
 
-void poll(std::shared_ptr<std::function<bool()>> ready, std::function<void()> look, int triesLeft) {
-    gui::testing::after(20, [ready, look, triesLeft] {
-        // Only a lesson waiting in its event loop is complete: a timer can also
-        // fire while the runtime processes events during the build.
-        if ((gui::waiting_for_event() && (*ready)()) || triesLeft == 0) {
-            if (look)
-                look();
-            gui::testing::request_close(0);
-        } else {
-            poll(ready, look, triesLeft - 1);
-        }
-    });
+// The script of the last close_when, until the next test.
+std::unique_ptr<gui::testing::UserScript> &closing_script() {
+    static std::unique_ptr<gui::testing::UserScript> script;
+    return script;
 }
 
 }  // namespace
 
 void close_when(std::function<bool()> ready, std::function<void()> look) {
-    poll(std::make_shared<std::function<bool()>>(std::move(ready)), std::move(look), 500);
+    auto script = std::make_unique<gui::testing::UserScript>();
+    // Only a lesson waiting in its event loop is complete: the script's timer
+    // can also fire while the runtime processes events during the build.
+    script->when("the lesson waits for input, complete",
+                 [ready] { return gui::waiting_for_event() && ready(); },
+                 [look] {
+                     if (look)
+                         look();
+                     gui::testing::request_close(0);
+                 });
+    script->start();
+    closing_script() = std::move(script);
 }
 
 std::string control_text(int control) {

@@ -45,8 +45,10 @@ struct BoxSeen {
 // inspect the windows behind it) and records its title and text.
 void answer_next_box(BoxSeen &seen, std::function<void()> look = {});
 
-// Closes window 0 once `ready` holds (checked from the event loop), after
-// running `look`.
+// Closes window 0 once `ready` holds while the lesson waits for input,
+// after running `look`: a gui::testing::UserScript of one step, started
+// now and stopped when the lesson ends. The test fails when `ready` never
+// holds (the script then closes the lesson itself).
 void close_when(std::function<bool()> ready, std::function<void()> look = {});
 
 // The text a control shows, as the runtime's bytes (CR LF line ends).

@@ -9,6 +9,7 @@
 #include "lesson_fixture.h"
 #include "music_lessons.h"
 #include "testing.h"
+#include "user_script.h"
 
 using namespace lessons_test;
 
@@ -44,27 +45,25 @@ TEST_F(MusicLessonTest, SonataExcerptsStopEachOtherAndStartAnew) {
             put_in_startup(QString("tavrin40%1.mid").arg(letter), long_midi());
     put_in_program_folder("tavrin.jpg", picture_bytes("JPEG", 300, 350, Qt::lightGray));
 
-    auto states = std::make_shared<std::vector<MusicState>>();
+    std::vector<MusicState> states;
     // Exposition, Principal Subject, Principal Subject again, Second Subject
     // (no file), then Exposition once more.
     const std::vector<int> clicks = {13, 9, 9, 11, 13};
-    auto step = std::make_shared<std::function<void(std::size_t)>>();
-    *step = [&clicks, states, step](std::size_t i) {
-        states->push_back(music_state());
-        if (i == clicks.size()) {
-            save_grab("sonataform-fixture");
-            gui::testing::request_close(0);
-            return;
-        }
-        gui::testing::click_control(clicks[i]);
-        gui::testing::after(150, [step, i] { (*step)(i + 1); });
-    };
-    close_when([] { return false; });  // a safety net: closes after 10 s at the latest
-    gui::testing::after(100, [step] { (*step)(0); });
-    EXPECT_EQ(gui::testing::run_main(lessons::run_sonata_lesson), 0);
-    *step = nullptr;
+    gui::testing::UserScript user;
+    user.pause(100);
+    for (int button : clicks)
+        user.then("note the music", [&states] { states.push_back(music_state()); })
+            .then("click " + std::to_string(button), [button] { gui::testing::click_control(button); })
+            .pause(150);
+    user.then("note the music and close", [&states] {
+        states.push_back(music_state());
+        save_grab("sonataform-fixture");
+        gui::testing::request_close(0);
+    });
+    EXPECT_EQ(gui::testing::run_main(lessons::run_sonata_lesson, user), 0);
+    EXPECT_EQ(user.failure(), "");
 
-    ASSERT_EQ(states->size(), clicks.size() + 1);
+    ASSERT_EQ(states.size(), clicks.size() + 1);
     const struct {
         int current;
         std::vector<int> playing;
@@ -76,9 +75,9 @@ TEST_F(MusicLessonTest, SonataExcerptsStopEachOtherAndStartAnew) {
         {15, {}},    // Second Subject: stops, plays nothing
         {19, {19}},
     };
-    for (std::size_t i = 0; i < states->size(); ++i) {
-        EXPECT_EQ((*states)[i].current, expected[i].current) << "after click " << i;
-        EXPECT_EQ((*states)[i].playing, expected[i].playing) << "after click " << i;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        EXPECT_EQ(states[i].current, expected[i].current) << "after click " << i;
+        EXPECT_EQ(states[i].playing, expected[i].playing) << "after click " << i;
     }
 }
 
@@ -89,19 +88,23 @@ TEST_F(MusicLessonTest, SheetMusicSongPlaysOnceFromTheStartUpDirectory) {
     std::vector<MusicState> states;
     std::string text;
     bool pictureShown = false;
-    gui::testing::after(100, [&] {
-        states.push_back(music_state());
-        gui::testing::click_control(9);
-        gui::testing::click_control(9);  // twice in quick succession
-        gui::testing::after(150, [&] {
+    gui::testing::UserScript user;
+    user.pause(100)
+        .then("note the music", [&] { states.push_back(music_state()); })
+        .then("click twice in quick succession", [] {
+            gui::testing::click_control(9);
+            gui::testing::click_control(9);
+        })
+        .pause(150)
+        .then("note the music and close", [&] {
             states.push_back(music_state());
             text = control_text(2);
             pictureShown = gui::picture_handle(5) != 0;
             save_grab("sheetmusic-fixture");
             gui::testing::request_close(0);
         });
-    });
-    EXPECT_EQ(gui::testing::run_main(lessons::run_sheet_music_lesson), 0);
+    EXPECT_EQ(gui::testing::run_main(lessons::run_sheet_music_lesson, user), 0);
+    EXPECT_EQ(user.failure(), "");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0].current, 15);
     EXPECT_TRUE(states[0].playing.empty());

@@ -8,25 +8,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "program_process.h"
-#include "x11_desktop.h"
+#include "desktop_test.h"
 
-using gui::x11::Desktop;
-using gui::x11::ProgramProcess;
+using x11test::Desktop;
+using x11test::ProgramProcess;
 
 namespace {
 
 const QStringList kQuietMusic = {"QM_AUDIO_DRIVER=file", "QM_AUDIO_FILE=/dev/null"};
 
-class LessonX11 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (qgetenv("QT_QPA_PLATFORM") != "xcb")
-            GTEST_SKIP() << "runs under tools/with-x11.sh";
-        ASSERT_TRUE(desktop_.ok()) << "no window manager on the display";
-    }
-    Desktop desktop_;
-};
+using LessonX11 = x11test::DesktopTest;
 
 struct Lesson {
     const char *program;
@@ -50,7 +41,7 @@ TEST_P(EveryLesson, ClosedWithItsCloseBoxEndsWithCodeZero) {
     const QDir suite(LESSONS_SUITE_DIR);
     ProgramProcess program(suite.filePath(lesson.program), suite.path(), kQuietMusic);
     ASSERT_TRUE(program.started());
-    std::vector<gui::x11::Window> windows;
+    std::vector<x11test::Window> windows;
     ASSERT_TRUE(Desktop::wait_until(
         [&] { return !(windows = desktop_.windows_of(program.pid())).empty(); }, 20000))
         << "no window; the program " << program.how_it_ended().toStdString();
@@ -93,12 +84,12 @@ TEST_P(MissingText, ErrorBoxIsOwnedByTheLessonAndInFrontOfIt) {
 
     ProgramProcess program(here.filePath(lesson.program), here.path(), kQuietMusic);
     ASSERT_TRUE(program.started());
-    gui::x11::Window box = 0;
+    x11test::Window box = 0;
     ASSERT_TRUE(Desktop::wait_until(
         [&] { return (box = desktop_.find_window(program.pid(), "Error")) != 0; }, 20000))
         << "no error box; the program " << program.how_it_ended().toStdString();
-    gui::x11::Window lessonWindow = 0;
-    for (gui::x11::Window w : desktop_.windows_of(program.pid()))
+    x11test::Window lessonWindow = 0;
+    for (x11test::Window w : desktop_.windows_of(program.pid()))
         if (w != box)
             lessonWindow = w;
     ASSERT_NE(lessonWindow, 0u);
@@ -110,7 +101,7 @@ TEST_P(MissingText, ErrorBoxIsOwnedByTheLessonAndInFrontOfIt) {
     EXPECT_EQ(desktop_.transient_for(box), lessonWindow);
     EXPECT_TRUE(desktop_.above(box, lessonWindow)) << "the box is behind the lesson window";
 
-    ASSERT_TRUE(desktop_.press_key_in(box, gui::x11::kReturn));
+    ASSERT_TRUE(desktop_.press_key_in(box, x11test::kReturn));
     ASSERT_TRUE(program.wait_for_end(10000)) << "OK did not end the program";
     EXPECT_EQ(program.exit_code(), 0) << program.how_it_ended().toStdString();
 }

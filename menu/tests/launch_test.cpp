@@ -78,15 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Launching, EveryLinkStartsItsOwnProgram) {
     // One marker program per LaunchTable file, each writing its own name.
     struct Row { int entry, link, back; const char *file; };
-    std::vector<Row> rows = {{0, 40, 42, "subject1"}, {0, 41, 42, "subject2"},
-                             {1, 50, 52, "subject3"}, {1, 51, 52, "subject4"},
-                             {2, 60, 63, "subject5"}, {2, 61, 63, "subject6"},
-                             {2, 62, 63, "subject7"}, {3, 70, 99, "essaycoach"}};
-    static char names[28][8];
-    for (int t = 2; t <= 29; ++t) {
-        std::snprintf(names[t - 2], sizeof names[0], "topic%02d", t);
-        rows.push_back({3, 69 + t, 99, names[t - 2]});
-    }
+    const std::vector<Row> rows = {{0, 40, 42, "subject1"}, {0, 41, 42, "subject2"},
+                                   {1, 50, 52, "subject3"}, {1, 51, 52, "subject4"},
+                                   {2, 60, 63, "subject5"}, {2, 61, 63, "subject6"},
+                                   {2, 62, 63, "subject7"}, {3, 70, 99, "essaycoach"},
+                                   {3, 71, 99, "topic02"}, {3, 72, 99, "topic03"}, {3, 73, 99, "topic04"},
+                                   {3, 74, 99, "topic05"}, {3, 75, 99, "topic06"}, {3, 76, 99, "topic07"},
+                                   {3, 77, 99, "topic08"}, {3, 78, 99, "topic09"}, {3, 79, 99, "topic10"},
+                                   {3, 80, 99, "topic11"}, {3, 81, 99, "topic12"}, {3, 82, 99, "topic13"},
+                                   {3, 83, 99, "topic14"}, {3, 84, 99, "topic15"}, {3, 85, 99, "topic16"},
+                                   {3, 86, 99, "topic17"}, {3, 87, 99, "topic18"}, {3, 88, 99, "topic19"},
+                                   {3, 89, 99, "topic20"}, {3, 90, 99, "topic21"}, {3, 91, 99, "topic22"},
+                                   {3, 92, 99, "topic23"}, {3, 93, 99, "topic24"}, {3, 94, 99, "topic25"},
+                                   {3, 95, 99, "topic26"}, {3, 96, 99, "topic27"}, {3, 97, 99, "topic28"},
+                                   {3, 98, 99, "topic29"}};
     QStringList expected;
     for (const Row &row : rows) {
         const QString ownMarker = QDir(programs.path()).filePath(QString(row.file) + ".started");

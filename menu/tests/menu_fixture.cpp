@@ -13,19 +13,12 @@
 #include "main_menu.h"
 #include "runtime.h"
 #include "sub_windows.h"
+#include "testing.h"
 
 namespace menu_test {
 
 int run_menu(const menu::MenuVariant &variant, UserScript &script) {
-    gui::set_exit_handler([](int code) { throw gui::ProgramExit{code}; });
-    script.start();
-    int code = -1;
-    try {
-        menu::run_main_menu(variant);
-    } catch (const gui::ProgramExit &exit) {
-        code = exit.code;
-    }
-    script.stop();
+    const int code = gui::testing::run_main([&] { menu::run_main_menu(variant); }, script);
     // A wait cursor left from a link goes with the next mouse move: the user
     // moves the mouse before the next test.
     QWidget somewhere;

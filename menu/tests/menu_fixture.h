@@ -14,6 +14,8 @@
 
 namespace menu_test {
 
+using gui::testing::UserScript;
+
 // Runs the menu with the script acting as its user until the menu ends.
 // Returns the exit code, or -1 when the menu returned without ending.
 int run_menu(const menu::MenuVariant &variant, UserScript &script);

@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "gramcheck_categories.h"
 #include "menu_steps.h"
 #include "runtime.h"
+#include "sub_windows.h"
 
 using namespace menu_test;
 
@@ -33,22 +37,30 @@ struct ExpectedSubWindow {
     QPoint backAt;
 };
 
+// One column 15 pixels apart from y = 0; the widths as the layout gives them.
 std::vector<ExpectedLink> topic_links() {
-    const char *labels[29] = {
-        "1. Practice Writing Essay", "2. Abbreviation", "3. Archaic Words",
-        "4. Awkward Words and Phrases", "5. Unbalanced Punctuation", "6. Capitalization",
-        "7. Classifying Singular", "8. Cliches", "9. Commonly Confused Words",
-        "10. Confusing Words and Phrases", "11. Contractions", "12. Double Comparison",
-        "13. Double Negative", "14. Gender Specific Pronouns", "15. Jargon", "16. Misused Words",
-        "17. Number Agreement", "18. Number Form", "19. Possessives", "20. Qualifying Absolute",
-        "21. Quotation Marks", "22. Redundant Words and Phrases", "23. Run-on Sentences",
-        "24. Stilted Words and Phrases", "25. Subject Verb Agreement", "26. Syntax",
-        "27. Vague Adjectives and Adverbs", "28. Verb Tense", "29. Wordy Phrases"};
-    const int widths[3] = {180, 200, 250};
+    const struct {
+        const char *label;
+        int width;
+    } topics[29] = {
+        {"1. Practice Writing Essay", 180},      {"2. Abbreviation", 200},
+        {"3. Archaic Words", 250},               {"4. Awkward Words and Phrases", 180},
+        {"5. Unbalanced Punctuation", 200},      {"6. Capitalization", 250},
+        {"7. Classifying Singular", 180},        {"8. Cliches", 200},
+        {"9. Commonly Confused Words", 250},     {"10. Confusing Words and Phrases", 180},
+        {"11. Contractions", 200},               {"12. Double Comparison", 250},
+        {"13. Double Negative", 180},            {"14. Gender Specific Pronouns", 200},
+        {"15. Jargon", 250},                     {"16. Misused Words", 180},
+        {"17. Number Agreement", 200},           {"18. Number Form", 250},
+        {"19. Possessives", 180},                {"20. Qualifying Absolute", 200},
+        {"21. Quotation Marks", 250},            {"22. Redundant Words and Phrases", 180},
+        {"23. Run-on Sentences", 200},           {"24. Stilted Words and Phrases", 250},
+        {"25. Subject Verb Agreement", 180},     {"26. Syntax", 200},
+        {"27. Vague Adjectives and Adverbs", 250}, {"28. Verb Tense", 250},
+        {"29. Wordy Phrases", 250}};
     std::vector<ExpectedLink> links;
     for (int c = 70; c <= 98; ++c)
-        links.push_back({c, labels[c - 70],
-                         QRect(20, 15 * (c - 70), c >= 97 ? 250 : widths[(c - 70) % 3], 15)});
+        links.push_back({c, topics[c - 70].label, QRect(20, 15 * (c - 70), topics[c - 70].width, 15)});
     return links;
 }
 
@@ -275,6 +287,21 @@ TEST(SubWindow, LinkTurnsYellowUnderThePointer) {
         .when("MainWindow", [] { return open_sub_window() == nullptr; });
     exit_menu(script);
     EXPECT_EQ(run_menu(menu::kMainMenu, script), 0);
+}
+
+// The topic links start the same lesson programs that the essay helper
+// starts for the problem categories, every one of them and no other.
+TEST(SubWindow, TopicLinksStartTheTopicProgramsOfTheCategoryTable) {
+    const menu::SubWindow *topics = menu::sub_window_of_back_button(99);
+    ASSERT_NE(topics, nullptr);
+    std::set<std::string> linked;
+    for (int i = 0; i < topics->linkCount; ++i)
+        if (topics->links[i].control != 70) linked.insert(topics->links[i].programFile);  // 70: the essay helper
+    std::set<std::string> ofCategories;
+    for (const gramcheck::CategoryRow &row : gramcheck::kCategoryRows)
+        if (row.topicProgram) ofCategories.insert(row.topicProgram);
+    EXPECT_EQ(linked.size(), 28u);
+    EXPECT_EQ(linked, ofCategories);
 }
 
 }  // namespace

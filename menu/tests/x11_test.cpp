@@ -14,8 +14,8 @@
 #include "x11_desktop.h"
 
 using namespace menu_test;
-using gui::x11::Desktop;
-using gui::x11::ProgramProcess;
+using x11test::Desktop;
+using x11test::ProgramProcess;
 
 namespace {
 
@@ -31,12 +31,12 @@ protected:
 
 const QString kTopicLinksTitle = "Quillmark the Corvane Essay Helper";
 
-gui::x11::Window x_id(QWidget *w) { return w ? gui::x11::Window(w->winId()) : 0; }
+x11test::Window x_id(QWidget *w) { return w ? x11test::Window(w->winId()) : 0; }
 
 TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
     CurrentDirectory here(suite_dir());
     Desktop &desktop = desktop_;
-    gui::x11::Window main = 0, sub = 0;
+    x11test::Window main = 0, sub = 0;
     UserScript script;
     script.when("the splash", splash_shown, [] { release_over_splash(Qt::LeftButton); })
         // The display is not 800 x 600: the warning comes before MainWindow.
@@ -115,7 +115,7 @@ TEST_P(X11Program, EndsWithCodeZeroAfterTheStudyTip) {
     ASSERT_TRUE(program.started());
     const int pid = program.pid();
     auto window = [&](const QString &title) {
-        gui::x11::Window w = 0;
+        x11test::Window w = 0;
         Desktop::wait_until([&] { return (w = desktop_.find_window(pid, title)) != 0; }, 15000);
         return w;
     };
@@ -132,7 +132,7 @@ TEST_P(X11Program, EndsWithCodeZeroAfterTheStudyTip) {
     if (run.warns) {
         const auto warning = window("Resolution Setting Incorrect");
         ASSERT_NE(warning, 0u);
-        ASSERT_TRUE(desktop_.press_key_in(warning, gui::x11::kReturn));
+        ASSERT_TRUE(desktop_.press_key_in(warning, x11test::kReturn));
     }
     const auto main = window("Quillmark the Corvane Main Menu");
     ASSERT_NE(main, 0u);
@@ -140,7 +140,7 @@ TEST_P(X11Program, EndsWithCodeZeroAfterTheStudyTip) {
     const auto tip = window("Quillmark the Corvane");
     ASSERT_NE(tip, 0u) << "no study tip";
     EXPECT_EQ(desktop_.transient_for(tip), main);
-    ASSERT_TRUE(desktop_.press_key_in(tip, gui::x11::kReturn));
+    ASSERT_TRUE(desktop_.press_key_in(tip, x11test::kReturn));
     ASSERT_TRUE(program.wait_for_end(10000)) << run.program << " did not end after the tip";
     EXPECT_EQ(program.exit_code(), 0) << program.how_it_ended().toStdString();
 }

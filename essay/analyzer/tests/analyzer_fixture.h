@@ -17,11 +17,7 @@
 #include "analyzer_dlg.h"
 #include "analyzer_texts.h"
 
-struct BoxSeen {
-    QString caption;
-    QString text;
-    int icon = -1;
-};
+using afx_testing::BoxSeen;
 
 class AnalyzerFixture : public ::testing::Test {
 protected:

@@ -1,13 +1,11 @@
-// The essay analyzer's dialog with a stand-in engine: its three states, the
+// The essay analyzer's dialog with the fake engine: its three states, the
 // grading through the real buttons, and the engine session's life.
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 
 #include "analyzer_fixture.h"
-#include "engine_double.h"
+#include "fake_grading_engine.h"
 #include "grading.h"
 
 namespace {
@@ -17,7 +15,7 @@ using afx_testing::ModalScript;
 class AnalyzerDialogTest : public AnalyzerFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        resetEngine();
         AnalyzerFixture::SetUp();
     }
 };
@@ -107,13 +105,13 @@ TEST_F(AnalyzerDialogTest, GradingTable) {
     };
     for (const GradeCase &c : cases) {
         SCOPED_TRACE(c.name);
-        engine_double::reset();
-        engine_double::state().syllables = c.syllables;
+        resetEngine();
+        gramcheck::fake::state().syllables = c.syllables;
         int opensDuringBox = -1, closesDuringBox = -1;
         BoxSeen patience, result;
         grade(c.response, &patience, &result, [&](QWidget *) {
-            opensDuringBox = engine_double::state().opens;
-            closesDuringBox = engine_double::state().closes;
+            opensDuringBox = gramcheck::fake::state().opens;
+            closesDuringBox = gramcheck::fake::state().closes;
         });
         EXPECT_EQ(patience.caption, QStringLiteral("COMPUTER AI MESSAGE"));
         EXPECT_EQ(patience.icon, int(QMessageBox::Warning));
@@ -129,17 +127,18 @@ TEST_F(AnalyzerDialogTest, GradingTable) {
         EXPECT_EQ(fieldText(IDC_VERDICT), QString::fromLatin1(c.verdict));
         // The session opens only past the word tests, once, and closes
         // after the result box.
-        EXPECT_EQ(engine_double::state().opens, c.engine ? 1 : 0);
-        EXPECT_EQ(engine_double::state().closes, c.engine ? 1 : 0);
+        EXPECT_EQ(gramcheck::fake::state().opens, c.engine ? 1 : 0);
+        EXPECT_EQ(gramcheck::fake::state().closes, c.engine ? 1 : 0);
         if (c.engine) {
             EXPECT_EQ(opensDuringBox, 1);
             EXPECT_EQ(closesDuringBox, 0);
             EXPECT_EQ(dlg->m_nSyllables, c.syllables);
-            EXPECT_EQ(CString(engine_double::state().text.c_str()), dlg->m_strWorkText);
-            EXPECT_TRUE(QString::fromStdString(engine_double::state().p1File).endsWith("pos1.p1"));
-            EXPECT_TRUE(QString::fromStdString(engine_double::state().m1File).endsWith("pos.m1"));
-            EXPECT_TRUE(QString::fromStdString(engine_double::state().patternFile).endsWith("grammar.g1"));
-            EXPECT_EQ(engine_double::state().runCalls, 4);  // three records, then the end
+            EXPECT_EQ(CString(gramcheck::fake::state().text.c_str()), dlg->m_strWorkText);
+            EXPECT_TRUE(QString::fromStdString(gramcheck::fake::state().p1File).endsWith("pos1.p1"));
+            EXPECT_TRUE(QString::fromStdString(gramcheck::fake::state().m1File).endsWith("pos.m1"));
+            EXPECT_TRUE(!gramcheck::fake::state().patternFiles.empty() &&
+                        QString::fromStdString(gramcheck::fake::state().patternFiles.back()).endsWith("grammar.g1"));
+            EXPECT_EQ(gramcheck::fake::state().runCalls, 4);  // three records, then the end
         } else {
             EXPECT_EQ(dlg->m_nSyllables, 0);
         }
@@ -147,7 +146,7 @@ TEST_F(AnalyzerDialogTest, GradingTable) {
 }
 
 TEST_F(AnalyzerDialogTest, GradedShowsScoreVerdictBeginAndSave) {
-    engine_double::state().syllables = 260;
+    gramcheck::fake::state().syllables = 260;
     grade(essayWords(120), nullptr, nullptr, [](QWidget *box) { box->grab().save(grabPath("result")); });
     for (int id : {IDC_SCORE_LABEL, IDC_SCORE, IDC_VERDICT, IDC_BEGIN, IDC_SAVE_AND_QUIT}) EXPECT_TRUE(shown(id)) << id;
     for (int id : {IDC_PROMPT, IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE}) EXPECT_FALSE(shown(id)) << id;
@@ -187,7 +186,7 @@ int firstInkRow(const QImage &image, const QRect &area) {
 
 // The score digit stands level with its "Score" label.
 TEST_F(AnalyzerDialogTest, TheScoreDigitStandsLevelWithItsLabel) {
-    engine_double::state().syllables = 260;
+    gramcheck::fake::state().syllables = 260;
     grade(essayWords(120));
     const QImage image = window()->grab().toImage();
     const int label = firstInkRow(image, control(IDC_SCORE_LABEL)->geometry());
@@ -227,12 +226,12 @@ TEST_F(AnalyzerDialogTest, UnusualResponsesGradeWithoutHarm) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        engine_double::reset();
+        resetEngine();
         BoxSeen result;
         grade(c.response, nullptr, &result);
         EXPECT_EQ(result.text, c.box);
         EXPECT_EQ(dlg->m_nScore, 1);
-        EXPECT_EQ(engine_double::state().opens, 0);
+        EXPECT_EQ(gramcheck::fake::state().opens, 0);
         EXPECT_EQ(dlg->m_strWorkText.GetLength(), AfxStringFromQt(c.response).GetLength());
     }
 }
@@ -247,9 +246,9 @@ TEST_F(AnalyzerDialogTest, MissingGrammarDataIsReportedAndNothingIsGraded) {
     } cases[] = {{"lexicon missing", true, 0}, {"grammar.g1 missing", false, -1}, {"grammar.g1 damaged", false, -3}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        engine_double::reset();
-        engine_double::state().openFails = c.openFails;
-        engine_double::state().loadStatus = c.loadStatus;
+        resetEngine();
+        gramcheck::fake::state().openFails = c.openFails;
+        gramcheck::fake::state().loadStatus["grammar.g1"] = c.loadStatus;
         click(IDC_BEGIN);
         typeResponse(essayWords(120));
         BoxSeen error;
@@ -260,8 +259,8 @@ TEST_F(AnalyzerDialogTest, MissingGrammarDataIsReportedAndNothingIsGraded) {
         EXPECT_TRUE(script.done());
         EXPECT_TRUE(error.text.startsWith(QStringLiteral("The grammar data is missing"))) << error.text.toStdString();
         EXPECT_EQ(error.icon, int(QMessageBox::Warning));
-        EXPECT_EQ(engine_double::state().runCalls, 0);
-        EXPECT_EQ(engine_double::state().opens, engine_double::state().closes);
+        EXPECT_EQ(gramcheck::fake::state().runCalls, 0);
+        EXPECT_EQ(gramcheck::fake::state().opens, gramcheck::fake::state().closes);
         EXPECT_EQ(dlg->m_nScore, 0);
         EXPECT_EQ(dlg->m_strVerdict, CString());
         for (int id : {IDC_PROMPT, IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE}) EXPECT_TRUE(shown(id)) << id;
@@ -284,24 +283,16 @@ TEST_F(AnalyzerDialogTest, TabFollowsTheTemplateOrderOverVisibleControls) {
 }
 
 TEST_F(AnalyzerDialogTest, AnEngineThatNeverEndsItsPassIsCutOffByTheGuard) {
-    engine_double::state().neverDone = true;
-    engine_double::state().syllables = 190;
+    gramcheck::fake::state().neverDone = true;
+    gramcheck::fake::state().syllables = 190;
     grade(essayWords(120));
-    EXPECT_EQ(engine_double::state().runCalls, CEssayAnalyzerDlg::kMaxRunCalls);
+    EXPECT_EQ(gramcheck::fake::state().runCalls, CEssayAnalyzerDlg::kMaxRunCalls);
     EXPECT_EQ(dlg->m_nScore, 3);
-    EXPECT_EQ(engine_double::state().closes, 1);
+    EXPECT_EQ(gramcheck::fake::state().closes, 1);
 }
 
 TEST_F(AnalyzerDialogTest, AboutBoxFromTheWindowMenu) {
-    QStringList offered;
     QString aboutTitle, aboutLine;
-    QTimer::singleShot(50, [&]() {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction *a : menu->actions())
-            if (!a->isSeparator()) offered << a->text();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().last()).center());
-    });
     ModalScript script;
     script.on(afx_testing::isWindowTitled("About Quillmark the Corvane Essay Analyzer"), [&](QWidget *about) {
         aboutTitle = about->windowTitle();
@@ -310,8 +301,7 @@ TEST_F(AnalyzerDialogTest, AboutBoxFromTheWindowMenu) {
         about->grab().save(grabPath("about"));
         QTest::keyClick(about, Qt::Key_Escape);
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), window()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(window(), &event);
+    const QStringList offered = afx_testing::chooseLastFromContextMenu(window(), QPoint(20, 20));
     EXPECT_TRUE(script.done());
     EXPECT_EQ(offered, QStringList{QStringLiteral("&About QuillmarktheCorvane...")});
     EXPECT_EQ(aboutLine, QStringLiteral("Quillmark the Corvane Essay Analyzer"));

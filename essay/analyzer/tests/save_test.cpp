@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "analyzer_fixture.h"
-#include "engine_double.h"
+#include "fake_grading_engine.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ ModalScript::Action choose(const QString &path) {
 class SaveTest : public AnalyzerFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        resetEngine();
         AnalyzerFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
     }
@@ -255,7 +255,7 @@ TEST_F(SaveTest, AReadOnlyFolderKeepsTheOldFile) {
 }
 
 TEST_F(SaveTest, SyllablesAboveAThousandBringTheRangeMessageAndKeepTheDialogOpen) {
-    engine_double::state().syllables = 1500;
+    gramcheck::fake::state().syllables = 1500;
     grade(essayWords(120));
     EXPECT_EQ(dlg->m_nScore, 4);
     BoxSeen first, second;
@@ -274,8 +274,8 @@ TEST_F(SaveTest, SyllablesAboveAThousandBringTheRangeMessageAndKeepTheDialogOpen
 }
 
 TEST(ProgramTest, RunsFromItsMainRoutineToTheSavedFile) {
-    engine_double::reset();
-    engine_double::state().syllables = 200;
+    resetEngine();
+    gramcheck::fake::state().syllables = 200;
     QTemporaryDir folder;
     CEssayAnalyzerApp app;
     ModalScript script;
@@ -301,7 +301,7 @@ TEST(ProgramTest, RunsFromItsMainRoutineToTheSavedFile) {
 }
 
 TEST(ProgramTest, TheCloseBoxEndsWithoutSaving) {
-    engine_double::reset();
+    resetEngine();
     CEssayAnalyzerApp app;
     ModalScript script;
     script.on(afx_testing::isWindowTitled("Quillmark the Corvane Essay Analyzer"), [](QWidget *w) {
@@ -312,7 +312,7 @@ TEST(ProgramTest, TheCloseBoxEndsWithoutSaving) {
     char *argv[] = {name, nullptr};
     EXPECT_EQ(AfxWinMain(1, argv), 0);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(engine_double::state().opens, 0);
+    EXPECT_EQ(gramcheck::fake::state().opens, 0);
     afx_testing::settle();
 }
 

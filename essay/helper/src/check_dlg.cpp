@@ -151,7 +151,7 @@ void CGrammarCheckDlg::ShowProblem(ProblemHandle hProblem) {
         list->SetCurSel(0);
     }
     m_strShownText = editor->GetTextRange(0, -1);
-    mode = CHECK_MODE_IGNORE;
+    mode = CheckMode::Ignore;
     UpdateCheckControls();
 }
 
@@ -169,9 +169,9 @@ void CGrammarCheckDlg::KeepClearOfSelection() {
 
 void CGrammarCheckDlg::UpdateCheckControls() {
     switch (mode) {
-    case CHECK_MODE_IGNORE: SetDlgItemText(IDC_IGNORE, "&Ignore"); break;
-    case CHECK_MODE_RESUME: SetDlgItemText(IDC_IGNORE, "&Resume"); break;
-    case CHECK_MODE_UNDO_EDIT: SetDlgItemText(IDC_IGNORE, "Undo &edit"); break;
+    case CheckMode::Ignore: SetDlgItemText(IDC_IGNORE, "&Ignore"); break;
+    case CheckMode::Resume: SetDlgItemText(IDC_IGNORE, "&Resume"); break;
+    case CheckMode::UndoEdit: SetDlgItemText(IDC_IGNORE, "Undo &edit"); break;
     default: break;
     }
     CEdit *field = ProblemTextField();

@@ -9,28 +9,12 @@
 class CListBox;
 class CEdit;
 
-// The meaning and label of the dialog's first button.
-enum CheckMode : int { CHECK_MODE_IGNORE = 0, CHECK_MODE_RESUME = 1, CHECK_MODE_UNDO_EDIT = 2 };
-
 class CGrammarCheckDlg : public CDialog {
 public:
     CGrammarCheckDlg(CGrammarSession *session, CRichEditCtrl *editor);
     ~CGrammarCheckDlg() override;
 
     BOOL OnInitDialog() override;
-    void FindNextProblem();
-    void KeepClearOfSelection();
-    void UpdateCheckControls();
-
-    int mode = CHECK_MODE_IGNORE;
-    int savedMode = CHECK_MODE_IGNORE;
-    BOOL suspended = FALSE;
-    CGrammarSession *session;
-    CRichEditCtrl *editor;
-    ProblemCode problemCode = 0;
-    int32_t problemOffset = 0;
-    int32_t problemLength = 0;
-    BOOL savedModify = FALSE;
 
 protected:
     void PostNcDestroy() override;
@@ -48,6 +32,26 @@ protected:
     afx_msg void OnActivate(UINT nState, CWnd *pWndOther, BOOL bMinimized);
 
 private:
+    // The meaning and label of the first button.
+    enum class CheckMode { Ignore, Resume, UndoEdit };
+
+    // The state between two searches: what the first button does, whether
+    // the check is suspended while the user works in the editor, and what
+    // to return to afterwards.
+    CheckMode mode = CheckMode::Ignore;
+    CheckMode savedMode = CheckMode::Ignore;
+    BOOL suspended = FALSE;
+    BOOL savedModify = FALSE;  // the editor's modify flag put aside
+    CGrammarSession *session;
+    CRichEditCtrl *editor;
+    // The problem on show.
+    ProblemCode problemCode = 0;
+    int32_t problemOffset = 0;
+    int32_t problemLength = 0;
+
+    void FindNextProblem();
+    void KeepClearOfSelection();
+    void UpdateCheckControls();
     SessionHandle hSession() const { return session->m_hSession; }
     CEdit *ProblemTextField() const;
     CListBox *SuggestionList() const;

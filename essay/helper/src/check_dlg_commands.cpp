@@ -31,8 +31,8 @@ void CGrammarCheckDlg::OnLearnMore() {
 
 void CGrammarCheckDlg::OnIgnore() {
     switch (mode) {
-    case CHECK_MODE_IGNORE: FindNextProblem(); break;
-    case CHECK_MODE_UNDO_EDIT:
+    case CheckMode::Ignore: FindNextProblem(); break;
+    case CheckMode::UndoEdit:
         if (CEdit *field = ProblemTextField()) {
             field->Undo();
             field->SetModify(FALSE);
@@ -40,7 +40,7 @@ void CGrammarCheckDlg::OnIgnore() {
         mode = savedMode;
         UpdateCheckControls();
         break;
-    case CHECK_MODE_RESUME: ResumeCheck(); break;
+    case CheckMode::Resume: ResumeCheck(); break;
     default: break;
     }
 }
@@ -90,7 +90,7 @@ void CGrammarCheckDlg::OnIgnoreAll() {
         const BOOL changed = editor->GetModify();
         if (changed) {
             ResumeCheck();
-            mode = CHECK_MODE_IGNORE;
+            mode = CheckMode::Ignore;
             UpdateCheckControls();
             return;
         }
@@ -191,9 +191,9 @@ void CGrammarCheckDlg::OnUndo() {
 
 void CGrammarCheckDlg::OnProblemTextChange() {
     CEdit *field = ProblemTextField();
-    if (field && field->CanUndo() && mode != CHECK_MODE_UNDO_EDIT) {
+    if (field && field->CanUndo() && mode != CheckMode::UndoEdit) {
         savedMode = mode;
-        mode = CHECK_MODE_UNDO_EDIT;
+        mode = CheckMode::UndoEdit;
     }
     UpdateCheckControls();
 }
@@ -201,7 +201,7 @@ void CGrammarCheckDlg::OnProblemTextChange() {
 void CGrammarCheckDlg::OnActivate(UINT nState, CWnd *pWndOther, BOOL bMinimized) {
     if ((nState & 0xFFFF) == WA_INACTIVE && suspended != TRUE && pWndOther && pWndOther == AfxGetMainWnd()) {
         savedMode = mode;
-        mode = CHECK_MODE_RESUME;
+        mode = CheckMode::Resume;
         savedModify = editor->GetModify();
         editor->SetModify(FALSE);
         suspended = TRUE;

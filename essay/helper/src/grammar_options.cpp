@@ -2,42 +2,75 @@
 
 #include <cstring>
 
+#include "gramcheck_categories.h"
 #include "resource.h"
 
 const char *const kGrammarOptionsSection = "Grammar Options";
 
+namespace {
+
+// Where each option stands: the category it switches, its check box and the
+// box's place; its key and label are the category's.
+struct OptionPlace {
+    int category;
+    int checkBoxId;
+    int x, y;  // dialog units
+};
+
+constexpr OptionPlace kOptionPlaces[kGrammarOptionCount] = {
+    {GRAMMAR_CATEGORY_SYNTAX, IDC_OPT_SYNTAX, 7, 7},
+    {GRAMMAR_CATEGORY_MISUSED_WORD, IDC_OPT_MISUSED_WORDS, 7, 17},
+    {GRAMMAR_CATEGORY_NUMBER_AGREEMENT, IDC_OPT_NUMBER_AGREEMENT, 7, 27},
+    {GRAMMAR_CATEGORY_SUBJECT_VERB, IDC_OPT_SUBJECT_VERB, 7, 37},
+    {GRAMMAR_CATEGORY_VERB_TENSE, IDC_OPT_VERB_TENSE, 7, 47},
+    {GRAMMAR_CATEGORY_POSSESSIVE, IDC_OPT_POSSESSIVES, 7, 57},
+    {GRAMMAR_CATEGORY_NUMBER_FORM, IDC_OPT_NUMBER_FORM, 7, 87},
+    {GRAMMAR_CATEGORY_CAPITALIZATION, IDC_OPT_CAPITALIZATION, 7, 67},
+    {GRAMMAR_CATEGORY_ABBREVIATION, IDC_OPT_ABBREVIATIONS, 7, 77},
+    {GRAMMAR_CATEGORY_UNBALANCED_PUNCTUATION, IDC_OPT_UNBALANCED, 7, 97},
+    {GRAMMAR_CATEGORY_UNUSUAL_COMBINATION, IDC_OPT_UNUSUAL_COMBO, 7, 107},
+    {GRAMMAR_CATEGORY_CLASSIFIED_SINGULAR, IDC_OPT_CLASSIFIED_SINGULARS, 7, 117},
+    {GRAMMAR_CATEGORY_QUALIFIED_ABSOLUTE, IDC_OPT_QUALIFIED_ABSOLUTES, 7, 127},
+    {GRAMMAR_CATEGORY_DOUBLE_COMPARISON, IDC_OPT_DOUBLE_COMPARISONS, 7, 137},
+    {GRAMMAR_CATEGORY_DOUBLE_NEGATIVE, IDC_OPT_DOUBLE_NEGATIVES, 7, 148},
+    {GRAMMAR_CATEGORY_WORDY, IDC_OPT_WORDY_PHRASES, 178, 7},
+    {GRAMMAR_CATEGORY_REDUNDANT, IDC_OPT_REDUNDANT_PHRASES, 178, 17},
+    {GRAMMAR_CATEGORY_ARCHAIC, IDC_OPT_ARCHAIC, 178, 26},
+    {GRAMMAR_CATEGORY_STILTED, IDC_OPT_STILTED, 178, 36},
+    {GRAMMAR_CATEGORY_AWKWARD, IDC_OPT_AWKWARD, 178, 47},
+    {GRAMMAR_CATEGORY_VAGUE, IDC_OPT_VAGUE, 178, 57},
+    {GRAMMAR_CATEGORY_JARGON, IDC_OPT_JARGON, 178, 66},
+    {GRAMMAR_CATEGORY_CLICHE, IDC_OPT_CLICHE, 178, 76},
+    {GRAMMAR_CATEGORY_GENDER_SPECIFIC, IDC_OPT_GENDER, 178, 87},
+    {GRAMMAR_CATEGORY_CONFUSING, IDC_OPT_CONFUSING, 178, 97},
+    {GRAMMAR_CATEGORY_CONFUSED_WORD, IDC_OPT_CONFUSED_WORDS, 178, 106},
+    {GRAMMAR_CATEGORY_CONTRACTION, IDC_OPT_CONTRACTIONS, 178, 116},
+    {GRAMMAR_CATEGORY_PUNCTUATION_INSIDE_QUOTES, IDC_OPT_PUNCT_INSIDE, 178, 127},
+    {GRAMMAR_CATEGORY_PUNCTUATION_OUTSIDE_QUOTES, IDC_OPT_PUNCT_OUTSIDE, 178, 137},
+};
+
+// Every placed category has an option in the category table.
+constexpr bool everyPlaceHasAnOption() {
+    for (const OptionPlace &place : kOptionPlaces) {
+        const gramcheck::CategoryRow *row = gramcheck::categoryRow(unsigned(place.category));
+        if (!row || !row->optionKey || !row->optionLabel) return false;
+    }
+    return true;
+}
+static_assert(everyPlaceHasAnOption(), "each option switches a category that has a key and a label");
+
+}  // namespace
+
 const std::array<GrammarOptionLayout, kGrammarOptionCount> &GrammarOptionLayouts() {
-    static const std::array<GrammarOptionLayout, kGrammarOptionCount> table = {{
-        {"Syntax", IDC_OPT_SYNTAX, "Synta&x errors", 7, 7, 26},
-        {"MisusedWords", IDC_OPT_MISUSED_WORDS, "&Misused words", 7, 17, 9},
-        {"NumberAgreement", IDC_OPT_NUMBER_AGREEMENT, "&Number agreement", 7, 27, 16},
-        {"SubjectVerbAgreement", IDC_OPT_SUBJECT_VERB, "Subject-&Verb agreement", 7, 37, 20},
-        {"VerbTense", IDC_OPT_VERB_TENSE, "V&erb tense", 7, 47, 17},
-        {"Possessives", IDC_OPT_POSSESSIVES, "&Possessives", 7, 57, 18},
-        {"NumberForm", IDC_OPT_NUMBER_FORM, "Number &form", 7, 87, 15},
-        {"Capitalization", IDC_OPT_CAPITALIZATION, "Capitali&zation", 7, 67, 21},
-        {"Abbreviations", IDC_OPT_ABBREVIATIONS, "A&bbreviation form", 7, 77, 27},
-        {"UnbalancedPunct", IDC_OPT_UNBALANCED, "&Unbalanced punctuation", 7, 97, 32},
-        {"UnusualWordCombo", IDC_OPT_UNUSUAL_COMBO, "Unusual &word combination", 7, 107, 28},
-        {"ClassifiedSingulars", IDC_OPT_CLASSIFIED_SINGULARS, "C&lassified singulars", 7, 117, 3},
-        {"QualifiedAbsolutes", IDC_OPT_QUALIFIED_ABSOLUTES, "&Qualified absolutes", 7, 127, 10},
-        {"DoubleComparisons", IDC_OPT_DOUBLE_COMPARISONS, "&Double comparisons", 7, 137, 5},
-        {"DoubleNegatives", IDC_OPT_DOUBLE_NEGATIVES, "Double ne&gatives", 7, 148, 6},
-        {"WordyPhrases", IDC_OPT_WORDY_PHRASES, "W&ordy phrases", 178, 7, 14},
-        {"RedundantPhrases", IDC_OPT_REDUNDANT_PHRASES, "&Redundant phrases", 178, 17, 11},
-        {"Archaic", IDC_OPT_ARCHAIC, "Arc&haic words", 178, 26, 1},
-        {"StiltedTerms", IDC_OPT_STILTED, "S&tilted words", 178, 36, 12},
-        {"Awkward", IDC_OPT_AWKWARD, "Aw&kward usage", 178, 47, 2},
-        {"VagueModifiers", IDC_OPT_VAGUE, "Vague modifiers", 178, 57, 13},
-        {"Jargon", IDC_OPT_JARGON, "&Jargon", 178, 66, 7},
-        {"Cliche", IDC_OPT_CLICHE, "&Cliches", 178, 76, 22},
-        {"GenderSpecificTerms", IDC_OPT_GENDER, "Gender-specific terms", 178, 87, 25},
-        {"Confusing", IDC_OPT_CONFUSING, "Confusing terms", 178, 97, 4},
-        {"CommonlyConfusedWords", IDC_OPT_CONFUSED_WORDS, "Commonl&y confused words", 178, 106, 8},
-        {"Contractions", IDC_OPT_CONTRACTIONS, "Contractions", 178, 116, 24},
-        {"PunctuationInsideQuotes", IDC_OPT_PUNCT_INSIDE, "Punctuation &inside quotes", 178, 127, 30},
-        {"PunctuationOutsideQuotes", IDC_OPT_PUNCT_OUTSIDE, "Punctuation outside quotes", 178, 137, 31},
-    }};
+    static const std::array<GrammarOptionLayout, kGrammarOptionCount> table = [] {
+        std::array<GrammarOptionLayout, kGrammarOptionCount> layouts{};
+        for (size_t i = 0; i < layouts.size(); ++i) {
+            const OptionPlace &place = kOptionPlaces[i];
+            const gramcheck::CategoryRow &row = *gramcheck::categoryRow(unsigned(place.category));
+            layouts[i] = {row.optionKey, place.checkBoxId, row.optionLabel, place.x, place.y, place.category};
+        }
+        return layouts;
+    }();
     return table;
 }
 

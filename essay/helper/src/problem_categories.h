@@ -1,14 +1,11 @@
-// Problem categories of the grammar engine: the names the check dialog shows
-// and the topic lesson programs that Learn More starts.
+// Problem categories of the grammar engine as the essay helper uses them:
+// the name the check dialog shows and the topic lesson program that Learn
+// More starts, both read from the engine's category table.
 #pragma once
 
 #include <cstdint>
 
-constexpr int kProblemCategoryCount = 33;  // categories 0 to 32 are named
-
-extern const char *const ProblemCategoryNames[kProblemCategoryCount];
-
-// The name shown for a category byte: its table entry for 0 to 32, else
+// The name shown for a category byte: its row's name for 0 to 32, else
 // "Unknown category".
 const char *ProblemCategoryName(unsigned category);
 

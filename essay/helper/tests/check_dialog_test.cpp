@@ -1,11 +1,11 @@
-// The check dialog with a stand-in engine that delivers exact records.
+// The check dialog with the fake engine, which delivers exact records.
 #include <QLabel>
 
-#include "engine_double.h"
+#include "fake_engine.h"
 #include "helper_fixture.h"
 
-using engine_double::Record;
-using engine_double::state;
+using gramcheck::fake::Record;
+using gramcheck::fake::state;
 
 namespace {
 
@@ -15,7 +15,7 @@ const std::uint32_t kStatistics = (std::uint32_t(GRAMMAR_CATEGORY_INFO) << 24) |
 class CheckDialog : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         HelperFixture::SetUp();
     }
     void queue(std::uint32_t c, int offset, int length, const char *description = "", const char *replacement = "") {
@@ -358,7 +358,6 @@ TEST_F(CheckDialog, TypingInTheProblemTextSwitchesToUndoEdit) {
     afx_testing::settle();
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("Undo &edit"));
     EXPECT_FALSE(enabled(IDC_SUGGESTION_LIST));
-    EXPECT_EQ(dlg()->mode, 2);
     click(IDC_IGNORE);
     EXPECT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("their"));
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Ignore"));
@@ -388,7 +387,7 @@ TEST_F(CheckDialog, ClickingIntoTheEditorSuspendsAndResumeWithoutEditsShowsTheSa
     queue(code(8), 7, 5, "Confused.", "there -OR- they're");
     checkGrammar();
     activateEditor();
-    ASSERT_TRUE(dlg()->suspended);
+    ASSERT_TRUE(suspendedOnScreen());
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Resume"));
     for (int id : {IDC_CHANGE, IDC_UNDO, IDC_PROBLEM_TEXT, IDC_SUGGESTION_LIST, IDC_SUGGESTION_TEXT})
         EXPECT_FALSE(enabled(id)) << id;
@@ -398,9 +397,9 @@ TEST_F(CheckDialog, ClickingIntoTheEditorSuspendsAndResumeWithoutEditsShowsTheSa
     dlgWidget()->grab().save(grabPath("check-suspended"));
     const int runsBefore = state().runCalls;
     activateDialog();
-    EXPECT_TRUE(dlg()->suspended);  // activation alone does not resume
+    EXPECT_TRUE(suspendedOnScreen());  // activation alone does not resume
     click(IDC_IGNORE);
-    EXPECT_FALSE(dlg()->suspended);
+    EXPECT_FALSE(suspendedOnScreen());
     EXPECT_EQ(state().runCalls, runsBefore);
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Ignore"));
     EXPECT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("their"));
@@ -415,7 +414,7 @@ TEST_F(CheckDialog, ResumeAfterAProblemTextEditReturnsToUndoEdit) {
     problemField()->moveCursor(QTextCursor::End);
     QTest::keyClick(problemField(), Qt::Key_S);
     activateEditor();
-    ASSERT_TRUE(dlg()->suspended);
+    ASSERT_TRUE(suspendedOnScreen());
     activateDialog();
     click(IDC_IGNORE);
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("Undo &edit"));
@@ -436,7 +435,7 @@ TEST_P(ResumeAfterEdits, TextIsHandedOverFromTheWhitespaceBeforeTheCaretWord) {
     checkGrammar();
     const bool modifiedBefore = frame->m_richEdit.GetModify();
     activateEditor();
-    ASSERT_TRUE(dlg()->suspended);
+    ASSERT_TRUE(suspendedOnScreen());
     selectInEditor(c.caret, c.caret);
     QTest::keyClick(editorWidget(), Qt::Key_X);
     const QString typed = editorText();
@@ -446,7 +445,7 @@ TEST_P(ResumeAfterEdits, TextIsHandedOverFromTheWhitespaceBeforeTheCaretWord) {
     ASSERT_EQ(state().textsSet.size(), 2u);
     EXPECT_EQ(QString::fromStdString(state().textsSet[1]), typed.mid(c.expectedBase));
     EXPECT_EQ(state().offsetsSet.back(), c.expectedBase);
-    EXPECT_FALSE(dlg()->suspended);
+    EXPECT_FALSE(suspendedOnScreen());
     EXPECT_EQ(frame->m_richEdit.GetModify(), modifiedBefore);
 }
 
@@ -460,12 +459,12 @@ TEST_F(CheckDialog, IgnoreAllWhileSuspendedResumesAndSearchesOn) {
     queue(code(13), 13, 3, "Vague.", "");
     checkGrammar();
     activateEditor();
-    ASSERT_TRUE(dlg()->suspended);
+    ASSERT_TRUE(suspendedOnScreen());
     activateDialog();
     click(IDC_IGNORE_ALL);
     ASSERT_EQ(state().ignoreCalls.size(), 1u);
     EXPECT_EQ(state().ignoreCalls[0], std::make_pair(code(8, 4), 1));
-    EXPECT_FALSE(dlg()->suspended);
+    EXPECT_FALSE(suspendedOnScreen());
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Ignore"));
     EXPECT_TRUE(enabled(IDC_CHANGE));
     EXPECT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("car"));
@@ -476,7 +475,7 @@ TEST_F(CheckDialog, EscapeClosesTheDialogAlsoWhileSuspended) {
     queue(code(8), 7, 5, "Confused.", "there");
     checkGrammar();
     activateEditor();
-    ASSERT_TRUE(dlg()->suspended);
+    ASSERT_TRUE(suspendedOnScreen());
     activateDialog();
     QTest::keyClick(dlgWidget(), Qt::Key_Escape);
     afx_testing::settle();
@@ -560,7 +559,7 @@ TEST_F(CheckDialog, OptionsBelongToTheCheckDialogAndTheCheckSuspendsAfterwards) 
     EXPECT_EQ(owner, dlgWidget());
     EXPECT_TRUE(afx_testing::waitFor([&] { return QApplication::activeWindow() == dlgWidget(); }, 2000));
     activateEditor();
-    EXPECT_TRUE(dlg()->suspended);
+    EXPECT_TRUE(suspendedOnScreen());
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Resume"));
     EXPECT_FALSE(enabled(IDC_CHANGE));
     activateDialog();
@@ -575,7 +574,7 @@ TEST_F(CheckDialog, OptionsBelongToTheCheckDialogAndTheCheckSuspendsAfterwards) 
 TEST_F(CheckDialog, AnEditSinceTheProblemWasShownIsNeverOverwritten) {
     for (const char *action : {"change", "double-click", "undo"}) {
         SCOPED_TRACE(action);
-        engine_double::reset();
+        gramcheck::fake::reset();
         if (dlg()) dlg()->OnCommand(IDCANCEL, BN_CLICKED);
         afx_testing::settle();
         const bool undo = std::string(action) == "undo";

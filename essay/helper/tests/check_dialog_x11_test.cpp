@@ -1,43 +1,29 @@
 // What only a window manager shows, under a real X server (tools/with-x11.sh):
 // the options dialog's owner, the activation after it closes, and the
 // suspension when the user then clicks into the editor.
-#include <QProcess>
 #include <QScreen>
-#include <QRegularExpression>
 
-#include "engine_double.h"
+#include "fake_engine.h"
 #include "helper_fixture.h"
+#include "x11_desktop.h"
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// The X window that the window manager is told owns window, 0 when none.
-WId transientFor(QWidget *window) {
-    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
-                                                      QStringLiteral("WM_TRANSIENT_FOR")});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).match(out);
-    return m.hasMatch() ? WId(m.captured(0).toULongLong(nullptr, 16)) : 0;
-}
 
 class CheckDialogX11 : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         HelperFixture::SetUp();
+        ASSERT_TRUE(desktop.ok()) << "no window manager on the display";
     }
+    x11test::Desktop desktop;
 };
 
 TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspendsAfterwards) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ASSERT_TRUE(afx_testing::waitFor([&] { return frameWidget()->isActiveWindow(); }, 5000));
     setEditorText(QStringLiteral("We met on monday. It was fun."));
-    engine_double::state().records.push_back({(21u << 24) | 1, 10, 6, "Capitalize.", "Monday"});
+    gramcheck::fake::state().records.push_back({(21u << 24) | 1, 10, 6, "Capitalize.", "Monday"});
     checkGrammar();
     ASSERT_NE(dlg(), nullptr);
     ASSERT_TRUE(afx_testing::waitFor([&] { return QApplication::activeWindow() == dlgWidget(); }, 5000));
@@ -47,9 +33,9 @@ TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspen
     script.on(afx_testing::isWindowTitled(QStringLiteral("Quillmark the Corvane - Essay Helper settings")),
               [&](QWidget *w) {
                   afx_testing::waitFor([&] { return w->isActiveWindow(); }, 5000);
-                  owner = transientFor(w);
+                  owner = desktop.transient_for(x11test::Window(w->winId()));
                   w->grab().save(grabPath("x11-options"));
-                  run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+                  desktop.press_keys(QStringLiteral("Escape"));
               });
     click(IDC_OPTIONS);
     EXPECT_TRUE(script.done());
@@ -59,13 +45,12 @@ TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspen
     // A real click into the editor, below the dialog.
     const QPoint inEditor = editorWidget()->mapToGlobal(QPoint(editorWidget()->width() / 2,
                                                                 editorWidget()->height() - 20));
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(inEditor.x()),
-                                    QString::number(inEditor.y()), QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(afx_testing::waitFor([&] { return dlg() && dlg()->suspended; }, 5000));
+    desktop.click(inEditor);
+    EXPECT_TRUE(afx_testing::waitFor([&] { return dlg() && suspendedOnScreen(); }, 5000));
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Resume"));
     EXPECT_FALSE(enabled(IDC_CHANGE));
     EXPECT_FALSE(enabled(IDC_UNDO));
-    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), grabPath("x11-suspended")});
+    desktop.save_screen(grabPath("x11-suspended"));
 }
 
 // The window rectangle is the outer one, frame included: a tenth of the
@@ -87,7 +72,7 @@ TEST_F(CheckDialogX11, TheFirstPlacementCountsTheTitleBar) {
     setEditorText(essay);
     afx_testing::settle();
     const int at = int(essay.indexOf(QStringLiteral("Line 8")));
-    engine_double::state().records.push_back({(13u << 24) | 1, at, 4, "Vague.", ""});
+    gramcheck::fake::state().records.push_back({(13u << 24) | 1, at, 4, "Vague.", ""});
     CPoint point = frame->m_richEdit.PosFromChar(UINT(at));
     frame->m_richEdit.ClientToScreen(&point);
     checkGrammar();
@@ -98,7 +83,7 @@ TEST_F(CheckDialogX11, TheFirstPlacementCountsTheTitleBar) {
     dlg()->GetWindowRect(&rect);
     ASSERT_GT(point.y, rect.Height()) << "the case where the dialog moves up";
     EXPECT_EQ(rect.bottom, point.y - 20);
-    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), grabPath("x11-first-placement")});
+    desktop.save_screen(grabPath("x11-first-placement"));
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 // The main frame: start-up, geometry, menus, editor and the pattern-file
-// error, with the stand-in engine.
+// error, with the fake engine.
 #include <QFontInfo>
 #include <QScreen>
 
-#include "engine_double.h"
+#include "fake_engine.h"
 #include "helper_fixture.h"
 
-using engine_double::state;
+using gramcheck::fake::state;
 
 namespace {
 
 class Frame : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         HelperFixture::SetUp();
     }
 };
@@ -117,7 +117,7 @@ TEST_F(Frame, ExitEndsTheProgramWithoutAQuestion) {
 
 // The start-up error box, through the program's main routine.
 TEST(StartUp, PatternFileErrorShowsTheBoxOverTheFrameAndClosesTheSession) {
-    engine_double::reset();
+    gramcheck::fake::reset();
     state().loadStatus["grammar.g1"] = -1;
     state().loadStatus["grammar2.txt"] = -5;  // passed over in silence
     CGrammarApp app;
@@ -150,7 +150,7 @@ TEST(StartUp, PatternFileErrorShowsTheBoxOverTheFrameAndClosesTheSession) {
 TEST(Geometry, WindowOpensATenthOfTheScreenInFromEachSide) {
     const QByteArray expected = qgetenv("HELPER_TEST_SCREEN");
     if (expected.isEmpty()) GTEST_SKIP() << "no screen configuration given";
-    engine_double::reset();
+    gramcheck::fake::reset();
     CGrammarApp app;
     ASSERT_TRUE(app.InitInstance());
     afx_testing::settle();

@@ -21,11 +21,7 @@
 #include "main_frame.h"
 #include "resource.h"
 
-struct BoxSeen {
-    QString caption;
-    QString text;
-    int icon = -1;
-};
+using afx_testing::BoxSeen;
 
 class HelperFixture : public ::testing::Test {
 protected:
@@ -93,6 +89,11 @@ protected:
     QString label(int id) const { return afx_testing::button(dlgWidget(), id)->text(); }
     bool enabled(int id) const { return control(id)->isEnabled(); }
     bool shown(int id) const { return control(id)->isVisible(); }
+    // The check is suspended as the user sees it: the first button reads
+    // "&Resume", and Change and the problem text are disabled.
+    bool suspendedOnScreen() const {
+        return label(IDC_IGNORE) == QStringLiteral("&Resume") && !enabled(IDC_CHANGE) && !enabled(IDC_PROBLEM_TEXT);
+    }
     void click(int id) {
         QTest::mouseClick(afx_testing::button(dlgWidget(), id), Qt::LeftButton);
         afx_testing::settle();

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
-#include "engine_double.h"
+#include "fake_engine.h"
 #include "helper_fixture.h"
 #include "platform/program_start.h"
 
-using engine_double::state;
+using gramcheck::fake::state;
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 class LearnMore : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         ASSERT_TRUE(folder.isValid());
         marker = folder.filePath(QStringLiteral("started.txt"));
         for (const char *name : {"topic21", "topic05", "topic16"}) {
@@ -76,10 +76,10 @@ TEST_F(LearnMore, PunctuationPlacementStartsTopic21ForBothCategories) {
 TEST_F(LearnMore, WorksWhileSuspended) {
     showProblemOf(32);
     activateEditor();
-    ASSERT_TRUE(dlg()->suspended);
+    ASSERT_TRUE(suspendedOnScreen());
     click(IDC_LEARN_MORE);
     EXPECT_EQ(started(1), QStringList{QStringLiteral("topic05")});
-    EXPECT_TRUE(dlg()->suspended);
+    EXPECT_TRUE(suspendedOnScreen());
 }
 
 class LearnMoreNothing : public LearnMore, public ::testing::WithParamInterface<unsigned> {};

@@ -1,20 +1,22 @@
 // The options dialog and its stored settings.
 #include <QCheckBox>
 #include <algorithm>
+#include <map>
 #include <set>
 
-#include "engine_double.h"
+#include "fake_engine.h"
+#include "gramcheck_categories.h"
 #include "grammar_options.h"
 #include "helper_fixture.h"
 
-using engine_double::state;
+using gramcheck::fake::state;
 
 namespace {
 
 class Options : public HelperFixture {
 protected:
     void SetUp() override {
-        engine_double::reset();
+        gramcheck::fake::reset();
         HelperFixture::SetUp();
         setEditorText(QStringLiteral("I seen their car."));
         state().records.push_back({(8u << 24) | 1, 7, 5, "Confused.", "there"});
@@ -117,7 +119,7 @@ TEST_F(Options, AStoredValueOutsideOnOffOpensUncheckedAndOkStoresZero) {
 // A run that starts with Jargon stored as 0 sends nothing to the engine
 // until the dialog is confirmed; the box opens unchecked.
 TEST(OptionsRestart, StoredOptionsReachANewRunOnlyAfterOk) {
-    engine_double::reset();
+    gramcheck::fake::reset();
     {
         QSettings settings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"));
         settings.clear();
@@ -154,8 +156,8 @@ TEST_F(Options, OptionsAndLearnMoreLeaveTheShownProblemAsItIs) {
     runOptions([](QWidget *) {}, IDCANCEL);
     click(IDC_LEARN_MORE);
     EXPECT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("their"));
-    EXPECT_EQ(dlg()->mode, 0);
-    EXPECT_FALSE(dlg()->suspended);
+    EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Ignore"));
+    EXPECT_FALSE(suspendedOnScreen());
 }
 
 TEST(OptionTable, TwentyNineRowsInTheirOrderWithTheirBoxesAndCategories) {
@@ -186,3 +188,14 @@ TEST(OptionTable, TwentyNineRowsInTheirOrderWithTheirBoxesAndCategories) {
 }
 
 }  // namespace
+
+// Every category that has an option key in the category table has its box
+// in the dialog, switching that category under that key.
+TEST(OptionTable, EveryCategoryWithAnOptionKeyHasItsBox) {
+    std::map<int, std::string> placed;
+    for (const GrammarOptionLayout &o : GrammarOptionLayouts()) placed[o.category] = o.key;
+    std::map<int, std::string> keyed;
+    for (const gramcheck::CategoryRow &row : gramcheck::kCategoryRows)
+        if (row.optionKey) keyed[row.number] = row.optionKey;
+    EXPECT_EQ(placed, keyed);
+}

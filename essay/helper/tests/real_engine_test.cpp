@@ -60,7 +60,7 @@ TEST_F(RealEngine, ResumeAfterAnEditInMidSentenceReportsNoFalseCapital) {
     ASSERT_NE(dlg(), nullptr);
     ASSERT_EQ(text(IDC_PROBLEM_TEXT), QStringLiteral("monday"));
     activateEditor();
-    ASSERT_TRUE(dlg()->suspended);
+    ASSERT_TRUE(suspendedOnScreen());
     const int inStayed = int(essay.indexOf(QStringLiteral("stayed"))) + 2;
     selectInEditor(inStayed, inStayed);
     QTest::keyClick(editorWidget(), Qt::Key_X);

@@ -35,6 +35,10 @@ public:
 
 private:
     bool validate(const std::string &path, std::string *error);
+    // Whether the tables hold only what fits the file (no early exit);
+    // what is wrong when they do not.
+    bool tablesLookSound(const FileHeader &h) const;
+    std::string tableFault(const FileHeader &h) const;
     long find(std::string_view key) const;
     std::string_view textOf(std::uint32_t form) const
     {

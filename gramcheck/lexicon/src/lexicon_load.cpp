@@ -64,28 +64,55 @@ bool LexiconImpl::validate(const std::string &path, std::string *error)
         return fail("damaged file (checksum mismatch)");
 
     // The checksum vouches for the generator's output; these checks keep a
-    // crafted file from reading outside the map.
+    // crafted file from reading outside the map. A first pass without an
+    // early exit only tells whether anything is wrong (fast on the sound
+    // file every open reads); the second, exact pass names the fault.
+    if (!tablesLookSound(h)) return fail(tableFault(h));
+    return true;
+}
+
+bool LexiconImpl::tablesLookSound(const FileHeader &h) const
+{
+    const FormRecord &end = forms_[formCount_];
+    bool bad = end.text != h.stringBytes || end.firstLemmaLink != h.lemmaLinkCount ||
+               end.firstParadigmLink != h.paradigmLinkCount;
+    unsigned fault = 0;
+    for (std::uint32_t i = 0; i < formCount_; ++i) {
+        const FormRecord &r = forms_[i];
+        const FormRecord &next = forms_[i + 1];
+        fault |= unsigned(r.length == 0) | unsigned(r.length > lex::kMaxWordLength) |
+                 unsigned(std::uint64_t(r.text) + r.length > h.stringBytes) |
+                 unsigned(next.firstLemmaLink < r.firstLemmaLink) |
+                 unsigned(next.firstParadigmLink < r.firstParadigmLink);
+    }
+    for (std::uint32_t i = 0; i < h.lemmaLinkCount; ++i) fault |= unsigned(lemmaLinks_[i].form >= formCount_);
+    for (std::uint32_t i = 0; i < h.paradigmLinkCount; ++i) fault |= unsigned(paradigmLinks_[i].form >= formCount_);
+    return !bad && !fault;
+}
+
+std::string LexiconImpl::tableFault(const FileHeader &h) const
+{
     for (std::uint32_t i = 0; i <= formCount_; ++i) {
         const FormRecord &r = forms_[i];
         const FormRecord &next = forms_[i == formCount_ ? i : i + 1];
         if (i == formCount_) {
             if (r.text != h.stringBytes || r.firstLemmaLink != h.lemmaLinkCount ||
                 r.firstParadigmLink != h.paradigmLinkCount)
-                return fail("bad end record");
+                return "bad end record";
             break;
         }
         if (r.length == 0 || r.length > lex::kMaxWordLength || r.text > h.stringBytes ||
             h.stringBytes - r.text < r.length)
-            return fail("form " + std::to_string(i) + ": text outside the file");
+            return "form " + std::to_string(i) + ": text outside the file";
         if (next.firstLemmaLink < r.firstLemmaLink || next.firstParadigmLink < r.firstParadigmLink ||
             r.firstLemmaLink > h.lemmaLinkCount || r.firstParadigmLink > h.paradigmLinkCount)
-            return fail("form " + std::to_string(i) + ": links out of order");
+            return "form " + std::to_string(i) + ": links out of order";
     }
     for (std::uint32_t i = 0; i < h.lemmaLinkCount; ++i)
-        if (lemmaLinks_[i].form >= formCount_) return fail("lemma link outside the form table");
+        if (lemmaLinks_[i].form >= formCount_) return "lemma link outside the form table";
     for (std::uint32_t i = 0; i < h.paradigmLinkCount; ++i)
-        if (paradigmLinks_[i].form >= formCount_) return fail("paradigm link outside the form table");
-    return true;
+        if (paradigmLinks_[i].form >= formCount_) return "paradigm link outside the form table";
+    return "damaged tables";
 }
 
 long LexiconImpl::find(std::string_view key) const

@@ -87,6 +87,28 @@ counter My brother plays were funny.
 counter The school buses are late.
 end
 
+# A subject that may also be a verb ("sister", "dog") is still the subject
+# when the word after it has an object of its own: "My sister loves horses".
+narrow VERB_BEFORE_OBJECT_AFTER_SUBJECT
+pattern <start> the|a|an|my|his|her|our|their|your <noun.sing.!plur.!pron.!adj> <noun.plur.verb.pres3> the|a|an|my|your|his|her|our|their|him|them|me|us|it|<noun.plur.!sing>|<verb.prespart>
+mark 4
+keep verb
+unless <start> <word> <word> <word> <any> <verb|aux|modal>
+example My sister <loves> horses.
+counter My sister loves were many.
+counter The school buses are late.
+end
+
+# A subject without an article, "Homework helps students".
+narrow VERB_AFTER_BARE_SUBJECT
+pattern <start> <noun.!plur.!pron.!det.!adj.!prep.!conj.!adv.!num> <noun.plur.verb.pres3> the|a|an|my|your|his|her|our|their|him|them|me|us|it|<noun.plur.!sing>|<verb.prespart>
+mark 3
+keep verb
+unless <start> <word> <word> <any> are|were|is|was|<modal>
+example Homework <helps> students learn.
+counter Homework helps were rare.
+end
+
 narrow PAST_VERB_AFTER_SUBJECT
 pattern <start> the|a|an|my|his|her|our|their|your|this|that {noun.!verb} <noun.verb.past.!base>
 mark 4
@@ -94,6 +116,16 @@ keep verb
 unless <start> <word> <word> <word> <verb|aux|modal>
 example The principal <spoke> at the assembly.
 counter The principal spoke was bent.
+end
+
+# "When my dog saw the cat": a past form after the subject of a clause
+# that a joining word opens is its verb.
+narrow PAST_VERB_AFTER_CLAUSE_SUBJECT
+pattern when|whenever|after|before|if|because|while|since|until|once|as the|a|an|my|his|her|our|their|your|this|that <noun.sing.!pron.!adj.!prep> <noun.verb.past.!pres3>
+mark 4
+keep verb
+example When my dog <saw> the cat, he barked.
+counter When my dog sleeps, I read.
 end
 
 narrow VERB_AFTER_CLAUSE_SUBJECT

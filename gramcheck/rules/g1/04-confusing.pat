@@ -54,6 +54,10 @@ fortuitously	luckily -OR- by chance
 begs the question	raises the question -OR- assumes the point in question
 beg the question	raise the question -OR- assume the point in question
 begged the question	raised the question -OR- assumed the point in question
+semiannual	twice a year -OR- every six months
+semiannually	twice a year -OR- every six months
+table the|this|that plan|idea|issue|proposal|vote|bill|topic|matter|debate|decision	postpone $2 $3 -OR- discuss $2 $3
+is|was moot	$1 open to debate -OR- $1 no longer relevant
 end
 
 list CONFUSING_NOT_UN

@@ -273,7 +273,7 @@ rule EFFECT_AS_VERB
 category 8
 pattern will|would|can|could|may|might|must|to|not|does|did|do|doesn't|didn't|don't|won't|can't|cannot|also|greatly|directly|negatively|positively|really|seriously|strongly|badly|deeply effect
 mark 2
-unless to effect change|changes
+unless <any> effect a|an|real|positive|lasting|some|great|big|huge|any|meaningful|major|important|social? <adj.!noun>? change|changes|reform|reforms
 unless <any> effect <prep|punct>
 message "Effect" is usually the noun (a result); to influence something is to "affect" it.
 replace affect
@@ -1023,4 +1023,70 @@ message "Chose" is the past tense; after "$1 $2" the base form "choose" is neede
 replace choose
 example Did you <chose> a book yet?
 counter Did you choose a book yet?
+end
+
+# After a clause that is already whole, "accept" before what is left out
+# is "except": "Everyone came accept Tom."
+rule ACCEPT_AFTER_CLAUSE
+category 8
+pattern {verb.past.!noun}|went|came|left|stayed|was|were|here|there|home accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when|on|in|that|those
+mark 2
+unless helped|let|made|saw|watched|heard|had|would|could|should|will|to|help|make|did|didn't|must|might|can|cannot|can't|couldn't|wouldn't|won't|gladly|finally|happily|always|never accept
+message "Accept" means to take or agree to; "except" means leaving out: "except".
+replace except
+example Everyone came <accept> Tom.
+example The whole class was there <accept> my best friend.
+counter She finally decided to accept the prize.
+counter We helped accept the new students.
+counter They all accept the plan.
+end
+
+rule ACCEPT_AFTER_PLACE
+category 8
+pattern {verb.past.!noun}|went|came|was|were *5 to|at|in|on|from|into the|a|my|our|his|her|their|this <noun.sing.!plur.!pron.!proper> accept <cap>|the|my|his|her|their|our|one|two|me|him|us|them|for|when
+mark 6
+message "Accept" means to take or agree to; "except" means leaving out: "except".
+replace except
+example We all went to the beach <accept> my dad.
+counter We all went to the beach, but my dad did not.
+counter I was told the teacher will accept late work.
+end
+
+# "affect a change" means "bring one about": "effect".
+rule AFFECT_A_CHANGE
+category 8
+pattern affect a|an|real|positive|lasting|some|great|big|huge|any|meaningful|major|important|social? <adj.!noun>? change|changes|reform|reforms
+mark 1
+unless affect <any>? <any>? change|changes|reform|reforms of|to
+message To bring about a change is to "effect" it; "affect" means to influence.
+replace effect
+example The new mayor wants to <affect> a big change in our town.
+example Students can <affect> real change at school.
+counter The weather did not affect our plans.
+counter Small habits can affect the change of seasons.
+end
+
+rule AFFECTED_A_CHANGE
+category 8
+pattern affected a|an|real|positive|lasting|some|great|big|huge|any|meaningful|major|important|social? <adj.!noun>? change|changes|reform|reforms
+mark 1
+unless affected <any>? <any>? change|changes|reform|reforms of|to
+message To bring about a change is to "effect" it; "affect" means to influence.
+replace effected
+example The new principal <affected> a big change in our school.
+counter The storm affected our plans.
+end
+
+# "First we ate lunch, than we went swimming": "than" only compares.
+rule THAN_AFTER_COMMA_FOR_THEN
+category 8
+pattern {verb.past.!noun}|went|came|ate|got|made|took|saw|ran|did|had *4 , than i|we|they|he|she|you {verb.past.!noun}|went|came|ate|got|made|took|saw|ran|did|had|was|were
+mark 4
+unless <any> *4 <adj.comp|adv.comp>|more|less|rather|other|different|else|fewer *3 ,
+message "Than" compares; "then" tells what came next ("and then" after a comma).
+replace and then
+example First we ate lunch, <than> we went swimming.
+example We cleaned the kitchen, <than> we watched a movie.
+counter We ate more food, than we expected.
+counter First we ate lunch, and then we went swimming.
 end

@@ -25,7 +25,8 @@ end
 
 rule QUALIFIED_ABSOLUTE_VERB_FORMS
 category 10
-pattern very|more|most|less|least|rather|quite|somewhat|extremely|fairly|slightly|increasingly|incredibly|highly|awfully|terribly|pretty complete|perfect|equal|total|correct|exact|finished|empty
+pattern very|more|most|less|least|rather|quite|somewhat|extremely|fairly|slightly|increasingly|incredibly|highly|awfully|terribly|pretty|really|so complete|perfect|equal|total|correct|exact|finished|empty
+unless really|so empty|finished|exact|correct|equal|total|complete
 unless more complete
 unless more perfect union
 unless more|most|less|quite|pretty|fairly exact|correct|empty
@@ -33,8 +34,10 @@ message "$2" does not admit degrees; drop "$1" (or say "more nearly $2").
 replace $2 -OR- nearly $2
 example The new library has the <most complete> collection in the state.
 example A circle drawn by hand is never <quite perfect>.
+example The weather was <really perfect> for the picnic.
 counter The new library has a complete collection of picture books.
 counter The new library has the largest collection in the state.
+counter The room was so empty after the party.
 end
 
 rule QUALIFIED_ABSOLUTE_INTENSIFIED

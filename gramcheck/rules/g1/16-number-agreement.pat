@@ -231,3 +231,47 @@ counter These flowers smell very nice.
 counter Those who help are thanked.
 counter These test results look good.
 end
+
+# "A lot of" and "a couple of" count things: "a lot of friend".
+rule LOT_OF_SINGULAR_COUNT_NOUN
+category 16
+pattern lot|lots|couple|plenty|bunch|dozens|hundreds|thousands|millions|number of friend|student|kid|book|toy|game|animal|dog|cat|car|tree|flower|person|teacher|question|problem|idea|place|picture|photo|movie|song|story|word|page|mistake|test|country|city|house|bird|egg|apple|cookie|shoe|shirt|job|reason|player|boy|girl|child|parent|brother|sister|cousin|subject|minute|video|member|neighbor|bug|insect|plant|rule|tool|lesson|goal|event|activity|trip|language|color|letter|phone|computer|box|bag|ball|chair|window|door|example|detail|classmate|sport|team|app|website|sticker|card|candle|pencil|balloon !{noun.!verb.!prep}|<poss|num>
+mark 3
+unless lot|lots|couple|plenty|bunch|dozens|hundreds|thousands|millions|number of <any> -
+message After "$1 of", a thing that can be counted is plural: "$3:plur".
+replace $3:plur
+example I have a lot of <friend> at my new school.
+example A couple of <student> stayed after class.
+counter I have a lot of friends at my new school.
+counter A lot of book lovers came to the fair.
+example A lot of <kid> play outside after dinner.
+counter We had a lot of fun at the park.
+end
+
+# "This books", "that shoes": a plural noun chosen as a noun after a
+# singular pointer.
+rule THIS_CHOSEN_PLURAL_NOUN
+category 16
+pattern this <noun.plur.!sing.!mass.!poss.!adj.!unknown.!proper> are|were|don't|aren't|weren't|have|belong|look|cost|need|seem|fit|go|come|make|help|sit|stay|smell|taste|feel
+mark 1-2
+unless this news|series|species|means|physics|mathematics|economics|politics|athletics|gymnastics|ethics|measles|sports|arts|works|clothes|glasses|pants|jeans|scissors|headquarters
+message "This" points to one thing; for more than one write "these $2".
+replace these $2
+example <This books> belong to the library.
+counter These books belong to the library.
+counter This news made us happy.
+counter This helps students learn.
+counter This means that we won.
+end
+
+rule THAT_CHOSEN_PLURAL_NOUN
+category 16
+pattern <start> that <noun.plur.!sing.!mass.!poss.!adj.!unknown.!proper> are|were|look|belong|cost|fit|don't|aren't|weren't
+mark 2-3
+unless <start> that news|series|species|means|physics|mathematics|economics|politics|athletics|gymnastics|ethics|measles|sports|arts|works|clothes|glasses|pants|jeans|scissors|headquarters
+message "That" points to one thing; for more than one write "those $3".
+replace those $3
+example <That shoes> are too small for me.
+counter Those shoes are too small for me.
+counter That dog is loyal.
+end

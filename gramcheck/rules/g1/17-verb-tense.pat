@@ -6,7 +6,7 @@
 
 rule TENSE_YESTERDAY_PRONOUN
 category 17
-pattern <start> yesterday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+pattern <start> yesterday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
 mark 6
 message The sentence speaks of the past; put this verb in the past tense too: "$6:past".
 replace $6:past
@@ -18,7 +18,7 @@ end
 
 rule TENSE_LAST_TIME_PRONOUN
 category 17
-pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
+pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? i|we|they|you|he|she|it always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
 mark 7
 message The sentence speaks of the past; put this verb in the past tense too: "$7:past".
 replace $7:past
@@ -32,9 +32,9 @@ end
 
 rule TENSE_YESTERDAY_NOUN
 category 17
-pattern <start> yesterday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|are|have|don't
+pattern <start> yesterday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts|are|have|don't
 mark 7
-unless <start> yesterday ,? <word> <word> <noun.plur.verb.pres3> <verb|aux|modal>
+unless <start> yesterday ,? <word> <word> <noun.plur|verb.pres3> <aux|modal|verb.past>
 message The sentence speaks of the past; put this verb in the past tense too: "$7:past".
 replace $7:past
 example Yesterday the teacher <gives> us a surprise quiz.
@@ -44,24 +44,26 @@ end
 
 rule TENSE_LAST_TIME_NOUN
 category 17
-pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|are|have|don't
+pattern <start> last night|week|year|month|summer|winter|spring|fall|autumn|semester|weekend|christmas|halloween|thanksgiving|easter|monday|tuesday|wednesday|thursday|friday|saturday|sunday ,? the|my|our|his|her|their|your <noun> always|never|often|also|really|still|just|even|only? <verb.pres3.!aux>|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts|are|have|don't
 mark 8
-unless <start> last <word> ,? <word> <word> <noun.plur.verb.pres3> <verb|aux|modal>
+unless <start> last <word> ,? <word> <word> <noun.plur|verb.pres3> <aux|modal|verb.past>
 message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
 replace $8:past
+example Last weekend my family <goes> camping by the river.
 example Last week my brother <breaks> his arm.
 example Last year our class <has> a bake sale.
 example Last Halloween my brother <eats> all the candy.
 counter Last week my brother broke his arm, and now he is in a cast.
 counter Last year our school lunches were terrible.
+counter Last weekend the city buses were late.
 end
 
 rule TENSE_WHEN_PAST_THEN_PRESENT
 category 17
-pattern <start> when|after|before|while|once|whenever|as i|we|they|you|he|she|it|everyone|everybody|nobody|someone {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
-mark 15
-message The sentence speaks of the past; put this verb in the past tense too: "$15:past".
-replace $15:past
+pattern <start> (as soon)? when|after|before|while|once|whenever|as i|we|they|you|he|she|it|everyone|everybody|nobody|someone {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
+mark 17
+message The sentence speaks of the past; put this verb in the past tense too: "$17:past".
+replace $17:past
 example When she heard the news, she <cries>.
 example When I was little, I <love> to play in the sand.
 example After we ate lunch, we <go> outside.
@@ -72,10 +74,11 @@ end
 
 rule TENSE_WHEN_PAST_THEN_PRESENT_NOUN
 category 17
-pattern <start> when|after|before|while|once|whenever|as the|a|an|my|our|his|her|their|your|this|these|those <noun> {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries
-mark 16
-message The sentence speaks of the past; put this verb in the past tense too: "$16:past".
-replace $16:past
+pattern <start> (as soon)? when|after|before|while|once|whenever|as the|a|an|my|our|his|her|their|your|this|these|those <noun> {verb.past.!noun}|was|were|had|did !,? !,? !,? !,? !,? !,? , i|we|they|you|he|she|it|everyone|everybody|nobody|someone|the|a|an|my|our|his|her|their|your|this|these|those <noun>? always|never|often|also|really|still|just|even|only? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|are|am|have|do|don't|aren't|haven't|{verb.pres3.!noun.!aux}|is|has|does|doesn't|isn't|hasn't|goes|says|gets|comes|takes|gives|sees|knows|thinks|tells|eats|becomes|tries|starts|stops|begins|leaves|runs|looks|walks|laughs|calls|turns|falls|sits|stands|yells|cries|smiles|opens|closes|finds|asks|answers|jumps|screams|shouts
+mark 18
+message The sentence speaks of the past; put this verb in the past tense too: "$18:past".
+replace $18:past
+example As soon as the teacher walked in, the room <gets> quiet.
 example After the game ended, the fans <leave> the stadium.
 example When the movie ended, everyone <claps>.
 counter When the tired students arrive, they rest.
@@ -99,7 +102,7 @@ end
 # must be past only ("read" is also present).
 rule TENSE_PAST_AND_PRESENT
 category 17
-pattern <start> i|we|they|he|she|the|my|our|his|her|their <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets
+pattern <start> i|we|they|he|she|the|my|our|his|her|their|<cap.!det.!pron.!prep.!conj.!adv.!adj.!num> <noun>? {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said|felt|knew|thought *5 and {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|goes|go|play|miss|swim|find|finds|eat|eats|see|sees|take|takes|get|gets|laughs|smiles|cries|yells|runs|walks|looks|starts|stops|leaves|turns|opens|closes|falls|jumps|sits|stands|calls|asks|picks|throws|waves|screams|shouts
 mark 7
 unless <start> <any> <any>? <any> *4 to {verb.base.!noun}
 unless <start> <any> <any>? <any> *4 <modal|aux>|,|;|that|who|which|when|because|if|while|so|then|or|but
@@ -109,6 +112,7 @@ replace $7:past
 example He opened the box and <finds> a puppy inside.
 example I woke up late and <miss> the bus.
 example We went to the park and <play> soccer until dark.
+example She looked at the clock and <yells> at us.
 counter He opened the box and found a puppy inside.
 counter I wanted to see the fireworks and eat popcorn.
 counter We went to the store and bought milk.
@@ -169,4 +173,52 @@ example This morning I woke up late and <miss> the bus.
 example That night we ate pizza and <go> to bed early.
 counter This morning I woke up late and missed the bus.
 counter That day she wanted to swim and play.
+end
+
+# A past action in progress broken into by a present one: "We were
+# playing outside when it starts to rain."
+rule TENSE_PAST_PROGRESSIVE_WHEN_PRESENT
+category 17
+pattern was|were <verb.prespart> *5 when|until i|we|they|he|she|it|the|a|my|our|his|her|their|someone|somebody|everyone <noun>? suddenly|finally? {verb.pres3.!noun.!aux}|starts|stops|begins|comes|goes|gets|rings|calls|sees|says|takes|runs|walks|falls|opens|shows|tells|yells|jumps|knocks|hits|breaks|turns|walk|come|see|hear|start|get|find|run|fall|notice|realize
+mark 8
+unless was|were <verb.prespart> *5 when|until i|we|they|you <adv>? {verb.pres3}
+message The sentence speaks of the past; put this verb in the past tense too: "$8:past".
+replace $8:past
+example We were walking home when a dog <starts> to chase us.
+example I was reading in bed when I <hear> a loud noise.
+counter We were walking home when a dog started to chase us.
+counter I was reading in bed when I heard a loud noise.
+counter We are walking home when it starts to rain.
+end
+
+# "I finished my homework and then I play video games."
+rule TENSE_PAST_AND_THEN_PRESENT
+category 17
+pattern {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|felt|knew *6 and then i|we|they|he|she always|also|just|finally? {verb.base.!past.!noun.!adj.!adv.!prep.!modal.!aux}|{verb.pres3.!noun.!aux}|play|go|goes|watch|watches|eat|eats|get|gets|take|takes|see|sees|walk|walks|run|runs|read|start|starts|call|calls|ride|rides|make|makes
+mark 7
+unless <any> *6 and then i|we|they|he|she always|also|just|finally? <any> <any>? every|each|now|today|sometimes|usually|always
+message The sentence begins in the past; put this verb in the past tense too: "$7:past".
+replace $7:past
+example She cleaned her room and then she <watches> a movie.
+example We ate dinner and then we <play> a board game.
+counter She cleaned her room and then she watched a movie.
+counter We will eat dinner and then we play a game.
+end
+
+# "My friends came over and we watch a movie": a past clause, "and", a new
+# subject and a present action verb with its object.
+rule TENSE_PAST_AND_PRONOUN_PRESENT
+category 17
+pattern {verb.past.!base.!noun}|went|came|ate|saw|took|got|made|ran|swam|found|gave|woke|left|bought|wrote|drove|rode|sat|told|said *6 and i|we|they|he|she watch|watches|play|plays|eat|eats|ride|rides|swim|swims|buy|buys|cook|cooks|walk|walks|run|runs|build|builds|visit|visits|bake|bakes|catch|catches|throw|throws|find|finds|bring|brings|give|gives|show|shows|take|takes|get|gets the|a|an|some|my|our|his|her|their|to|at|in|on|home|around|it|them|him|games|video|soccer|basketball|cards
+mark 5
+unless <any> *6 and i|we|they|he|she <any> <any> *4 every|each|now|today|sometimes|usually|always|anymore|still|often|together
+unless <any> *6 and i|we|they|he|she <any> <any> <any>? every|each|now|today|sometimes|usually|always|anymore|still|often|together
+message The sentence begins in the past; put this verb in the past tense too: "$5:past".
+replace $5:past
+example My cousins came over and we <play> cards until midnight.
+example He fixed my bike and I <ride> it to the lake.
+example Our aunt visited us and she <brings> a cake.
+counter My cousins came over and we played cards until midnight.
+counter We moved here last year and we play soccer every weekend.
+counter I bought a new bike and I ride it to school every day.
 end

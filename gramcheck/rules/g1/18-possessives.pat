@@ -169,3 +169,45 @@ example The <birds song> was beautiful.
 counter My friend's mom drove us to school.
 counter The sports team was ready.
 end
+
+# The owner with a describing word before it: "my little brothers room".
+rule OWNER_WITHOUT_APOSTROPHE_ADJECTIVE
+category 18
+pattern the|my|his|her|our|their|your little|big|older|younger|baby|best|twin|oldest|youngest|new|old|favorite dogs|cats|girls|boys|teachers|students|mothers|fathers|friends|brothers|sisters|moms|dads|neighbors|uncles|aunts|grandmothers|grandfathers|grandmas|grandpas|authors|kings|queens|characters|cousins|sons|daughters|doctors|principals|presidents|writers|poets|players|classmates|roommates|partners|owners|babys|wifes|husbands|familys|countrys|citys|mans|childs|womans|persons|teams|coaches|narrators|heroes|nations|companys|schools|classes|parents name|names|house|room|car|dog|cat|mother|father|book|bag|toy|idea|parents|friends|bone|ball|hair|face|hand|eyes|desk|paper|essay|homework|party|birthday|wedding|job|family|office|advice|opinion|feelings|decision|voice|support|permission|phone|bike|bedroom|garden|yard|money|tail|food|bowl|leash|toys|clothes|shoes|backpack|locker|notebook|jacket|coat|shirt|hat|cap|seat|chair|lunchbox|pencil|pen|ruler|game|games|room|bed|wallet|purse|keys|glasses|watch|kite|boat|truck|paw|paws|nest|cage|collar|tank|grades|answer|answers|words|story|problem|problems|death|funeral|jobs|names|cars|houses|rooms|books|mom|dad|grandma|grandpa|aunt|uncle|cousin|brother|sister
+mark 3
+unless <any> <any> <any> <any> {noun.!adj.!adv.!det.!prep.!verb}
+message "$3" owns the "$4" here; a possessive needs an apostrophe: "$3:sing's" for one, "$3'" for more.
+replace $3:sing's -OR- $3'
+example I cleaned my little <brothers> room for him.
+example Her best <friends> house is on our street.
+example My best <friends> mom drove us home.
+counter I cleaned my little brother's room for him.
+counter My little brothers play in the yard.
+end
+
+# "peoples" before what belongs to them: "the peoples choice".
+rule PEOPLES_POSSESSIVE
+category 18
+pattern peoples <noun.sing.!plur.!pron.!prep.!verb>|choice|favorite|court|voice|vote|champion|rights|lives|opinion|opinions|money|history
+mark 1
+unless peoples court|republic <cap>
+message "Peoples" is the plural of "people" (nations); what belongs to people is "people's".
+replace people's
+example The song won the <peoples> choice award.
+example We voted for the <peoples> favorite.
+counter The peoples of Africa speak many languages.
+counter The people's choice award went to our band.
+end
+
+# A possessive pronoun needs no apostrophe: "Is this coat yours'?"
+rule POSSESSIVE_PRONOUN_APOSTROPHE
+category 18
+pattern yours|ours|hers|theirs ' ?|.|!|,|;|is|was|are|were
+mark 1-2
+message "$1" is already possessive; write it without an apostrophe.
+replace $1
+example Is this blue pencil <yours'>?
+example <Ours'> is the house with the red door.
+counter Is this blue pencil yours?
+counter Ours is the house with the red door.
+end

@@ -554,3 +554,82 @@ counter A good teacher makes learning fun for everyone.
 counter My whole family go to church.
 counter The big school play was fun.
 end
+
+# Two names joined by "and" are more than one: "Tom and Jake is my best
+# friends."
+rule COMPOUND_NAMES_SINGULAR_VERB
+category 20
+pattern <start> <cap.!det.!pron.!prep.!conj> and <cap.!det.!pron.!prep.!conj> is|was my|our|his|her|their|the best|good|close|new|old? friends|cousins|brothers|sisters|neighbors|classmates|teammates|parents|grandparents|heroes|partners
+mark 5
+message "$2 and $4" are two; the verb is plural: "$5:plur".
+replace $5:plur
+example Sam and Mia <is> my best friends.
+counter Sam and Mia are my best friends.
+counter Romeo and Juliet is my favorite play.
+end
+
+# Family members joined by "and": "My mom and dad is", "My brother and
+# sister was".
+rule COMPOUND_FAMILY_SINGULAR_VERB
+category 20
+pattern <start> my|his|her|our|their|the mom|dad|mother|father|brother|sister|friend|teacher|cousin|aunt|uncle|grandma|grandpa|grandmother|grandfather|parents|brothers|sisters|friends|cousins|cat|dog|puppy|kitten|bird|hamster|rabbit and my|his|her|our|their|the|i? mom|dad|mother|father|brother|sister|friend|teacher|cousin|aunt|uncle|grandma|grandpa|grandmother|grandfather|brothers|sisters|friends|cousins|cat|dog|puppy|kitten|bird|hamster|rabbit|<cap.!det.!pron> is|was|has|isn't|wasn't|doesn't|hasn't|does
+mark 7
+message A subject joined by "and" is plural; the verb is too: "$7:plur".
+replace $7:plur
+example My mom and dad <is> very strict about homework.
+example My brother and my sister <was> at the game.
+counter My mom and dad are very strict about homework.
+counter My brother and my sister were at the game.
+end
+
+# A question about something plural: "Where is my shoes?"
+rule QUESTION_WORD_SINGULAR_VERB_PLURAL_NOUN
+category 20
+pattern where|what|how|who|why is|was my|your|the|his|her|our|their|these|those {noun.plur.!sing.!mass.!poss.!proper} ?|,|.|!|now|today|tonight|at|from|in|on|for|last|this|going|coming|doing|made|kept
+mark 2
+unless <any> <any> <any> news|physics|mathematics|economics|politics|series|species|means|measles|athletics|gymnastics|ethics|clothes
+message "$4" is plural; the verb is too: "$2:plur".
+replace $2:plur
+example Where <is> my shoes?
+example What <was> your grades last year?
+counter Where are my shoes?
+counter Where is the news from?
+end
+
+# "He were", "I were" outside a wish or a condition.
+rule SINGULAR_SUBJECT_WERE
+category 20
+pattern !if|wish|wished|wishes|though|as|unless|suppose|supposing|imagine|pretend|pretended|only|even|that i|he|she|it were
+mark 2-3
+unless <any> <any> were not|n't? <punct>|,
+message "$2" takes "was", not "were" (unless it is a wish or a condition: "if $2 were").
+replace $2 was
+example Yesterday <he were> late for school.
+example My sister said <it were> too cold.
+counter If he were late, we would wait.
+counter I wish she were here.
+counter She was late, and so were we.
+end
+
+rule SINGULAR_SUBJECT_WERE_START
+category 20
+pattern <start> he|she|it were
+mark 2-3
+message "$2" takes "was", not "were".
+replace $2 was
+example <He were> late for school again.
+counter He was late for school again.
+end
+
+# "One of my friends live in Texas": the verb goes with "one".
+rule ONE_OF_PLURAL_PLAIN_VERB
+category 20
+pattern one|each|either|neither of the|these|those|my|his|her|their|our|your <adj.!noun.!verb.!det>? {noun.plur.!sing.!mass} live|play|like|want|need|go|come|know|think|work|love|make|get|look|seem|sit|walk|run|eat|say|own|help|study|ride|drive|teach|sing|write|wear|speak|cook
+mark 6
+message The subject is "$1", which is singular; the verb is too: "$6:pres3".
+replace $6:pres3
+example One of my cousins <live> in Ohio.
+example Each of the players <want> to win.
+counter One of my cousins lives in Ohio.
+counter One of my cousins who live in Ohio came.
+end

@@ -46,8 +46,6 @@ say the truth	tell the truth
 said the truth	told the truth
 tell a speech	give a speech
 told a speech	gave a speech
-make a photo	take a photo
-made a photo	took a photo
 make photos	take photos
 made photos	took photos
 take a conclusion	conclude	"take a conclusion" is an unusual combination; the usual phrase is "draw a conclusion", or simply "%r".
@@ -179,6 +177,35 @@ since years	for years
 one of my friend	one of my friends
 can able to	can
 could able to	could
+said me	told me
+said us	told us
+said him	told him
+said them	told them
+say me	tell me
+says me	tells me
+am agree	agree
+am disagree	disagree
+is agree	agrees
+are agree	agree
+make my homework	do my homework
+made my homework	did my homework
+make our homework	do our homework
+made our homework	did our homework
+make your homework	do your homework
+made your homework	did your homework
+made his homework	did his homework
+made her homework	did her homework
+learned us	taught us
+learned them	taught them
+learned him	taught him
+learn us	teach us
+learn them	teach them
+learns us	teaches us
+explain him	explain to him
+explained him	explained to him
+explains him	explains to him
+explained her the|how|what|why	explained to her $3
+explain her the|how|what|why	explain to her $3
 end
 
 rule UNUSUAL_VERB_TO_INFINITIVE
@@ -213,4 +240,26 @@ message English does not say "$1 $2 to ..."; write "$1 that" with a subject ("su
 example The counselor <suggested him to> join the reading club.
 counter The counselor suggested that he join the reading club.
 counter The counselor suggested them to the principal.
+end
+
+# "make a photo" is "take a photo", but a photo album or booth is made.
+rule UNUSUAL_MAKE_A_PHOTO
+category 28
+pattern make a photo
+unless make a photo album|albums|booth|frame|frames|book|collage|wall|contest|project|display|gallery|card|cards|shoot|essay|journal|calendar|puzzle
+message "$1 a photo" is an unusual combination in English; the usual phrase is "take a photo".
+replace take a photo
+example I wanted to <make a photo> of the sunset.
+counter I wanted to make a photo album for my grandma.
+end
+
+# "made a photo" is "took a photo", but a photo album or booth is made.
+rule UNUSUAL_MADE_A_PHOTO
+category 28
+pattern made a photo
+unless made a photo album|albums|booth|frame|frames|book|collage|wall|contest|project|display|gallery|card|cards|shoot|essay|journal|calendar|puzzle
+message "$1 a photo" is an unusual combination in English; the usual phrase is "took a photo".
+replace took a photo
+example Yesterday I <made a photo> of the sunset.
+counter We made a photo album for my grandma.
 end

@@ -101,6 +101,17 @@ me and her	-	"%s": name others first and use "I" as a subject ("my friend and I"
 me and them	-	"%s": name others first and use "I" as a subject ("my friend and I").
 him and me	-	"%s": name others first and use "I" as a subject ("my friend and I").
 her and me	-	"%s": name others first and use "I" as a subject ("my friend and I").
+being that	because -OR- since
+being as i|we|they|he|she|you|it|my|our|his|her|their|the|there	because $3 -OR- since $3
+off of	off
+in regards to	regarding -OR- about
+with regards to	regarding -OR- about
+on accident	by accident
+all of the sudden	suddenly
+these ones	these
+those ones	those
+equally as	equally -OR- as
+most all	almost all
 end
 
 rule AWKWARD_ADJ_OF_A
@@ -225,4 +236,19 @@ message "Where" already asks for the place; leave out "at".
 example Where is the library <at>?
 counter Where is the library?
 counter Where did you look at?
+end
+
+# "The reason ... is because": the reason is that something happened.
+rule AWKWARD_REASON_IS_BECAUSE
+category 2
+pattern reason|reasons *6 is|was|are|were because
+mark 3-4
+unless reason|reasons *6 is|was|are|were because of
+message "The reason ... $3 because" says "because" twice; write "$3 that".
+replace $3 that
+example The reason I was late <was because> the bus broke down.
+example The reason we won <is because> we practiced.
+counter The reason I was late was that the bus broke down.
+counter I was late because the bus broke down.
+counter The reason was because of the rain.
 end

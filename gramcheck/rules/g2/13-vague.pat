@@ -218,3 +218,15 @@ example The lesson was <very useful> for the class.
 counter The lesson was useful for the class.
 counter It was the very first day of school.
 end
+
+# "great" says that something was good without saying how.
+rule VAGUE_GREAT
+category 13
+pattern was|were|is|are|be|been|felt|looked|seemed|sounded|so|really|very|such|a|an =great !deal|many|number|amount|grandmother|grandfather|grandparents|grandma|grandpa|aunt|uncle|-|majority|extent|distance|length|lengths|care|detail|importance|interest|depth|speed|success|height|heights|size|wall|war|lakes|depression
+mark 2
+message "great" is vague; say what made it so (for example, "exciting", "helpful" or "delicious").
+example The trip was <great> and I had fun.
+example We had a <great> time at the lake.
+counter We waited a great deal of time.
+counter My great-grandmother lived on a farm.
+end

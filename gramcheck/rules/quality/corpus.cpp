@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "gramcheck_categories.h"
+
 namespace quality {
 namespace {
 
@@ -51,8 +53,8 @@ bool readCategoryFiles(const std::string &folder, std::vector<CategoryFile> *out
         file.path = path;
         std::string base = path.substr(path.rfind('/') + 1);
         file.category = std::atoi(base.c_str());
-        if (file.category < 1 || file.category > 32) {
-            *error = path + ": the name must start with the category number";
+        if (!gramcheck::isCategoryInUse(unsigned(file.category))) {
+            *error = path + ": the name must start with the number of a category in use";
             return false;
         }
         std::ifstream in(path, std::ios::binary);

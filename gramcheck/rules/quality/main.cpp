@@ -1,6 +1,6 @@
 // gramcheck-quality --suite DIR --corpus DIR [--check] [--verbose]
 //
-// Prints, for every category (1-32 but the unused 23; "-" where the corpus
+// Prints, for every category in use (1-32 but 23; "-" where the corpus
 // has no marked sentences), the share of its marked sentences in which the
 // engine reports a problem of that category over the marked span (recall),
 // and, for the clean essays, the reports per 1000 words of every category.
@@ -18,18 +18,17 @@
 #include <vector>
 
 #include "corpus.h"
+#include "gramcheck_categories.h"
 #include "measure.h"
 
 namespace {
 
 constexpr double kMinRecall = 0.80;
 constexpr double kMaxCleanReportsPer1000 = 1.0;
-// Style categories may report on clean, edited prose: archaic, awkward,
-// jargon, stilted, vague, wordy, cliches and contractions.
-const std::set<int> kStyleCategories = {1, 2, 7, 12, 13, 14, 22, 24};
-// The named categories run from 1 to 32; 23 is not used.
-constexpr int kLastCategory = 32;
-constexpr int kUnusedCategory = 23;
+// Style categories may report on clean, edited prose.
+const std::set<int> kStyleCategories = {
+    GRAMMAR_CATEGORY_ARCHAIC, GRAMMAR_CATEGORY_AWKWARD, GRAMMAR_CATEGORY_JARGON, GRAMMAR_CATEGORY_STILTED,
+    GRAMMAR_CATEGORY_VAGUE,   GRAMMAR_CATEGORY_WORDY,   GRAMMAR_CATEGORY_CLICHE, GRAMMAR_CATEGORY_CONTRACTION};
 
 bool overlaps(const quality::Problem &p, int begin, int end)
 {
@@ -91,8 +90,9 @@ int main(int argc, char **argv)
     // sentences too, so that a category nobody measures stands out.
     std::map<int, const quality::CategoryFile *> byCategory;
     for (const auto &file : categories) byCategory[file.category] = &file;
-    for (int category = 1; category <= kLastCategory; ++category) {
-        if (category == kUnusedCategory) continue;
+    for (const gramcheck::CategoryRow &row : gramcheck::kCategoryRows) {
+        if (!row.inUse) continue;
+        const int category = row.number;
         auto it = byCategory.find(category);
         if (it == byCategory.end()) {
             std::printf("%-8d %9s %6s %7s  no marked sentences\n", category, "-", "-", "-");

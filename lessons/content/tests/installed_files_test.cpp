@@ -6,8 +6,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "gallery_lesson.h"
 #include "lesson_text.h"
+#include "picture_text_lesson.h"
 
 namespace {
 
@@ -28,24 +32,22 @@ std::string read_bytes(const std::string &path) {
     return out.str();
 }
 
-// Every lesson text file that a lesson program opens.
-const char *const kTexts[] = {
-    "lifefrog.txt", "greece.txt", "flower3.txt", "childsheet2.txt",
-    "granite.txt", "scoria.txt", "pumice.txt", "obsidian.txt", "schist.txt", "gneiss.txt",
-    "sun.txt", "mercury.txt", "venus.txt", "earth.txt", "mars.txt", "jupiter.txt", "saturn.txt",
-    "uranus.txt", "neptune.txt", "pluto.txt",
-    "copernicus.txt", "brahe.txt", "kepler.txt", "galilei.txt", "newton.txt", "halley.txt",
-    "herschel.txt", "hubble.txt", "sagan.txt",
-    "arrhenius.txt", "avogadro.txt", "berzelius.txt", "Boyle.txt", "curie.txt", "Dalton.txt",
-    "davy.txt", "Faraday.txt", "lussac.txt", "lavoisier.txt", "Mendeleev.txt", "nobel.txt",
-    "pasteur.txt", "pauling.txt", "Priestley.txt", "rutherford.txt", "scheele.txt",
-    "carson.txt", "crick.txt", "darwin.txt", "fleming.txt", "goodall.txt", "harvey.txt",
-    "linnaeus.txt", "mendel.txt", "salk.txt", "watson.txt",
-    "agassiz.txt", "Hutton.txt", "lehmann.txt", "Lyell.txt", "mohs.txt", "richter.txt",
-    "smith.txt", "steno.txt", "Wegener.txt",
-};
+// Every lesson text file that a lesson program opens: the texts of the
+// galleries' and the picture lessons' own tables, and the one text each of
+// flowerparts and sheetmusic loads.
+std::vector<std::string> lesson_texts() {
+    std::vector<std::string> texts = {"flower3.txt", "childsheet2.txt"};
+    for (const lessons::PictureTextLesson *lesson : {&lessons::kFrogCycle, &lessons::kAncientGreece})
+        texts.push_back(lesson->lessonTextFile);
+    for (const lessons::GalleryItemTable *table :
+         {&lessons::kStargazers, &lessons::kIgneousRocks, &lessons::kLabPioneers, &lessons::kMetamorphicRocks,
+          &lessons::kPlanets, &lessons::kLifeScientists, &lessons::kEarthScientists})
+        for (std::size_t i = 0; i < table->itemCount; ++i)
+            texts.push_back(table->items[i].textFile);
+    return texts;
+}
 
-class LessonTextFile : public ::testing::TestWithParam<const char *> {};
+class LessonTextFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LessonTextFile, IsSingleByteCrLfTextWithinTheLimit) {
     const std::string bytes = read_bytes(suite_path(GetParam()));
@@ -67,8 +69,8 @@ TEST_P(LessonTextFile, IsSingleByteCrLfTextWithinTheLimit) {
     EXPECT_LE(lesson_text::shown_size(bytes), lesson_text::kLimit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Installed, LessonTextFile, ::testing::ValuesIn(kTexts),
-                         [](const ::testing::TestParamInfo<const char *> &info) {
+INSTANTIATE_TEST_SUITE_P(Installed, LessonTextFile, ::testing::ValuesIn(lesson_texts()),
+                         [](const ::testing::TestParamInfo<std::string> &info) {
                              return file_test_name(info.param);
                          });
 

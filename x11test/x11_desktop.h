@@ -20,7 +20,7 @@
 
 struct xcb_connection_t;
 
-namespace gui::x11 {
+namespace x11test {
 
 using Window = std::uint32_t;  // an X window id; 0 is none
 constexpr std::uint32_t kReturn = 0xff0d;  // the keysym of Return
@@ -58,6 +58,13 @@ public:
     // place unchanged for a moment); false when it never settled.
     bool click_window(Window w, int button = 1);
     void press_key(std::uint32_t keysym);  // e.g. kReturn
+    // A key or a chord by name, as a user presses it: "Escape", "Return",
+    // "x", "alt+f", "ctrl+v" (the keys before the last held down while it
+    // is pressed); false when a name is unknown.
+    bool press_keys(const QString &chord);
+    // Types printable ASCII text, with Shift where the keyboard needs it;
+    // pauseMs between characters. False when a character has no key.
+    bool type_text(const QString &text, int pauseMs = 20);
     // Brings w to the front and gives it the keyboard, then presses the key
     // there; false when w did not become active.
     bool press_key_in(Window w, std::uint32_t keysym);
@@ -78,7 +85,11 @@ private:
     std::vector<std::uint32_t> property_words(Window w, std::uint32_t property, std::uint32_t type);
     void send_root_message(Window w, std::uint32_t type, std::uint32_t d0, std::uint32_t d1 = 0,
                            std::uint32_t d2 = 0);
-    std::uint8_t keycode_for(std::uint32_t keysym);
+    struct Key {
+        std::uint8_t code = 0;  // 0: no key gives the keysym
+        bool shifted = false;   // given with Shift held
+    };
+    Key key_for(std::uint32_t keysym);
     void fake(std::uint8_t type, std::uint8_t detail);
     void sync();
 
@@ -87,4 +98,4 @@ private:
     bool ok_ = false;
 };
 
-}  // namespace gui::x11
+}  // namespace x11test

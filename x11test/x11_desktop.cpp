@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,7 +12,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-namespace gui::x11 {
+namespace x11test {
 
 namespace {
 
@@ -171,30 +172,87 @@ bool Desktop::click_window(Window w, int button) {
     return settled;
 }
 
-std::uint8_t Desktop::keycode_for(std::uint32_t keysym) {
+Desktop::Key Desktop::key_for(std::uint32_t keysym) {
     const xcb_setup_t *setup = xcb_get_setup(connection_);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     auto r = reply(xcb_get_keyboard_mapping_reply(
         connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, std::uint8_t(count)),
         nullptr));
     if (!r)
-        return 0;
+        return {};
     const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r.get());
     const int perCode = r->keysyms_per_keycode;
-    for (int k = 0; k < count; ++k)
-        for (int s = 0; s < perCode; ++s)
-            if (syms[k * perCode + s] == keysym)
-                return std::uint8_t(setup->min_keycode + k);
+    // The plain column first: "a" is given without Shift, "A" with it.
+    for (int column = 0; column < std::min(perCode, 2); ++column)
+        for (int k = 0; k < count; ++k)
+            if (syms[k * perCode + column] == keysym)
+                return {std::uint8_t(setup->min_keycode + k), column == 1};
+    return {};
+}
+
+namespace {
+
+constexpr std::uint32_t kShift = 0xffe1;  // Shift_L
+
+// The keysym of a key name of press_keys; 0 when unknown.
+std::uint32_t keysym_named(const QString &name) {
+    static const struct {
+        const char *name;
+        std::uint32_t keysym;
+    } kNamed[] = {{"alt", 0xffe9},    {"ctrl", 0xffe3}, {"shift", kShift},
+                  {"Escape", 0xff1b}, {"Return", kReturn}, {"Tab", 0xff09}};
+    for (const auto &named : kNamed)
+        if (name == QLatin1String(named.name))
+            return named.keysym;
+    // A printable ASCII character is its own keysym.
+    if (name.size() == 1 && name[0].unicode() >= 0x20 && name[0].unicode() < 0x7f)
+        return name[0].unicode();
     return 0;
 }
 
+}  // namespace
+
 void Desktop::press_key(std::uint32_t keysym) {
-    const std::uint8_t code = keycode_for(keysym);
-    if (!code)
+    const Key key = key_for(keysym);
+    if (!key.code)
         return;
-    fake(XCB_KEY_PRESS, code);
-    fake(XCB_KEY_RELEASE, code);
+    fake(XCB_KEY_PRESS, key.code);
+    fake(XCB_KEY_RELEASE, key.code);
     sync();
+}
+
+bool Desktop::press_keys(const QString &chord) {
+    std::vector<std::uint8_t> codes;
+    for (const QString &name : chord.split(QLatin1Char('+'))) {
+        const Key key = key_for(keysym_named(name));
+        if (!key.code)
+            return false;
+        codes.push_back(key.code);
+    }
+    for (std::uint8_t code : codes)
+        fake(XCB_KEY_PRESS, code);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        fake(XCB_KEY_RELEASE, *code);
+    sync();
+    return true;
+}
+
+bool Desktop::type_text(const QString &text, int pauseMs) {
+    const std::uint8_t shift = key_for(kShift).code;
+    for (const QChar c : text) {
+        const Key key = key_for(keysym_named(QString(c)));
+        if (!key.code || (key.shifted && !shift))
+            return false;
+        if (key.shifted)
+            fake(XCB_KEY_PRESS, shift);
+        fake(XCB_KEY_PRESS, key.code);
+        fake(XCB_KEY_RELEASE, key.code);
+        if (key.shifted)
+            fake(XCB_KEY_RELEASE, shift);
+        sync();
+        QThread::msleep(pauseMs);
+    }
+    return true;
 }
 
 bool Desktop::press_key_in(Window w, std::uint32_t keysym) {
@@ -267,4 +325,4 @@ bool Desktop::wait_until(const std::function<bool()> &done, int timeoutMs) {
     return true;
 }
 
-}  // namespace gui::x11
+}  // namespace x11test

@@ -10,7 +10,7 @@
 #include <optional>
 #include <sys/types.h>
 
-namespace gui::x11 {
+namespace x11test {
 
 class ProgramProcess {
 public:
@@ -37,4 +37,4 @@ private:
     int status_ = 0;
 };
 
-}  // namespace gui::x11
+}  // namespace x11test

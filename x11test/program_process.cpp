@@ -1,8 +1,5 @@
 #include "program_process.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include "x11_desktop.h"
 
 #include <cerrno>
 #include <csignal>
@@ -15,7 +12,7 @@
 
 extern char **environ;
 
-namespace gui::x11 {
+namespace x11test {
 
 ProgramProcess::ProgramProcess(const QString &program, const QString &workingDirectory,
                                const QStringList &environment) {
@@ -60,23 +57,18 @@ ProgramProcess::~ProgramProcess() {
 bool ProgramProcess::wait_for_end(int timeoutMs) {
     if (pid_ <= 0)
         return false;
-    QElapsedTimer clock;
-    clock.start();
-    while (!ended_) {
-        const pid_t got = waitpid(pid_, &status_, WNOHANG);
-        if (got == pid_) {
-            ended_ = true;
-            break;
-        }
-        if (got < 0 && errno != EINTR)
-            return false;
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(10);
-    }
-    return true;
+    bool lost = false;  // not our child any more: nothing to wait for
+    Desktop::wait_until(
+        [&] {
+            if (!ended_) {
+                const pid_t got = waitpid(pid_, &status_, WNOHANG);
+                ended_ = got == pid_;
+                lost = got < 0 && errno != EINTR;
+            }
+            return ended_ || lost;
+        },
+        timeoutMs);
+    return ended_;
 }
 
 std::optional<int> ProgramProcess::exit_code() const {
@@ -97,4 +89,4 @@ QString ProgramProcess::how_it_ended() const {
     return QStringLiteral("exit code %1").arg(WEXITSTATUS(status_));
 }
 
-}  // namespace gui::x11
+}  // namespace x11test

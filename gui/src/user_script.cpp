@@ -5,7 +5,27 @@
 #include <QMessageBox>
 #include <QWidget>
 
-namespace menu_test {
+#include <set>
+
+namespace gui::testing {
+
+namespace {
+
+// The scripts started and not yet stopped.
+std::set<UserScript *> &running() {
+    static std::set<UserScript *> scripts;
+    return scripts;
+}
+
+}  // namespace
+
+void stop_running_scripts() {
+    const std::set<UserScript *> scripts = running();
+    for (UserScript *script : scripts)
+        script->stop();
+}
+
+UserScript::~UserScript() { stop(); }
 
 UserScript::UserScript() {
     timer_.setInterval(2);
@@ -32,9 +52,13 @@ UserScript &UserScript::pause(int ms) {
 void UserScript::start() {
     stepClock_.start();
     timer_.start();
+    running().insert(this);
 }
 
-void UserScript::stop() { timer_.stop(); }
+void UserScript::stop() {
+    timer_.stop();
+    running().erase(this);
+}
 
 void UserScript::tick() {
     if (!failure_.empty()) {
@@ -51,11 +75,11 @@ void UserScript::tick() {
         ++next_;
         stepClock_.restart();
         if (step.act) step.act();
-        return;  // let the menu see the action before the next step
+        return;  // let the program see the action before the next step
     }
 }
 
-// A step never came: end the menu the way a user would (OK on any box, then
+// A step never came: end the program the way a user would (OK on any box, then
 // close every window), so the test reports the failure instead of hanging.
 void UserScript::rescue() {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -67,4 +91,4 @@ void UserScript::rescue() {
         if (w->isVisible()) w->close();
 }
 
-}  // namespace menu_test
+}  // namespace gui::testing
