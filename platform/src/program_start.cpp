@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -58,6 +59,21 @@ bool ends_with_exe(const std::string &name) {
     return tail == ".exe";
 }
 
+// Starts file with the given argument list (its first entry is the name the
+// program sees as its own) and returns at once; false when it cannot start.
+bool spawn_program(const std::string &file, const std::vector<std::string> &args) {
+    std::vector<char *> argv;
+    for (const auto &arg : args)
+        argv.push_back(const_cast<char *>(arg.c_str()));
+    argv.push_back(nullptr);
+    detail::watch_children();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    detail::track_child(pid);
+    return true;
+}
+
 }  // namespace
 
 std::string find_program(const std::string &name) {
@@ -73,19 +89,6 @@ std::string find_program(const std::string &name) {
         if (!folder.empty() && is_executable_file(folder + name))
             return folder + name;
     return {};
-}
-
-bool spawn_program(const std::string &file, const std::vector<std::string> &args) {
-    std::vector<char *> argv;
-    for (const auto &arg : args)
-        argv.push_back(const_cast<char *>(arg.c_str()));
-    argv.push_back(nullptr);
-    detail::watch_children();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    detail::track_child(pid);
-    return true;
 }
 
 bool start_program(const std::string &name) {
