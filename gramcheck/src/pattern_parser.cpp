@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "charset.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 namespace gramcheck {
 namespace {

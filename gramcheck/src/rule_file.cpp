@@ -7,8 +7,8 @@
 
 #include "builtin_checks.h"
 #include "charset.h"
-#include "data_file.h"
-#include "lexicon.h"
+#include "lexicon/data_file.h"
+#include "lexicon/lexicon.h"
 #include "pattern_parser.h"
 
 namespace gramcheck {
