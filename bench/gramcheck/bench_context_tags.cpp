@@ -11,7 +11,7 @@
 
 #include "charset.h"
 #include "context_tags.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "session.h"
 #include "tokenizer.h"
 

@@ -100,6 +100,7 @@ int main(int argc, char **argv)
     std::string suite = argc > 1 ? argv[1] : GRAMCHECK_SUITE_DIR;
     long rss0 = statusKb("VmRSS:");
 
+    const long faults0 = bench::threadPageFaults();
     auto t0 = Clock::now();
     SessionHandle first = GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(),
                                                 GRAMCHECK_OPEN_VALUE);
@@ -110,6 +111,7 @@ int main(int argc, char **argv)
     GramCheck_SetText(first, "");
     double patternsMs = msSince(t1);
     double coldMs = lexiconMs + patternsMs;
+    const long coldFaults = bench::threadPageFaults() - faults0;
     if (!first) {
         std::printf("cannot open a session on %s/pos.p1 and pos.m1\n", suite.c_str());
         return 1;
@@ -123,7 +125,8 @@ int main(int argc, char **argv)
         GramCheck_CloseSession(h);
     }
     std::printf("session open with grammar.g1 and grammar2.txt: first %.2f ms (lexicon %.2f ms, pattern files "
-                "%.2f ms), then median %.2f ms (target < 20 ms)\n", coldMs, lexiconMs, patternsMs, median(opens));
+                "%.2f ms; %ld page faults), then median %.2f ms (target < 20 ms)\n",
+                coldMs, lexiconMs, patternsMs, coldFaults, median(opens));
 
     std::string essay = essayText();
     std::string text64 = repeatTo(essay, 64 * 1024);

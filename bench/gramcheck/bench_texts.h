@@ -2,6 +2,7 @@
 // figures they read, and the texts they make.
 #pragma once
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <cctype>
@@ -19,6 +20,15 @@ inline double threadMs()
     timespec ts;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// Page faults this thread has taken: fresh memory touched page by page
+// costs much more than the instructions on a loaded machine.
+inline long threadPageFaults()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return r.ru_minflt + r.ru_majflt;
 }
 
 // A field of /proc/self/status in KB ("VmRSS:", "VmHWM:"), -1 when absent.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "measure_report.h"
+#include "platform/program_folder.h"
 
 extern char **environ;
 
@@ -28,14 +29,6 @@ struct Start {
     double mainMs = -1;
     long peakKb = 0;
 };
-
-std::string own_folder() {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return ".";
-    std::string p(path, std::size_t(n));
-    return p.substr(0, p.rfind('/'));
-}
 
 // Starts the program, reads its report lines and waits for it.
 bool measure_once(const std::string &program, const std::vector<std::string> &args,
@@ -98,7 +91,8 @@ T median(std::vector<T> values) {
 
 int main(int argc, char **argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    const std::string folder = own_folder();
+    // The programs measured stand beside this one.
+    const std::string &folder = platform::program_folder();
 
     // One 800 x 600 display, the size the fuller build is laid out for (on
     // any other it would stop at its warning box).
@@ -124,10 +118,10 @@ int main(int argc, char **argv) {
         std::vector<std::string> args;
     };
     const Subject subjects[] = {
-        {"bare Qt window", folder + "/bench_bare_window", {}},
-        {"bare window + GUI runtime", folder + "/bench_bare_runtime_window", {}},
-        {"mainmenu", folder + "/bench_menu_child", {"mainmenu"}},
-        {"mainmenu2", folder + "/bench_menu_child", {"mainmenu2"}},
+        {"bare Qt window", folder + "bench_bare_window", {}},
+        {"bare window + GUI runtime", folder + "bench_bare_runtime_window", {}},
+        {"mainmenu", folder + "bench_menu_child", {"mainmenu"}},
+        {"mainmenu2", folder + "bench_menu_child", {"mainmenu2"}},
     };
 
     // The subjects take turns, run by run, so a change in the machine's load

@@ -8,7 +8,7 @@
 
 #include "afxcmn.h"
 #include "afxpriv.h"
-#include "cp1252.h"
+#include "platform/cp1252_qt.h"
 
 using namespace afx_detail;
 
@@ -68,7 +68,7 @@ QString editorInput(LPCTSTR text) {
 }  // namespace
 
 CString CRichEditCtrl::TextAsBytes(const QString &text) {
-    std::string bytes = cp1252::encode(text);
+    std::string bytes = platform::cp1252::from_qstring(text);
     // encode gives one byte per character, '?' where it has none.
     for (size_t i = 0; i < bytes.size() && i < size_t(text.size()); ++i)
         if (bytes[i] == '?' && text[int(i)] != QChar('?')) bytes[i] = kUnmappedLetter;

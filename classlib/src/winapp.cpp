@@ -2,9 +2,9 @@
 #include <QSettings>
 #include <QEvent>
 #include <memory>
-#include <unistd.h>
 
 #include "afxpriv.h"
+#include "platform/program_folder.h"
 
 namespace {
 CWinApp *g_app = nullptr;
@@ -20,12 +20,8 @@ CWnd *AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 LPCTSTR AfxGetAppName() { return g_app ? g_app->GetAppTitle() : ""; }
 
 CString AfxProgramFileName() {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return CString();
-    path[n] = '\0';
-    CString full(path);
-    return full.Mid(full.ReverseFind('/') + 1);
+    const std::string &file = platform::program_file();
+    return CString(file.substr(file.rfind('/') + 1));
 }
 
 CWinApp::CWinApp(LPCTSTR appName) {

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "afxpriv.h"
-#include "cp1252.h"
+#include "platform/cp1252_qt.h"
 
 namespace {
 constexpr const char *kWndProperty = "afx_cwnd";
@@ -42,14 +42,14 @@ int GetSystemMetrics(int index) {
 
 namespace afx_detail {
 
-QString toQt(LPCTSTR bytes) { return cp1252::decode(bytes ? bytes : ""); }
+QString toQt(LPCTSTR bytes) { return platform::cp1252::to_qstring(bytes ? bytes : ""); }
 // A NUL would end the string wherever it is read as a C string: it is
 // dropped, so what a control shows is all the program reads back.
 CString fromQt(const QString &text) {
-    if (!text.contains(QChar(0))) return CString(cp1252::encode(text));
+    if (!text.contains(QChar(0))) return CString(platform::cp1252::from_qstring(text));
     QString kept = text;
     kept.remove(QChar(0));
-    return CString(cp1252::encode(kept));
+    return CString(platform::cp1252::from_qstring(kept));
 }
 
 static QString plainText(const QPlainTextEdit *edit) {

@@ -14,7 +14,7 @@
 
 #include "charset.h"
 #include "context_tags.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "rule_file.h"
 #include "session.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data_path.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "session.h"
 #include "session_table.h"
 

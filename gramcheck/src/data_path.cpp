@@ -27,11 +27,11 @@ std::string libraryFolder()
 
 std::string resolveDataPath(const std::string &name)
 {
-    if (name.empty() || name[0] == '/' || exists(name)) return name;
-    std::string folder = libraryFolder();
+    if (name.empty() || name.find('/') != std::string::npos) return name;
+    const std::string folder = libraryFolder();
     if (!folder.empty()) {
-        std::string p = folder + "/" + name;
-        if (exists(p)) return p;
+        const std::string beside = folder + "/" + name;
+        if (exists(beside)) return beside;
     }
     return name;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "charset.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 namespace gramcheck {
 namespace {
@@ -142,7 +142,6 @@ bool parseAtom(std::string_view s, Atom *atom, std::string *error)
         atom->type = Atom::Exact;
         atom->text = std::string(w);
         for (char &c : atom->text) c = straightened(c);
-        atom->folded = foldKey(atom->text);
         return true;
     }
     if (s.find('<') != std::string_view::npos || s.find('>') != std::string_view::npos) {
@@ -153,7 +152,6 @@ bool parseAtom(std::string_view s, Atom *atom, std::string *error)
     }
     atom->type = Atom::Word;
     atom->text = foldKey(s);
-    atom->folded = atom->text;
     return true;
 }
 
@@ -163,7 +161,8 @@ std::uint8_t requiredShape(const Element &e)
     for (const Atom &a : e.alternatives) {
         std::uint8_t r = 0;
         if (a.type == Atom::Word || a.type == Atom::Exact) {
-            char c = a.folded.empty() ? ' ' : a.folded[0];
+            const std::string key = foldedKey(a);
+            char c = key.empty() ? ' ' : key[0];
             r = isLetter(c) || isDigit(c) ? CLS_WORD : CLS_PUNCT;
         } else if (a.type == Atom::Class) {
             r = 0xFF;
@@ -228,6 +227,10 @@ struct Parser {
             ++next;
             if (!w.empty()) {
                 Element e;
+                // Only the first token element is kept as written (rules.h).
+                bool first = !inGroup;
+                for (const Element &before : *out) first = first && before.kind == Element::Start;
+                if (first) e.source = std::string(w);
                 if (!parseElement(w, &e)) return false;
                 out->push_back(std::move(e));
             }
@@ -247,7 +250,6 @@ struct Parser {
 
     bool parseElement(std::string_view w, Element *e)
     {
-        e->source = std::string(w);
         if (w == "<start>" || w == "<end>") {
             e->kind = w == "<start>" ? Element::Start : Element::End;
             e->position = ++position;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "rules.h"
 
 namespace gramcheck {

@@ -7,8 +7,8 @@
 
 #include "builtin_checks.h"
 #include "charset.h"
-#include "data_file.h"
-#include "lexicon.h"
+#include "lexicon/data_file.h"
+#include "lexicon/lexicon.h"
 #include "pattern_parser.h"
 
 namespace gramcheck {
@@ -398,7 +398,7 @@ std::string Diagnostic::format() const
     return s.str();
 }
 
-RuleFile parseRuleText(const std::string &bytes, const std::string &name)
+RuleFile parseRuleText(std::string_view bytes, const std::string &name)
 {
     Reader r;
     r.name = name;
@@ -409,8 +409,8 @@ RuleFile parseRuleText(const std::string &bytes, const std::string &name)
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t nl = bytes.find('\n', start);
-        if (nl == std::string::npos) nl = bytes.size();
-        r.line(std::string_view(bytes).substr(start, nl - start));
+        if (nl == std::string_view::npos) nl = bytes.size();
+        r.line(bytes.substr(start, nl - start));
         start = nl + 1;
         if (r.result.diagnostics.size() > 200) break;  // garbage: enough said
         if (r.result.status == LOAD_BAD_HEADER || r.result.status == LOAD_TOO_LARGE) break;
@@ -426,7 +426,8 @@ RuleFile readRuleFile(const std::string &path)
     std::string why;
     switch (readDataFile(path, kMaxFileSize, &bytes, &why)) {
     case DataFileStatus::Ok:
-        return parseRuleText(bytes.size() ? std::string(bytes.data(), bytes.size()) : std::string(), path);
+        // Parsed where it was read: the rules copy what they keep.
+        return parseRuleText(std::string_view(bytes.data(), bytes.size()), path);
     case DataFileStatus::TooLarge:
         bad.status = LOAD_TOO_LARGE;
         bad.diagnostics.push_back({"E009", path, 0, "", "larger than " + std::to_string(kMaxFileSize >> 20) + " MB"});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules.h"
@@ -26,7 +27,7 @@ struct RuleFile {
 // Reads path; the file's rules are kept only when it has no error.
 RuleFile readRuleFile(const std::string &path);
 // Parses the bytes of a pattern file; name is used in diagnostics.
-RuleFile parseRuleText(const std::string &bytes, const std::string &name);
+RuleFile parseRuleText(std::string_view bytes, const std::string &name);
 
 // The examples of a rule without their <marks>, with the marked span.
 struct MarkedExample {

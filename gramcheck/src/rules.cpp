@@ -15,12 +15,19 @@ constexpr std::size_t kMaxAnchorWords = 16;
 
 void RuleSet::append(std::vector<Rule> more)
 {
-    rules.reserve(rules.size() + more.size());
-    for (Rule &r : more) {
-        rules.push_back(std::move(r));
-        index(static_cast<int>(rules.size()) - 1);
+    // The first file's rules are taken as they are, not moved one by one
+    // into fresh memory (every page touched anew costs a fault).
+    const std::size_t from = rules.size();
+    if (rules.empty()) {
+        rules = std::move(more);
+    } else {
+        rules.reserve(rules.size() + more.size());
+        for (Rule &r : more) rules.push_back(std::move(r));
     }
+    for (std::size_t i = from; i < rules.size(); ++i) index(static_cast<int>(i));
 }
+
+std::string foldedKey(const Atom &a) { return a.type == Atom::Exact ? foldKey(a.text) : a.text; }
 
 // Every fixed word of the rule's patterns gets its number, so that the
 // index, the anchors and the matcher compare numbers, not strings.
@@ -30,8 +37,9 @@ void RuleSet::numberWords(std::vector<Element> &elements)
         numberWords(e.children);
         for (Atom &a : e.alternatives) {
             if (a.type != Atom::Word && a.type != Atom::Exact) continue;
-            auto it = wordIds.find(a.folded);
-            if (it == wordIds.end()) it = wordIds.emplace(a.folded, static_cast<int>(wordIds.size())).first;
+            const std::string key = foldedKey(a);
+            auto it = wordIds.find(key);
+            if (it == wordIds.end()) it = wordIds.emplace(key, static_cast<int>(wordIds.size())).first;
             a.wordId = it->second;
         }
     }

@@ -35,13 +35,15 @@ struct Atom {
     enum Type : std::uint8_t { Word, Exact, Class, Backref };
     Type type = Word;
     std::string text;               // Word: folded key; Exact: as written
-    std::string folded;             // Word, Exact: the folded key
     std::vector<ClassTerm> terms;   // Class: any one of them
     int ref = 0;                    // Backref: position (1-based)
-    // Word, Exact: the folded key's number in the RuleSet::wordIds of the
+    // Word, Exact: the folded key's (foldedKey) number in the RuleSet::wordIds of the
     // set that holds the rule (set when it is indexed); -1 before.
     int wordId = -1;
 };
+
+// The folded key of a Word or Exact atom: what a token's key is compared with.
+std::string foldedKey(const Atom &a);
 
 struct Element {
     enum Kind : std::uint8_t { Atoms, Skip, Start, End, Group };
@@ -55,7 +57,9 @@ struct Element {
     // SpecialClass bits a token's shape must have for Atoms to match: a
     // test that costs one AND.
     std::uint8_t needShape = 0;
-    std::string source;  // as written in the pattern
+    // As written in the pattern; kept for a pattern's first token element
+    // only, by which the index groups the rules tried everywhere.
+    std::string source;
 };
 
 struct Pattern {

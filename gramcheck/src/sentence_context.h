@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "charset.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "token_infos.h"
 #include "tokenizer.h"
 #include "word_info_cache.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "rules.h"
 #include "statistics.h"
 #include "token_infos.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "large_memory.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "tokenizer.h"
 
 namespace gramcheck {

@@ -6,7 +6,7 @@
 
 #include "charset.h"
 #include "large_memory.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "rules.h"
 
 namespace gramcheck {

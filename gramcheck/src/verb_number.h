@@ -7,7 +7,7 @@
 #include <string>
 
 #include "charset.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 namespace gramcheck {
 

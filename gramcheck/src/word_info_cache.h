@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 namespace gramcheck {
 

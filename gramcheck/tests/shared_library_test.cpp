@@ -2,7 +2,10 @@
 // found beside libgramcheck.so whatever the current folder, and a whole
 // pass runs on the real lexicon and pattern files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include <string>
 
@@ -39,6 +42,25 @@ TEST_F(InstalledLibrary, BareFileNamesAreFoundBesideTheLibrary)
         EXPECT_EQ(GramCheck_LoadPatternFile(h, "no-such-file.g1"), -1);
         GramCheck_CloseSession(h);
     }
+}
+
+// The programs' rule for data files: a bare name is the installed file even
+// when the current folder holds one of that name; a name with a folder part
+// is taken as given.
+TEST_F(InstalledLibrary, BareNamesTakeTheInstalledFilesOverThoseOfTheCurrentFolder)
+{
+    const std::string folder = ::testing::TempDir() + "gramcheck-foreign-" + std::to_string(getpid());
+    mkdir(folder.c_str(), 0755);
+    for (const char *name : {"pos.p1", "pos1.p1", "pos.m1", "grammar.g1", "grammar2.txt"})
+        std::ofstream(folder + "/" + name) << "not a data file\n";
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    SessionHandle h = GramCheck_OpenSession("pos.p1", "pos.m1", GRAMCHECK_OPEN_VALUE);
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(GramCheck_LoadPatternFile(h, "grammar.g1"), 0);
+    EXPECT_EQ(GramCheck_LoadPatternFile(h, "grammar2.txt"), 0);
+    EXPECT_LT(GramCheck_LoadPatternFile(h, "./grammar.g1"), 0);
+    GramCheck_CloseSession(h);
+    EXPECT_EQ(GramCheck_OpenSession("./pos1.p1", "./pos.m1", GRAMCHECK_OPEN_VALUE), 0);
 }
 
 TEST_F(InstalledLibrary, TheAnalyzersPassOverUpperCaseTextEndsWithItsStatistics)

@@ -9,7 +9,7 @@
 
 #include "charset.h"
 #include "gramcheck.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 #include "rule_file.h"
 #include "session.h"
 #include "session_table.h"

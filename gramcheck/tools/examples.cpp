@@ -4,34 +4,21 @@
 //   file:line: RULE_ID: what went wrong
 //       the sentence
 // Exit status: 0 all passed, 1 failures, 77 the lexicon is missing (skip).
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "example_runner.h"
+#include "platform/program_folder.h"
 #include "rule_file.h"
 #include "rule_hygiene.h"
 #include "session.h"
 
-namespace {
-
-std::string programFolder()
-{
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string p(buf, static_cast<std::size_t>(n));
-    return p.substr(0, p.rfind('/'));
-}
-
-}  // namespace
-
 int main(int argc, char **argv)
 {
-    std::string p1 = programFolder() + "/pos.p1";
-    std::string m1 = programFolder() + "/pos.m1";
+    // By default the lexicon installed beside this tool.
+    std::string p1 = platform::program_folder() + "pos.p1";
+    std::string m1 = platform::program_folder() + "pos.m1";
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

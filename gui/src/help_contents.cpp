@@ -1,6 +1,6 @@
 #include "help_contents.h"
 
-#include "cp1252.h"
+#include "platform/cp1252_qt.h"
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -33,7 +33,7 @@ std::vector<HelpContentsEntry> parse_help_contents(const QByteArray &sitemap) {
     bool inObject = false;
     HelpContentsEntry entry;
 
-    const QString text = cp1252::decode(sitemap.toStdString());
+    const QString text = platform::cp1252::to_qstring(sitemap.toStdString());
     static const QRegularExpression tagPattern(QStringLiteral("<\\s*(/?)\\s*([A-Za-z]+)([^>]*)>"));
     for (auto it = tagPattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch tag = it.next();

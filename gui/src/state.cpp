@@ -1,6 +1,6 @@
 #include "state.h"
 
-#include "cp1252.h"
+#include "platform/cp1252_qt.h"
 #include "runtime_window.h"
 
 #include <QApplication>
@@ -115,8 +115,8 @@ int window_number_of(const QWidget *widget) {
     return window ? window->number() : -1;
 }
 
-QString to_qt(const std::string &bytes) { return cp1252::decode(bytes); }
-std::string from_qt(const QString &text) { return cp1252::encode(text); }
+QString to_qt(const std::string &bytes) { return platform::cp1252::to_qstring(bytes); }
+std::string from_qt(const QString &text) { return platform::cp1252::from_qstring(text); }
 
 QColor to_qcolor(std::uint32_t colour) {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));

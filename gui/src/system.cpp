@@ -2,6 +2,8 @@
 // program's own folder.
 #include "state.h"
 
+#include "platform/program_folder.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -40,13 +42,7 @@ bool set_current_directory(const std::string &path) {
     return !path.empty() && chdir(path.c_str()) == 0;
 }
 
-std::string current_directory() {
-    std::string buffer(4096, '\0');
-    if (!getcwd(buffer.data(), buffer.size()))
-        return {};
-    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
-    return buffer;
-}
+std::string current_directory() { return platform::current_directory(); }
 
 int random_number(int max) {
     // Seeded once, from a clock, at the first use.
@@ -57,17 +53,6 @@ int random_number(int max) {
     return std::uniform_int_distribution<int>(0, max)(generator);
 }
 
-const std::string &ProgramFolder() {
-    static const std::string folder = [] {
-        char path[4096];
-        const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-        if (n <= 0)
-            return std::string();
-        std::string full(path, std::size_t(n));
-        const auto slash = full.rfind('/');
-        return slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
-    }();
-    return folder;
-}
+const std::string &ProgramFolder() { return platform::program_folder(); }
 
 }  // namespace gui

@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "cp1252.h"
+#include "platform/cp1252_qt.h"
 
 namespace lessons {
 namespace {
@@ -38,7 +38,7 @@ void open_lesson_window(const std::string &title, std::uint32_t flags, bool kept
 int fitted_button_width(const std::string &caption, int width) {
     // New controls get the application's font unless a lesson sets another
     // default, which no lesson does.
-    QPushButton probe(cp1252::decode(caption));
+    QPushButton probe(platform::cp1252::to_qstring(caption));
     probe.setFont(QApplication::font());
     // A left-aligned caption is painted between the style's button margins,
     // which can ask for more than the centred caption's size hint.

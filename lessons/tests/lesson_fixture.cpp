@@ -30,6 +30,16 @@ void empty_program_folder() {
     }
 }
 
+namespace {
+
+// The script of the last close_when, until the next test.
+std::unique_ptr<gui::testing::UserScript> &closing_script() {
+    static std::unique_ptr<gui::testing::UserScript> script;
+    return script;
+}
+
+}  // namespace
+
 void LessonTest::SetUp() {
     ASSERT_TRUE(startup_.isValid());
     ASSERT_FALSE(program_folder().isEmpty());
@@ -105,16 +115,6 @@ void answer_next_box(BoxSeen &seen, std::function<void()> look) {
         gui::testing::click_message_box_ok();
     });
 }
-
-namespace {
-
-// The script of the last close_when, until the next test.
-std::unique_ptr<gui::testing::UserScript> &closing_script() {
-    static std::unique_ptr<gui::testing::UserScript> script;
-    return script;
-}
-
-}  // namespace
 
 void close_when(std::function<bool()> ready, std::function<void()> look) {
     auto script = std::make_unique<gui::testing::UserScript>();

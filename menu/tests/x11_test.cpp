@@ -3,6 +3,8 @@
 // manager shows, ownership of the sub-windows, their stacking after a click
 // on the disabled main window, activation when one closes, and both builds
 // started as processes and ended the user's way.
+#include <algorithm>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QWindow>
@@ -37,6 +39,7 @@ TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
     CurrentDirectory here(suite_dir());
     Desktop &desktop = desktop_;
     x11test::Window main = 0, sub = 0;
+    QRect lastSubArea;
     UserScript script;
     script.when("the splash", splash_shown, [] { release_over_splash(Qt::LeftButton); })
         // The display is not 800 x 600: the warning comes before MainWindow.
@@ -55,13 +58,27 @@ TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
             EXPECT_EQ(desktop.transient_for(sub), main);
             EXPECT_TRUE(desktop.above(sub, main));
         })
+        // On a loaded machine the window manager may still move the
+        // sub-window after it first shows: the click waits for its place.
+        .when("the sub-window keeps its place",
+              [&] {
+                  const QRect now = desktop.geometry(sub);
+                  const bool settled = !now.isEmpty() && now == lastSubArea;
+                  lastSubArea = now;
+                  return settled;
+              })
         .then("a click on the greyed MainWindow, beside the sub-window", [&] {
             const QRect mainArea = desktop.geometry(main);
             const QRect subArea = desktop.geometry(sub);
-            const QPoint spot(mainArea.left() + 60, mainArea.top() + 300);
-            ASSERT_TRUE(mainArea.contains(spot));
-            ASSERT_FALSE(subArea.contains(spot));
-            desktop.click(spot);
+            const QPoint spots[] = {{mainArea.left() + 60, mainArea.top() + 300},
+                                    {mainArea.left() + 20, mainArea.bottom() - 20},
+                                    {mainArea.right() - 20, mainArea.bottom() - 20},
+                                    {mainArea.right() - 20, mainArea.top() + 60}};
+            const QPoint *spot = std::find_if(std::begin(spots), std::end(spots), [&](const QPoint &p) {
+                return mainArea.contains(p) && !subArea.contains(p);
+            });
+            ASSERT_NE(spot, std::end(spots)) << "the sub-window covers MainWindow";
+            desktop.click(*spot);
         })
         .pause(800)  // the window manager focuses and raises what was clicked
         // On a busy machine it may take longer; before the fix the sub-window

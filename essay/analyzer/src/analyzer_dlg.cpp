@@ -6,7 +6,7 @@
 #include "afxdlgs.h"
 #include "analyzer_texts.h"
 #include "grading.h"
-#include "grammar_session.h"
+#include "essay/grammar_session.h"
 #include "saved_essay.h"
 #include "word_splitter.h"
 
@@ -181,10 +181,10 @@ void CEssayAnalyzerDlg::OnGrade() {
     case WordTestOutcome::PassedToEngine: {
         // Only a response that passed the word tests opens a session; it
         // closes at the end of this branch, after the result box.
-        CGrammarSession session(GrammarDataFile("pos1.p1").c_str(), GrammarDataFile("pos.m1").c_str());
+        CGrammarSession session("pos1.p1", "pos.m1");
         // Without its data the engine counts no syllables: that is no grade.
         if (session.m_hSession == 0 ||
-            GramCheck_LoadPatternFile(session.m_hSession, GrammarDataFile("grammar.g1").c_str()) < 0) {
+            GramCheck_LoadPatternFile(session.m_hSession, "grammar.g1") < 0) {
             EndWaitCursor();
             AfxMessageBox(kGrammarDataMissingText, MB_OK | MB_ICONEXCLAMATION);
             ReturnToAnswering(saveWasShown);

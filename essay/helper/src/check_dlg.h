@@ -4,7 +4,7 @@
 
 #include "afxcmn.h"
 #include "afxwin.h"
-#include "grammar_session.h"
+#include "essay/grammar_session.h"
 
 class CListBox;
 class CEdit;

@@ -7,8 +7,9 @@
 #include "editor_stream.h"
 #include "grammar_options.h"
 #include "problem_categories.h"
-#include "program_launcher.h"
 #include "resource.h"
+
+#include "platform/program_start.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int32_t kDeletionWidening = 100;
 
 void CGrammarCheckDlg::OnLearnMore() {
     if (const char *program = TopicProgramForCategory(ProblemCategoryOf(problemCode)))
-        StartProgramByBareName(program);
+        platform::start_program(program);
 }
 
 void CGrammarCheckDlg::OnIgnore() {

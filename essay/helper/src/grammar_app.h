@@ -3,7 +3,7 @@
 #pragma once
 
 #include "afxwin.h"
-#include "grammar_session.h"
+#include "essay/grammar_session.h"
 
 class CGrammarApp : public CWinApp {
 public:

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "afxwin.h"
-#include "grammar_session.h"
+#include "essay/grammar_session.h"
 
 constexpr int kGrammarOptionCount = 29;
 

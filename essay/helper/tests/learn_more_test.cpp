@@ -6,7 +6,7 @@
 
 #include "fake_engine.h"
 #include "helper_fixture.h"
-#include "program_launcher.h"
+#include "platform/program_start.h"
 
 using gramcheck::fake::state;
 
@@ -115,9 +115,9 @@ TEST(ProgramSearch, CurrentDirectoryComesBeforePathAndFoldersAreRefused) {
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", pathFolder.path().toLocal8Bit());
     ASSERT_EQ(chdir(cwdFolder.path().toLocal8Bit().constData()), 0);
-    const std::string found = FindProgramByBareName("topic99");
-    EXPECT_EQ(FindProgramByBareName("../topic99"), "");
-    EXPECT_EQ(FindProgramByBareName("no-such-topic"), "");
+    const std::string found = platform::find_program("topic99");
+    EXPECT_EQ(platform::find_program("../topic99"), "");
+    EXPECT_EQ(platform::find_program("no-such-topic"), "");
     ASSERT_EQ(chdir(old), 0);
     qputenv("PATH", oldPath);
     EXPECT_EQ(QString::fromStdString(found), cwdFolder.filePath(QStringLiteral("topic99")));

@@ -1,4 +1,5 @@
 // essaycoach on the real engine and its installed data files.
+#include "essay/foreign_data_folder.h"
 #include "helper_fixture.h"
 
 namespace {
@@ -83,6 +84,30 @@ TEST_F(RealEngine, AnEmojiEndsNoSentence) {
         click(IDC_IGNORE);
         afx_testing::settle();
     }
+}
+
+// Both essay programs name the data files by their bare names and get the
+// installed ones, beside libgramcheck.so, whatever the current folder holds
+// (the essay analyzer's tests check the same): the helper starts without an
+// error box and finds the problem.
+class RealEngineStartedElsewhere : public HelperFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(elsewhere.entered);
+        afx_testing::ModalScript script;
+        script.answerMessageBox(QMessageBox::Ok, &startUpBox.caption, &startUpBox.text);
+        HelperFixture::SetUp();
+    }
+    ForeignDataFolder elsewhere;
+    BoxSeen startUpBox;
+};
+
+TEST_F(RealEngineStartedElsewhere, DataFilesComeFromTheInstallFolderWhateverTheCurrentFolder) {
+    EXPECT_EQ(startUpBox.text, QString());
+    setEditorText(QStringLiteral("The the dog runs."));
+    checkGrammar();
+    ASSERT_NE(dlg(), nullptr) << "the engine reported no problem";
+    EXPECT_EQ(text(IDC_PROBLEM_TEXT), editorWidget()->textCursor().selectedText());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Broken lexicon and morphology files: every one gives a null lexicon and
 // a message naming the file, never a crash or a read outside the data.
-#include "lexicon.h"
-#include "lexicon_file.h"
-#include "lexicon_morphology.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_file.h"
+#include "lexicon/lexicon_morphology.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "lexicon_fixture.h"
 
 #include "lexgen_sources.h"
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The lexicon built from the real sources, loaded once for all tests.
 #pragma once
 
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The morphology source of this folder: inflection rules with their
 // spelling changes, analysis back to a base, suffix guesses, and the
 // syllables of numbers read aloud.
-#include "lexicon.h"
-#include "lexicon_morphology.h"
-#include "lexicon_numbers.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_morphology.h"
+#include "lexicon/lexicon_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "lexgen_sources.h"
 #include "lexgen_syllables.h"
 #include "lexicon_builder.h"
-#include "lexicon_file.h"
-#include "lexicon_morphology.h"
-#include "lexicon_text.h"
+#include "lexicon/lexicon_file.h"
+#include "lexicon/lexicon_morphology.h"
+#include "lexicon/lexicon_text.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "lexgen_sources.h"
 
-#include "lexicon.h"
-#include "lexicon_text.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_text.h"
 
 #include <dirent.h>
 

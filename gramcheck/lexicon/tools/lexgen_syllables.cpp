@@ -1,6 +1,6 @@
 #include "lexgen_syllables.h"
 
-#include "lexicon_morphology.h"
+#include "lexicon/lexicon_morphology.h"
 
 #include <cmath>
 

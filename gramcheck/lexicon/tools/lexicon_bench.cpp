@@ -3,7 +3,7 @@
 // text's words, and the memory a loaded lexicon takes.
 //
 // lexicon_bench P1 M1 [TEXT...]
-#include "lexicon.h"
+#include "lexicon/lexicon.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "lexicon_builder.h"
 
-#include "lexicon.h"
-#include "lexicon_text.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_text.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "lexgen_sources.h"
-#include "lexicon_file.h"
-#include "lexicon_morphology.h"
+#include "lexicon/lexicon_file.h"
+#include "lexicon/lexicon_morphology.h"
 
 #include <cstddef>
 #include <cstdint>

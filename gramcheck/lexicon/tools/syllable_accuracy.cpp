@@ -4,9 +4,9 @@
 //
 // syllable_accuracy HOLDOUT.p1 HOLDOUT.m1 HELDOUT.txt [--cmu DICT --full FULL.p1 FULL.m1]
 #include "lexgen_sources.h"
-#include "lexicon.h"
-#include "lexicon_morphology.h"
-#include "lexicon_text.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_morphology.h"
+#include "lexicon/lexicon_text.h"
 
 #include <cstdio>
 #include <fstream>

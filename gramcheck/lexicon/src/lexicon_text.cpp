@@ -1,4 +1,4 @@
-#include "lexicon_text.h"
+#include "lexicon/lexicon_text.h"
 
 namespace gramcheck::lex {
 

@@ -4,11 +4,11 @@
 // (lexicon_inflect.cpp) share this class.
 #pragma once
 
-#include "data_file.h"
-#include "lexicon.h"
-#include "lexicon_file.h"
-#include "lexicon_morphology.h"
-#include "lexicon_text.h"
+#include "lexicon/data_file.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_file.h"
+#include "lexicon/lexicon_morphology.h"
+#include "lexicon/lexicon_text.h"
 
 #include <cstdint>
 #include <string>

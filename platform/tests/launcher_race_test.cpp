@@ -2,7 +2,7 @@
 // be reaped. This test program puts its own posix_spawn in front of the C
 // library's: it returns only once the child has ended and its SIGCHLD has
 // been handled, which is the worst timing a busy machine can give.
-#include "runtime.h"
+#include "platform/program_start.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ char process_state(pid_t pid) {
 
 TEST(LauncherRace, ChildThatEndsBeforeItIsRecordedIsReaped) {
     for (int run = 0; run < 3; ++run) {
-        ASSERT_TRUE(gui::run_program("/bin/true"));
+        ASSERT_TRUE(platform::start_program("/bin/true"));
         const pid_t child = lastChild;
         ASSERT_GT(child, 0);
         // No further start comes to look again: the child must be gone

@@ -1,6 +1,7 @@
-#include "cp1252.h"
+#include "platform/cp1252.h"
 
-namespace cp1252 {
+namespace platform::cp1252 {
+
 namespace {
 
 // Characters of the bytes 0x80-0x9F; 0xFFFD marks the five undefined bytes.
@@ -13,19 +14,18 @@ constexpr char16_t kHigh[32] = {
 
 }  // namespace
 
-QString decode(const std::string &bytes) {
-    QString out;
-    out.reserve(int(bytes.size()));
-    for (unsigned char b : bytes)
-        out.append(b >= 0x80 && b < 0xA0 ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b)));
+std::u16string decode(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (const unsigned char b : bytes)
+        out.push_back(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     return out;
 }
 
-std::string encode(const QString &text) {
+std::string encode(std::u16string_view text) {
     std::string out;
-    out.reserve(size_t(text.size()));
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
+    out.reserve(text.size());
+    for (const char16_t u : text) {
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out.push_back(char(u));
             continue;
@@ -41,4 +41,4 @@ std::string encode(const QString &text) {
     return out;
 }
 
-}  // namespace cp1252
+}  // namespace platform::cp1252

@@ -1,4 +1,4 @@
-#include "data_file.h"
+#include "lexicon/data_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

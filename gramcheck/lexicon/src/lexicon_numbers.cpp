@@ -1,4 +1,4 @@
-#include "lexicon_numbers.h"
+#include "lexicon/lexicon_numbers.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // (compounds, apostrophes, digits, regular forms of known words) and, for
 // the rest, suffix guesses and the rule-based syllable counter.
 #include "lexicon_impl.h"
-#include "lexicon_numbers.h"
-#include "lexicon_text.h"
+#include "lexicon/lexicon_numbers.h"
+#include "lexicon/lexicon_text.h"
 
 #include <algorithm>
 #include <cstring>

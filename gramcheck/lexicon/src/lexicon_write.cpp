@@ -1,4 +1,4 @@
-#include "lexicon_file.h"
+#include "lexicon/lexicon_file.h"
 
 #include <cstdio>
 #include <cstring>

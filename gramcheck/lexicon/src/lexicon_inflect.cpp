@@ -1,7 +1,7 @@
 // Making a word's other forms: through the lexicon's links from a form to
 // its lemmas and from a lemma to its forms, else by the inflection rules.
 #include "lexicon_impl.h"
-#include "lexicon_text.h"
+#include "lexicon/lexicon_text.h"
 
 #include <utility>
 #include <vector>

@@ -1,10 +1,9 @@
 // CGrammarSession: one grammar-engine session for as long as the object
 // lives. The essay analyzer holds one for each grading that reaches the
-// engine, the essay helper one for its whole run.
+// engine, the essay helper one for its whole run. Both name the data files
+// by their bare names; the engine finds them by its one rule (beside
+// libgramcheck.so, then the current folder), so both load the same files.
 #pragma once
-
-#include <string>
-#include <unistd.h>
 
 #include "gramcheck.h"
 
@@ -24,20 +23,3 @@ public:
 
     SessionHandle m_hSession;
 };
-
-// The engine's data files live beside the programs. A bare data-file name is
-// looked up in the folder of the running program first, so that a program
-// started from another working directory still finds its files; otherwise
-// the name is used as given (relative to the working directory).
-inline std::string GrammarDataFile(const char *name) {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n > 0) {
-        path[n] = '\0';
-        std::string folder(path);
-        folder.erase(folder.rfind('/') + 1);
-        const std::string candidate = folder + name;
-        if (access(candidate.c_str(), R_OK) == 0) return candidate;
-    }
-    return name;
-}

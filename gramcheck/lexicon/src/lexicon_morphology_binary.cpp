@@ -13,10 +13,10 @@
 //
 // All numbers little-endian. Everything the text parser refuses is refused
 // here too, so that the two forms accept the same content.
-#include "lexicon_morphology.h"
+#include "lexicon/lexicon_morphology.h"
 
-#include "lexicon_file.h"
-#include "lexicon_text.h"
+#include "lexicon/lexicon_file.h"
+#include "lexicon/lexicon_text.h"
 
 #include <cmath>
 #include <cstring>
