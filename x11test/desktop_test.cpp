@@ -1,4 +1,4 @@
-#include "desktop_test.h"
+#include "x11test/desktop_test.h"
 
 #include <QFileInfo>
 

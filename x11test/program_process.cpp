@@ -1,5 +1,5 @@
-#include "program_process.h"
-#include "x11_desktop.h"
+#include "x11test/program_process.h"
+#include "x11test/x11_desktop.h"
 
 #include <cerrno>
 #include <csignal>

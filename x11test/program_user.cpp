@@ -1,4 +1,4 @@
-#include "program_user.h"
+#include "x11test/program_user.h"
 
 #include <QThread>
 

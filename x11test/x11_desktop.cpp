@@ -1,4 +1,4 @@
-#include "x11_desktop.h"
+#include "x11test/x11_desktop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

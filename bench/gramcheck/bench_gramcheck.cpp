@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench_texts.h"
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "measure_report.h"
 #ifdef BARE_WITH_RUNTIME
-#include "runtime.h"
+#include "gui/runtime.h"
 #endif
 
 int main(int argc, char **argv) {

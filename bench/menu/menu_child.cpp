@@ -12,7 +12,7 @@
 
 #include "main_menu.h"
 #include "measure_report.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 #include "rule_file.h"
 #include "test_lexicon.h"
 

@@ -1,6 +1,6 @@
 // The C interface: looks up the session of a handle and turns every
 // failure, C++ exceptions included, into a negative status.
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 #include <cstring>
 #include <new>

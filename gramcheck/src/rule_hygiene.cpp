@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "gramcheck_categories.h"
+#include "gramcheck/categories.h"
 #include "rule_file.h"
 
 namespace gramcheck {

@@ -1,6 +1,6 @@
 // Checks on a loaded rule set that the loader does not make: every block
 // has examples of both kinds with the flagged span marked and a category in
-// use (gramcheck_categories.h), ids are unique across files, and no two
+// use (gramcheck/categories.h), ids are unique across files, and no two
 // blocks share a problem code.
 #pragma once
 

@@ -1,11 +1,11 @@
-#include "fake_engine.h"
+#include "gramcheck/fake_engine.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <set>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 namespace gramcheck::fake {
 namespace {

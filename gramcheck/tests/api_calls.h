@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 namespace gramcheck::testing {
 

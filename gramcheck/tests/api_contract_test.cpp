@@ -11,7 +11,7 @@
 
 #include "api_calls.h"
 #include "engine_contract.h"
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 #include "test_lexicon.h"
 
 using namespace gramcheck::testing;

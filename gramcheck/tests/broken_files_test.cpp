@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 #include "rule_file.h"
 #include "test_lexicon.h"
 

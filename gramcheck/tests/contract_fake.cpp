@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine_contract.h"
-#include "fake_engine.h"
+#include "gramcheck/fake_engine.h"
 
 namespace contract {
 

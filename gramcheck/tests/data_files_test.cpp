@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 #include "child_process.h"
 #include "test_lexicon.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 namespace contract {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 #include "test_lexicon.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 #include "child_process.h"
 #include "test_lexicon.h"
 

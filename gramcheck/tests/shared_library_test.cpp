@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "charset.h"
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 #include "lexicon/lexicon.h"
 #include "rule_file.h"
 #include "session.h"

@@ -1,6 +1,6 @@
 // Starting programs by file name: the platform's one rule for program
 // starts, then the shell's "open" on a file of the current directory.
-#include "runtime.h"
+#include "gui/runtime.h"
 
 #include "platform/program_start.h"
 

@@ -3,7 +3,7 @@
 // out. Only the runtime's own sources include this header.
 #pragma once
 
-#include "runtime.h"
+#include "gui/runtime.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "testing.h"
-#include "user_script.h"
+#include "gui/testing.h"
+#include "gui/user_script.h"
 
 #include <QAction>
 #include <QApplication>

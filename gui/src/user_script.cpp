@@ -1,4 +1,4 @@
-#include "user_script.h"
+#include "gui/user_script.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // frees every object) and helpers for temporary files.
 #pragma once
 
-#include "testing.h"
+#include "gui/testing.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

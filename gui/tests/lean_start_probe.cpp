@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "runtime.h"
+#include "gui/runtime.h"
 
 int main(int argc, char **argv) {
     gui::runtime_init(argc, argv);

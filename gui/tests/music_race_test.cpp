@@ -6,8 +6,8 @@
 // the thread is inside it, which is the worst timing a busy machine can
 // give. A player freed while a driver runs is counted and left unfreed
 // instead of crashing.
-#include "runtime.h"
-#include "testing.h"
+#include "gui/runtime.h"
+#include "gui/testing.h"
 
 #include <fluidsynth.h>
 #include <gtest/gtest.h>

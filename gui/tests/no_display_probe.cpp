@@ -1,6 +1,6 @@
 // Starts the runtime and reports the exit code if it ever comes back: with
 // no display, runtime_init ends the process with code 1 before that.
-#include "runtime.h"
+#include "gui/runtime.h"
 
 #include <cstdio>
 #include <cstdlib>

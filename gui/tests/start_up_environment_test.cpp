@@ -6,8 +6,8 @@
 // notes whether the table moved meanwhile. Its geteuid, which the runtime
 // asks before it adds the web engine's flags when run as root, first gives
 // that thread the time to get there.
-#include "runtime.h"
-#include "testing.h"
+#include "gui/runtime.h"
+#include "gui/testing.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>

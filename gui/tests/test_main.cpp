@@ -1,5 +1,5 @@
-#include "runtime.h"
-#include "testing.h"
+#include "gui/runtime.h"
+#include "gui/testing.h"
 
 #include <gtest/gtest.h>
 

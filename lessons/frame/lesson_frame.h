@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime.h"
+#include "gui/runtime.h"
 
 namespace lessons {
 

@@ -1,6 +1,6 @@
 // bmilesson: the lesson program's entry point.
 #include "bmi_lesson.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 int main(int argc, char **argv) {
     gui::runtime_init(argc, argv);

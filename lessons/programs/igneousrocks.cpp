@@ -1,6 +1,6 @@
 // igneousrocks: the lesson program's entry point.
 #include "gallery_lesson.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 int main(int argc, char **argv) {
     gui::runtime_init(argc, argv);

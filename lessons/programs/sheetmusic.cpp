@@ -1,6 +1,6 @@
 // sheetmusic: the lesson program's entry point.
 #include "music_lessons.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 int main(int argc, char **argv) {
     gui::runtime_init(argc, argv);

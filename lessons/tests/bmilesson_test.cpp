@@ -8,7 +8,7 @@
 
 #include "bmi_lesson.h"
 #include "lesson_fixture.h"
-#include "testing.h"
+#include "gui/testing.h"
 
 using namespace lessons_test;
 

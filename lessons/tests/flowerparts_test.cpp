@@ -8,8 +8,8 @@
 
 #include "label_quiz.h"
 #include "lesson_fixture.h"
-#include "testing.h"
-#include "user_script.h"
+#include "gui/testing.h"
+#include "gui/user_script.h"
 
 using namespace lessons_test;
 

@@ -8,7 +8,7 @@
 #include "lesson_frame.h"
 #include "music_lessons.h"
 #include "picture_text_lesson.h"
-#include "testing.h"
+#include "gui/testing.h"
 
 using namespace lessons_test;
 

@@ -11,8 +11,8 @@
 
 #include "gallery_lesson.h"
 #include "lesson_fixture.h"
-#include "testing.h"
-#include "user_script.h"
+#include "gui/testing.h"
+#include "gui/user_script.h"
 
 using namespace lessons_test;
 

@@ -10,7 +10,7 @@
 
 #include "gallery_lesson.h"
 #include "lesson_fixture.h"
-#include "testing.h"
+#include "gui/testing.h"
 
 using namespace lessons_test;
 

@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "runtime.h"
-#include "testing.h"
-#include "user_script.h"
+#include "gui/runtime.h"
+#include "gui/testing.h"
+#include "gui/user_script.h"
 
 namespace lessons_test {
 

@@ -8,8 +8,8 @@
 
 #include "lesson_fixture.h"
 #include "music_lessons.h"
-#include "testing.h"
-#include "user_script.h"
+#include "gui/testing.h"
+#include "gui/user_script.h"
 
 using namespace lessons_test;
 

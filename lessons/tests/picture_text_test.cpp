@@ -5,7 +5,7 @@
 
 #include "lesson_fixture.h"
 #include "picture_text_lesson.h"
-#include "testing.h"
+#include "gui/testing.h"
 
 using namespace lessons_test;
 

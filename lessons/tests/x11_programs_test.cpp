@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "desktop_test.h"
+#include "x11test/desktop_test.h"
 
 using x11test::Desktop;
 using x11test::ProgramProcess;

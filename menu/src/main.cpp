@@ -1,6 +1,6 @@
 // mainmenu and mainmenu2: one source, the build chosen by MENU_LATER_BUILD.
 #include "main_menu.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 int main(int argc, char **argv) {
     gui::runtime_init(argc, argv);

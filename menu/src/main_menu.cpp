@@ -10,7 +10,7 @@
 #include "main_menu_parts.h"
 #include "menu_entries.h"
 #include "menu_objects.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 #include "sub_windows.h"
 
 namespace menu {

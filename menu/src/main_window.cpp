@@ -4,7 +4,7 @@
 #include "main_menu_parts.h"
 #include "menu_entries.h"
 #include "menu_objects.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 namespace menu {
 namespace {

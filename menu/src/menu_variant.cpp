@@ -1,6 +1,6 @@
 #include "menu_variant.h"
 
-#include "runtime.h"
+#include "gui/runtime.h"
 
 namespace menu {
 

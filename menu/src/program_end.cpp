@@ -1,7 +1,7 @@
 // The Help menu's two items and the end of the program with a study tip.
 #include "main_menu_parts.h"
 #include "menu_texts.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 namespace menu {
 namespace {

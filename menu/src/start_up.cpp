@@ -2,7 +2,7 @@
 // warning.
 #include "main_menu_parts.h"
 #include "menu_objects.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 namespace menu {
 

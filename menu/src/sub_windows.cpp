@@ -2,7 +2,7 @@
 #include "sub_windows.h"
 
 #include "menu_objects.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 namespace menu {
 

@@ -5,7 +5,7 @@
 
 #include "menu_steps.h"
 #include "menu_texts.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 using namespace menu_test;
 

@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 
 #include "menu_steps.h"
-#include "testing.h"
+#include "gui/testing.h"
 
 using namespace menu_test;
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "menu_steps.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 using namespace menu_test;
 

@@ -7,7 +7,7 @@
 
 #include "menu_entries.h"
 #include "menu_steps.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 
 using namespace menu_test;
 

@@ -11,9 +11,9 @@
 #include <QTextStream>
 
 #include "main_menu.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 #include "sub_windows.h"
-#include "testing.h"
+#include "gui/testing.h"
 
 namespace menu_test {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "menu_variant.h"
-#include "user_script.h"
+#include "gui/user_script.h"
 
 namespace menu_test {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "gramcheck_categories.h"
+#include "gramcheck/categories.h"
 #include "menu_steps.h"
-#include "runtime.h"
+#include "gui/runtime.h"
 #include "sub_windows.h"
 
 using namespace menu_test;

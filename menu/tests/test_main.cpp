@@ -2,8 +2,8 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
-#include "runtime.h"
-#include "testing.h"
+#include "gui/runtime.h"
+#include "gui/testing.h"
 
 int main(int argc, char **argv) {
     // The tests run on the offscreen platform. Its plain form has one

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "menu_steps.h"
-#include "program_process.h"
-#include "runtime.h"
-#include "x11_desktop.h"
+#include "x11test/program_process.h"
+#include "gui/runtime.h"
+#include "x11test/x11_desktop.h"
 
 using namespace menu_test;
 using x11test::Desktop;

@@ -1,7 +1,7 @@
 // The fake engine set up for the analyzer's dialog tests.
 #pragma once
 
-#include "fake_engine.h"
+#include "gramcheck/fake_engine.h"
 
 // The fake engine as a grading finds it: three problem records, then the
 // end of the pass, and 200 syllables.

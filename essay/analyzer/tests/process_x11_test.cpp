@@ -6,7 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "desktop_test.h"
+#include "x11test/desktop_test.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "gramcheck_categories.h"
+#include "gramcheck/categories.h"
 #include "resource.h"
 
 const char *const kGrammarOptionsSection = "Grammar Options";

@@ -1,6 +1,6 @@
 #include "problem_categories.h"
 
-#include "gramcheck_categories.h"
+#include "gramcheck/categories.h"
 
 const char *ProblemCategoryName(unsigned category) {
     const gramcheck::CategoryRow *row = gramcheck::categoryRow(category);

@@ -1,7 +1,7 @@
 // The check dialog with the fake engine, which delivers exact records.
 #include <QLabel>
 
-#include "fake_engine.h"
+#include "gramcheck/fake_engine.h"
 #include "helper_fixture.h"
 
 using gramcheck::fake::Record;

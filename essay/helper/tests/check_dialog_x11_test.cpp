@@ -3,9 +3,9 @@
 // suspension when the user then clicks into the editor.
 #include <QScreen>
 
-#include "fake_engine.h"
+#include "gramcheck/fake_engine.h"
 #include "helper_fixture.h"
-#include "x11_desktop.h"
+#include "x11test/x11_desktop.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QScreen>
 
-#include "fake_engine.h"
+#include "gramcheck/fake_engine.h"
 #include "helper_fixture.h"
 
 using gramcheck::fake::state;

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
-#include "fake_engine.h"
+#include "gramcheck/fake_engine.h"
 #include "helper_fixture.h"
 #include "platform/program_start.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "fake_engine.h"
-#include "gramcheck_categories.h"
+#include "gramcheck/fake_engine.h"
+#include "gramcheck/categories.h"
 #include "grammar_options.h"
 #include "helper_fixture.h"
 

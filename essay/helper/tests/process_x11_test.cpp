@@ -4,7 +4,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "desktop_test.h"
+#include "x11test/desktop_test.h"
 
 namespace {
 

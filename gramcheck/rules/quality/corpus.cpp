@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "gramcheck_categories.h"
+#include "gramcheck/categories.h"
 
 namespace quality {
 namespace {

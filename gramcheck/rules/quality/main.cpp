@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "corpus.h"
-#include "gramcheck_categories.h"
+#include "gramcheck/categories.h"
 #include "measure.h"
 
 namespace {

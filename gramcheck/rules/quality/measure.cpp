@@ -1,6 +1,6 @@
 #include "measure.h"
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 namespace quality {
 

@@ -5,7 +5,7 @@
 // libgramcheck.so, then the current folder), so both load the same files.
 #pragma once
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 // The one open value both essay programs pass.
 constexpr uint32_t GRAMMAR_OPEN_VALUE = GRAMCHECK_OPEN_VALUE;

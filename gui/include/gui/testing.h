@@ -16,7 +16,7 @@
 // a message box. They must not call end_program themselves.
 #pragma once
 
-#include "runtime.h"
+#include "gui/runtime.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -48,7 +48,7 @@ typedef uint32_t ProblemHandle;
 
 /* The problem categories (bits 24-31 of a ProblemCode). 0 and 23 are
  * never reported. Their names, option keys and topic lessons are in
- * gramcheck_categories.h. */
+ * gramcheck/categories.h. */
 enum GramCheckCategory {
     GRAMMAR_CATEGORY_ARCHAIC = 1,
     GRAMMAR_CATEGORY_AWKWARD = 2,

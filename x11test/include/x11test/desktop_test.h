@@ -5,9 +5,9 @@
 // a user to work it.
 #pragma once
 
-#include "program_process.h"
-#include "program_user.h"
-#include "x11_desktop.h"
+#include "x11test/program_process.h"
+#include "x11test/program_user.h"
+#include "x11test/x11_desktop.h"
 
 #include <gtest/gtest.h>
 

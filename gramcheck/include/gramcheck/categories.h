@@ -5,7 +5,7 @@
 // the categories that are in use.
 #pragma once
 
-#include "gramcheck.h"
+#include "gramcheck/gramcheck.h"
 
 namespace gramcheck {
 

@@ -13,8 +13,8 @@
 //     ASSERT_TRUE(user.ends_with(0));
 #pragma once
 
-#include "program_process.h"
-#include "x11_desktop.h"
+#include "x11test/program_process.h"
+#include "x11test/x11_desktop.h"
 
 #include <QString>
 #include <gtest/gtest.h>
