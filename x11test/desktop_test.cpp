@@ -5,8 +5,7 @@
 namespace x11test {
 
 void DesktopTest::SetUp() {
-    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
-        GTEST_SKIP() << "runs under tools/with-x11.sh";
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") GTEST_SKIP() << "runs under tools/with-x11.sh";
     ASSERT_TRUE(desktop_.ok()) << "no window manager on the display";
 }
 

@@ -26,11 +26,9 @@ ProgramProcess::ProgramProcess(const QString &program, const QString &workingDir
         vars[bytes.substr(0, bytes.find('='))] = bytes;
     }
     std::vector<std::string> envStrings;
-    for (auto &[name, entry] : vars)
-        envStrings.push_back(entry);
+    for (auto &[name, entry] : vars) envStrings.push_back(entry);
     std::vector<char *> envp;
-    for (auto &s : envStrings)
-        envp.push_back(s.data());
+    for (auto &s : envStrings) envp.push_back(s.data());
     envp.push_back(nullptr);
 
     std::string path = program.toStdString();
@@ -42,8 +40,7 @@ ProgramProcess::ProgramProcess(const QString &program, const QString &workingDir
     const std::string dir = workingDirectory.toStdString();
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     pid_t pid = -1;
-    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data()) == 0)
-        pid_ = pid;
+    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data()) == 0) pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -55,8 +52,7 @@ ProgramProcess::~ProgramProcess() {
 }
 
 bool ProgramProcess::wait_for_end(int timeoutMs) {
-    if (pid_ <= 0)
-        return false;
+    if (pid_ <= 0) return false;
     bool lost = false;  // not our child any more: nothing to wait for
     Desktop::wait_until(
         [&] {
@@ -72,16 +68,13 @@ bool ProgramProcess::wait_for_end(int timeoutMs) {
 }
 
 std::optional<int> ProgramProcess::exit_code() const {
-    if (!ended_ || !WIFEXITED(status_))
-        return std::nullopt;
+    if (!ended_ || !WIFEXITED(status_)) return std::nullopt;
     return WEXITSTATUS(status_);
 }
 
 QString ProgramProcess::how_it_ended() const {
-    if (pid_ <= 0)
-        return QStringLiteral("did not start");
-    if (!ended_)
-        return QStringLiteral("still running");
+    if (pid_ <= 0) return QStringLiteral("did not start");
+    if (!ended_) return QStringLiteral("still running");
     if (WIFSIGNALED(status_))
         return QStringLiteral("killed by signal %1 (%2)")
             .arg(WTERMSIG(status_))

@@ -12,8 +12,7 @@ void pause_after_action(int ms = 300) { QThread::msleep(ms); }
 
 }  // namespace
 
-ProgramUser::ProgramUser(Desktop &desktop, ProgramProcess &program)
-    : desktop_(desktop), program_(program) {}
+ProgramUser::ProgramUser(Desktop &desktop, ProgramProcess &program) : desktop_(desktop), program_(program) {}
 
 Window ProgramUser::wait_for(const QString &title, int timeoutMs) {
     Window found = 0;
@@ -29,8 +28,7 @@ Window ProgramUser::wait_for(const QString &title, int timeoutMs) {
 
 ::testing::AssertionResult ProgramUser::focus(const QString &title) {
     const Window w = wait_for(title);
-    if (!w)
-        return no_window(title);
+    if (!w) return no_window(title);
     desktop_.request_activate(w);
     if (!Desktop::wait_until([&] { return desktop_.active_window() == w; }, 10000))
         return ::testing::AssertionFailure() << "\"" << title.toStdString() << "\" did not become active";
@@ -54,21 +52,19 @@ Window ProgramUser::wait_for(const QString &title, int timeoutMs) {
 
 ::testing::AssertionResult ProgramUser::middle_click_in(const QString &title) {
     const Window w = wait_for(title);
-    if (!w)
-        return no_window(title);
+    if (!w) return no_window(title);
     if (!desktop_.click_window(w, 2))
-        return ::testing::AssertionFailure() << "\"" << title.toStdString() << "\" never settled in its place";
+        return ::testing::AssertionFailure()
+               << "\"" << title.toStdString() << "\" never settled in its place";
     pause_after_action();
     return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult ProgramUser::close(const QString &title) {
-    if (!wait_for(title))
-        return no_window(title);
+    if (!wait_for(title)) return no_window(title);
     for (int press = 0; press < 5; ++press) {
         const Window w = desktop_.find_window(program_.pid(), title);
-        if (!w)
-            break;
+        if (!w) break;
         desktop_.request_close(w);
         Desktop::wait_until([&] { return desktop_.find_window(program_.pid(), title) == 0; }, 1000);
     }
@@ -82,11 +78,10 @@ Window ProgramUser::wait_for(const QString &title, int timeoutMs) {
 }
 
 ::testing::AssertionResult ProgramUser::ends_with(int code) {
-    if (!program_.wait_for_end(15000))
-        return ::testing::AssertionFailure() << "the program is still running";
+    if (!program_.wait_for_end(15000)) return ::testing::AssertionFailure() << "the program is still running";
     if (program_.exit_code() != code)
-        return ::testing::AssertionFailure() << "the program " << program_.how_it_ended().toStdString()
-                                             << ", expected exit code " << code;
+        return ::testing::AssertionFailure()
+               << "the program " << program_.how_it_ended().toStdString() << ", expected exit code " << code;
     return ::testing::AssertionSuccess();
 }
 

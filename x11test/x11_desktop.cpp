@@ -16,51 +16,39 @@ namespace x11test {
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <typename T>
-Reply<T> reply(T *r) {
-    return Reply<T>(r, &std::free);
-}
+template <typename T> Reply<T> reply(T *r) { return Reply<T>(r, &std::free); }
 
 }  // namespace
 
 Desktop::Desktop() {
     int screenNumber = 0;
     connection_ = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection_))
-        return;
+    if (xcb_connection_has_error(connection_)) return;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem)
-        return;
+    for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
+    if (!it.rem) return;
     root_ = it.data->root;
     const auto ext = xcb_get_extension_data(connection_, &xcb_test_id);
-    const bool haveWm =
-        !property_words(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
+    const bool haveWm = !property_words(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
     ok_ = ext && ext->present && haveWm;
 }
 
 Desktop::~Desktop() {
-    if (connection_)
-        xcb_disconnect(connection_);
+    if (connection_) xcb_disconnect(connection_);
 }
 
 std::uint32_t Desktop::atom(const char *name) {
     auto r = reply(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
-        nullptr));
+        connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name), nullptr));
     return r ? r->atom : 0;
 }
 
-std::vector<std::uint32_t> Desktop::property_words(Window w, std::uint32_t property,
-                                                   std::uint32_t type) {
+std::vector<std::uint32_t> Desktop::property_words(Window w, std::uint32_t property, std::uint32_t type) {
     auto r = reply(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, w, property, type, 0, 4096), nullptr));
-    if (!r || r->format != 32)
-        return {};
+    if (!r || r->format != 32) return {};
     const auto *words = static_cast<const std::uint32_t *>(xcb_get_property_value(r.get()));
     return std::vector<std::uint32_t>(words, words + xcb_get_property_value_length(r.get()) / 4);
 }
@@ -91,8 +79,7 @@ Window Desktop::transient_for(Window w) {
 
 QString Desktop::title(Window w) {
     auto r = reply(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, w, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 4096),
+        connection_, xcb_get_property(connection_, 0, w, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 4096),
         nullptr));
     if (r && xcb_get_property_value_length(r.get()) > 0)
         return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r.get())),
@@ -100,8 +87,7 @@ QString Desktop::title(Window w) {
     r = reply(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 4096),
         nullptr));
-    if (!r)
-        return {};
+    if (!r) return {};
     return QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(r.get())),
                                xcb_get_property_value_length(r.get()));
 }
@@ -112,8 +98,8 @@ int Desktop::pid(Window w) {
 }
 
 bool Desktop::viewable(Window w) {
-    auto r = reply(xcb_get_window_attributes_reply(
-        connection_, xcb_get_window_attributes(connection_, w), nullptr));
+    auto r = reply(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, w), nullptr));
     return r && r->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
@@ -121,23 +107,20 @@ QRect Desktop::geometry(Window w) {
     auto g = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, w), nullptr));
     auto t = reply(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, w, root_, 0, 0), nullptr));
-    if (!g || !t)
-        return {};
+    if (!g || !t) return {};
     return QRect(t->dst_x, t->dst_y, g->width, g->height);
 }
 
 std::vector<Window> Desktop::windows_of(int processId) {
     std::vector<Window> found;
     for (Window w : stacking_order())
-        if (pid(w) == processId && viewable(w))
-            found.push_back(w);
+        if (pid(w) == processId && viewable(w)) found.push_back(w);
     return found;
 }
 
 Window Desktop::find_window(int processId, const QString &wanted) {
     for (Window w : stacking_order())
-        if ((processId == 0 || pid(w) == processId) && title(w) == wanted && viewable(w))
-            return w;
+        if ((processId == 0 || pid(w) == processId) && title(w) == wanted && viewable(w)) return w;
     return 0;
 }
 
@@ -151,8 +134,8 @@ void Desktop::fake(std::uint8_t type, std::uint8_t detail) {
 }
 
 void Desktop::click(QPoint at, int button) {
-    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
-                        std::int16_t(at.x()), std::int16_t(at.y()), 0);
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, std::int16_t(at.x()),
+                        std::int16_t(at.y()), 0);
     fake(XCB_BUTTON_PRESS, std::uint8_t(button));
     fake(XCB_BUTTON_RELEASE, std::uint8_t(button));
     sync();
@@ -167,8 +150,7 @@ bool Desktop::click_window(Window w, int button) {
         last = now;
         return sameFor >= 10;  // about 200 ms
     });
-    if (settled)
-        click(last.center(), button);
+    if (settled) click(last.center(), button);
     return settled;
 }
 
@@ -178,8 +160,7 @@ Desktop::Key Desktop::key_for(std::uint32_t keysym) {
     auto r = reply(xcb_get_keyboard_mapping_reply(
         connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, std::uint8_t(count)),
         nullptr));
-    if (!r)
-        return {};
+    if (!r) return {};
     const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r.get());
     const int perCode = r->keysyms_per_keycode;
     // The plain column first: "a" is given without Shift, "A" with it.
@@ -199,14 +180,12 @@ std::uint32_t keysym_named(const QString &name) {
     static const struct {
         const char *name;
         std::uint32_t keysym;
-    } kNamed[] = {{"alt", 0xffe9},    {"ctrl", 0xffe3}, {"shift", kShift},
+    } kNamed[] = {{"alt", 0xffe9},    {"ctrl", 0xffe3},    {"shift", kShift},
                   {"Escape", 0xff1b}, {"Return", kReturn}, {"Tab", 0xff09}};
     for (const auto &named : kNamed)
-        if (name == QLatin1String(named.name))
-            return named.keysym;
+        if (name == QLatin1String(named.name)) return named.keysym;
     // A printable ASCII character is its own keysym.
-    if (name.size() == 1 && name[0].unicode() >= 0x20 && name[0].unicode() < 0x7f)
-        return name[0].unicode();
+    if (name.size() == 1 && name[0].unicode() >= 0x20 && name[0].unicode() < 0x7f) return name[0].unicode();
     return 0;
 }
 
@@ -214,8 +193,7 @@ std::uint32_t keysym_named(const QString &name) {
 
 void Desktop::press_key(std::uint32_t keysym) {
     const Key key = key_for(keysym);
-    if (!key.code)
-        return;
+    if (!key.code) return;
     fake(XCB_KEY_PRESS, key.code);
     fake(XCB_KEY_RELEASE, key.code);
     sync();
@@ -225,14 +203,11 @@ bool Desktop::press_keys(const QString &chord) {
     std::vector<std::uint8_t> codes;
     for (const QString &name : chord.split(QLatin1Char('+'))) {
         const Key key = key_for(keysym_named(name));
-        if (!key.code)
-            return false;
+        if (!key.code) return false;
         codes.push_back(key.code);
     }
-    for (std::uint8_t code : codes)
-        fake(XCB_KEY_PRESS, code);
-    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
-        fake(XCB_KEY_RELEASE, *code);
+    for (std::uint8_t code : codes) fake(XCB_KEY_PRESS, code);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) fake(XCB_KEY_RELEASE, *code);
     sync();
     return true;
 }
@@ -241,14 +216,11 @@ bool Desktop::type_text(const QString &text, int pauseMs) {
     const std::uint8_t shift = key_for(kShift).code;
     for (const QChar c : text) {
         const Key key = key_for(keysym_named(QString(c)));
-        if (!key.code || (key.shifted && !shift))
-            return false;
-        if (key.shifted)
-            fake(XCB_KEY_PRESS, shift);
+        if (!key.code || (key.shifted && !shift)) return false;
+        if (key.shifted) fake(XCB_KEY_PRESS, shift);
         fake(XCB_KEY_PRESS, key.code);
         fake(XCB_KEY_RELEASE, key.code);
-        if (key.shifted)
-            fake(XCB_KEY_RELEASE, shift);
+        if (key.shifted) fake(XCB_KEY_RELEASE, shift);
         sync();
         QThread::msleep(pauseMs);
     }
@@ -257,8 +229,7 @@ bool Desktop::type_text(const QString &text, int pauseMs) {
 
 bool Desktop::press_key_in(Window w, std::uint32_t keysym) {
     request_activate(w);
-    if (!wait_until([&] { return active_window() == w; }, 10000))
-        return false;
+    if (!wait_until([&] { return active_window() == w; }, 10000)) return false;
     press_key(keysym);
     return true;
 }
@@ -290,20 +261,15 @@ void Desktop::request_activate(Window w) {
 
 QImage Desktop::grab_screen() {
     auto g = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
-    if (!g)
-        return {};
+    if (!g) return {};
     auto r = reply(xcb_get_image_reply(
         connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0, g->width, g->height,
-                      ~0u),
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0, g->width, g->height, ~0u),
         nullptr));
-    if (!r || r->depth != 24)
-        return {};
+    if (!r || r->depth != 24) return {};
     const int bytes = xcb_get_image_data_length(r.get());
-    if (bytes < g->width * g->height * 4)
-        return {};
-    QImage image(xcb_get_image_data(r.get()), g->width, g->height, g->width * 4,
-                 QImage::Format_RGB32);
+    if (bytes < g->width * g->height * 4) return {};
+    QImage image(xcb_get_image_data(r.get()), g->width, g->height, g->width * 4, QImage::Format_RGB32);
     return image.copy();  // the reply's bytes go with the reply
 }
 
@@ -316,10 +282,8 @@ bool Desktop::wait_until(const std::function<bool()> &done, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (clock.elapsed() > timeoutMs) return false;
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
     return true;

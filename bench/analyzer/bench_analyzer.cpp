@@ -35,14 +35,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Show)
             if (auto *box = qobject_cast<QMessageBox *>(watched))
-                QMetaObject::invokeMethod(box, [box]() { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    box, [box]() { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
         return false;
     }
 };
 
 // A response of n words from a vocabulary of 3,000 words and the keywords.
 QString response(int n) {
-    static const char *keywords[] = {"age", "ages", "egocentric", "social", "feelings", "children", "behavior"};
+    static const char *keywords[] = {"age",      "ages",     "egocentric", "social",
+                                     "feelings", "children", "behavior"};
     QStringList words;
     words.reserve(n);
     unsigned seed = 7;
@@ -105,7 +107,8 @@ int startupChild(int argc, char **argv) {
             if (event->type() == QEvent::Show && w && w->isWindow() && w->windowTitle() == kTitle) {
                 std::printf("shown\n");
                 std::fflush(stdout);
-                QMetaObject::invokeMethod(w, [w]() { w->close(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    w, [w]() { w->close(); }, Qt::QueuedConnection);
             }
             return false;
         }
@@ -140,7 +143,8 @@ double pasteLongWordOnce() {
 
 int main(int argc, char **argv) {
     if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return startupChild(argc, argv);
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     CEssayAnalyzerApp theApp;
     BoxAnswerer answerer;
@@ -178,7 +182,8 @@ int main(int argc, char **argv) {
         child.waitForFinished(5000);
     }
     if (startup.empty()) std::printf("start-up: the child did not show its dialog\n");
-    else std::printf("median %.1f ms over %zu runs (platform %s)\n", median(startup), startup.size(),
-                     qgetenv("QT_QPA_PLATFORM").constData());
+    else
+        std::printf("median %.1f ms over %zu runs (platform %s)\n", median(startup), startup.size(),
+                    qgetenv("QT_QPA_PLATFORM").constData());
     return 0;
 }

@@ -19,7 +19,8 @@ namespace {
 
 using namespace gramcheck;
 
-constexpr std::uint32_t kPartsOfSpeech = NOUN | VERB | ADJ | ADV | PRON | DET | PREP | CONJ | INTERJ | NUM | MODAL | AUX;
+constexpr std::uint32_t kPartsOfSpeech =
+    NOUN | VERB | ADJ | ADV | PRON | DET | PREP | CONJ | INTERJ | NUM | MODAL | AUX;
 
 struct GoldWord {
     std::string word;
@@ -28,22 +29,19 @@ struct GoldWord {
 
 struct Tally {
     int decided = 0, open = 0, wrong = 0;
-    void add(std::uint32_t tags, std::uint32_t gold)
-    {
+    void add(std::uint32_t tags, std::uint32_t gold) {
         const std::uint32_t pos = tags & kPartsOfSpeech;
         if (!(pos & gold)) ++wrong;
         else if (pos == gold) ++decided;
         else ++open;
     }
-    void print(const char *what, int words) const
-    {
+    void print(const char *what, int words) const {
         std::printf("%-28s decided right %5.1f%%  open (right one kept) %5.1f%%  wrong %5.1f%%\n", what,
                     100.0 * decided / words, 100.0 * open / words, 100.0 * wrong / words);
     }
 };
 
-std::string classNames(std::uint32_t tags, int bits = 12)
-{
+std::string classNames(std::uint32_t tags, int bits = 12) {
     std::string s;
     for (int b = 0; b < bits; ++b)
         if (tags & (1u << b)) s += std::string(s.empty() ? "" : "|") + kTagNames[b];
@@ -52,8 +50,7 @@ std::string classNames(std::uint32_t tags, int bits = 12)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     std::vector<std::string> args;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
@@ -95,12 +92,14 @@ int main(int argc, char **argv)
             GoldWord g;
             std::size_t slash = item.rfind('/');
             if (slash == 0 || slash + 1 == item.size()) slash = std::string::npos;  // "/" or "./": a mark
-            g.word = slash == std::string::npos ? item.substr(0, item.size() > 1 ? item.size() - 1 : 1) : item.substr(0, slash);
+            g.word = slash == std::string::npos ? item.substr(0, item.size() > 1 ? item.size() - 1 : 1)
+                                                : item.substr(0, slash);
             if (slash == std::string::npos && item.size() > 1 && item.back() != '/') g.word = item;
             if (slash != std::string::npos) {
                 g.tag = tagFromName(item.substr(slash + 1));
                 if (!(g.tag & kPartsOfSpeech)) {
-                    std::fprintf(stderr, "%s:%d: not a part of speech: %s\n", samplePath.c_str(), lineNo, item.c_str());
+                    std::fprintf(stderr, "%s:%d: not a part of speech: %s\n", samplePath.c_str(), lineNo,
+                                 item.c_str());
                     return 2;
                 }
             }
@@ -124,9 +123,9 @@ int main(int argc, char **argv)
                 before.add(lex, gold[g].tag);
                 after.add(narrowed, gold[g].tag);
                 if (verbose && (narrowed & kPartsOfSpeech) != gold[g].tag)
-                    std::printf("%d: %-14s gold %-6s lexicon %-24s narrowed %s\n", lineNo, gold[g].word.c_str(),
-                                classNames(gold[g].tag).c_str(), classNames(lex, 32).c_str(),
-                                classNames(narrowed, 32).c_str());
+                    std::printf("%d: %-14s gold %-6s lexicon %-24s narrowed %s\n", lineNo,
+                                gold[g].word.c_str(), classNames(gold[g].tag).c_str(),
+                                classNames(lex, 32).c_str(), classNames(narrowed, 32).c_str());
             }
         }
     }

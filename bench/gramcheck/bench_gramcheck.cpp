@@ -28,8 +28,7 @@ struct Clock {
 
 double msSince(double t0) { return Clock::now() - t0; }
 
-double median(std::vector<double> v)
-{
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
@@ -37,8 +36,7 @@ double median(std::vector<double> v)
 using bench::repeatTo;
 using bench::statusKb;
 
-std::string essayText()
-{
+std::string essayText() {
     std::string all;
     for (const char *sub : {"/clean", "/positive"}) {
         std::string dir = std::string(GRAMCHECK_CORPUS_DIR) + sub;
@@ -61,10 +59,9 @@ std::string essayText()
     return all;
 }
 
-SessionHandle openWithPatterns(const std::string &suite)
-{
-    SessionHandle h = GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(),
-                                            GRAMCHECK_OPEN_VALUE);
+SessionHandle openWithPatterns(const std::string &suite) {
+    SessionHandle h =
+        GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(), GRAMCHECK_OPEN_VALUE);
     GramCheck_LoadPatternFile(h, (suite + "/grammar.g1").c_str());
     GramCheck_LoadPatternFile(h, (suite + "/grammar2.txt").c_str());
     // The rules are put together on first use: an empty text counts it.
@@ -77,8 +74,7 @@ struct Pass {
     int problems = 0;
 };
 
-Pass fullPass(SessionHandle h, const std::string &text)
-{
+Pass fullPass(SessionHandle h, const std::string &text) {
     auto t0 = Clock::now();
     GramCheck_SetText(h, text.c_str());
     ProblemHandle p;
@@ -94,16 +90,15 @@ Pass fullPass(SessionHandle h, const std::string &text)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     std::printf("(times are thread CPU time)\n");
     std::string suite = argc > 1 ? argv[1] : GRAMCHECK_SUITE_DIR;
     long rss0 = statusKb("VmRSS:");
 
     const long faults0 = bench::threadPageFaults();
     auto t0 = Clock::now();
-    SessionHandle first = GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(),
-                                                GRAMCHECK_OPEN_VALUE);
+    SessionHandle first =
+        GramCheck_OpenSession((suite + "/pos.p1").c_str(), (suite + "/pos.m1").c_str(), GRAMCHECK_OPEN_VALUE);
     double lexiconMs = msSince(t0);
     auto t1 = Clock::now();
     GramCheck_LoadPatternFile(first, (suite + "/grammar.g1").c_str());
@@ -124,9 +119,10 @@ int main(int argc, char **argv)
         opens.push_back(msSince(t));
         GramCheck_CloseSession(h);
     }
-    std::printf("session open with grammar.g1 and grammar2.txt: first %.2f ms (lexicon %.2f ms, pattern files "
-                "%.2f ms; %ld page faults), then median %.2f ms (target < 20 ms)\n",
-                coldMs, lexiconMs, patternsMs, coldFaults, median(opens));
+    std::printf(
+        "session open with grammar.g1 and grammar2.txt: first %.2f ms (lexicon %.2f ms, pattern files "
+        "%.2f ms; %ld page faults), then median %.2f ms (target < 20 ms)\n",
+        coldMs, lexiconMs, patternsMs, coldFaults, median(opens));
 
     std::string essay = essayText();
     std::string text64 = repeatTo(essay, 64 * 1024);

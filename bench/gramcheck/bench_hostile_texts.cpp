@@ -25,8 +25,7 @@ using bench::statusKb;
 using bench::threadMs;
 
 // Essay prose of exactly size bytes.
-std::string prose(std::size_t size, bool fullStops)
-{
+std::string prose(std::size_t size, bool fullStops) {
     std::string all = bench::essayProse(size, fullStops);
     all.resize(size);
     return all;
@@ -44,8 +43,7 @@ struct Figures {
 };
 
 // One pass in a child process: its CPU time and the peak memory it added.
-bool measure(const std::string &suite, const std::string &text, Figures *out)
-{
+bool measure(const std::string &suite, const std::string &text, Figures *out) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     pid_t pid = fork();
@@ -93,8 +91,7 @@ bool measure(const std::string &suite, const std::string &text, Figures *out)
 // The memory an undo stack holds after `changes` whole-text substitutions
 // of a text of `size` bytes, in a child process: MB of peak resident size
 // added.
-double undoStackMb(const std::string &suite, std::size_t size, int changes)
-{
+double undoStackMb(const std::string &suite, std::size_t size, int changes) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     pid_t pid = fork();
@@ -124,8 +121,7 @@ double undoStackMb(const std::string &suite, std::size_t size, int changes)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const std::size_t size = (argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1024) * 1024;
     const std::string suite = argc > 2 ? argv[2] : GRAMCHECK_SUITE_DIR;
     const std::vector<Case> cases = {

@@ -15,8 +15,7 @@ namespace bench {
 
 // Thread CPU time in ms: the figures stay meaningful on a busy machine (a
 // build running beside the benchmark); on an idle one it equals wall time.
-inline double threadMs()
-{
+inline double threadMs() {
     timespec ts;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
@@ -24,16 +23,14 @@ inline double threadMs()
 
 // Page faults this thread has taken: fresh memory touched page by page
 // costs much more than the instructions on a loaded machine.
-inline long threadPageFaults()
-{
+inline long threadPageFaults() {
     rusage r{};
     getrusage(RUSAGE_THREAD, &r);
     return r.ru_minflt + r.ru_majflt;
 }
 
 // A field of /proc/self/status in KB ("VmRSS:", "VmHWM:"), -1 when absent.
-inline long statusKb(const char *field)
-{
+inline long statusKb(const char *field) {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line))
@@ -42,8 +39,7 @@ inline long statusKb(const char *field)
 }
 
 // base repeated and cut to exactly size bytes.
-inline std::string repeatTo(const std::string &base, std::size_t size)
-{
+inline std::string repeatTo(const std::string &base, std::size_t size) {
     std::string out;
     out.reserve(size + base.size());
     while (out.size() < size) out += base;
@@ -54,9 +50,9 @@ inline std::string repeatTo(const std::string &base, std::size_t size)
 // Whole sentences of essay prose from a small grammar of phrases, at least
 // minSize bytes, always the same for the same size. Without full stops the
 // sentences run together into one, joined by commas.
-inline std::string essayProse(std::size_t minSize, bool fullStops = true)
-{
-    const char *subjects[] = {"The teacher", "Young children", "Every student", "The school board", "Parents"};
+inline std::string essayProse(std::size_t minSize, bool fullStops = true) {
+    const char *subjects[] = {"The teacher", "Young children", "Every student", "The school board",
+                              "Parents"};
     const char *verbs[] = {"explained", "considered", "wanted to improve", "read about", "discussed"};
     const char *objects[] = {"the new reading program", "their social feelings", "the egocentric stage",
                              "behavior in the classroom", "the results of the test"};

@@ -81,8 +81,7 @@ bool measure_once(const std::string &program, const std::vector<std::string> &ar
     return out.mainMs >= 0;
 }
 
-template <typename T>
-T median(std::vector<T> values) {
+template <typename T> T median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? T() : values[values.size() / 2];
 }
@@ -179,9 +178,9 @@ int main(int argc, char **argv) {
     std::printf("\nAgainst the bare window linked with the GUI runtime\n");
     for (const char *name : {"mainmenu", "mainmenu2"}) {
         const Start &m = medians[name];
-        std::printf("%-16s time %.2fx (%+.1f ms)   memory %.2fx (%+ld kB)\n", name,
-                    m.mainMs / runtime.mainMs, m.mainMs - runtime.mainMs,
-                    double(m.peakKb) / double(runtime.peakKb), m.peakKb - runtime.peakKb);
+        std::printf("%-16s time %.2fx (%+.1f ms)   memory %.2fx (%+ld kB)\n", name, m.mainMs / runtime.mainMs,
+                    m.mainMs - runtime.mainMs, double(m.peakKb) / double(runtime.peakKb),
+                    m.peakKb - runtime.peakKb);
     }
     return 0;
 }

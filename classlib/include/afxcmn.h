@@ -11,8 +11,7 @@
 // Stream formats.
 constexpr UINT SF_TEXT = 0x0001;
 
-using EDITSTREAMCALLBACK = DWORD (*)(std::uintptr_t cookie, BYTE *buffer, LONG count,
-                                     LONG *written);
+using EDITSTREAMCALLBACK = DWORD (*)(std::uintptr_t cookie, BYTE *buffer, LONG count, LONG *written);
 struct EDITSTREAM {
     std::uintptr_t dwCookie = 0;
     DWORD dwError = 0;

@@ -14,13 +14,13 @@ using LPCREATESTRUCT = CREATESTRUCT *;
 // Handler signatures.
 enum AfxSig : int {
     AfxSig_end = 0,
-    AfxSig_v,      // void ()                         commands, notifications, WM_PAINT
-    AfxSig_vwl,    // void (UINT nID, LPARAM)          WM_SYSCOMMAND
-    AfxSig_vwWb,   // void (UINT, CWnd*, BOOL)         WM_ACTIVATE
-    AfxSig_vwii,   // void (UINT, int, int)            WM_SIZE
-    AfxSig_vW,     // void (CWnd*)                     WM_SETFOCUS
-    AfxSig_is,     // int (LPCREATESTRUCT)             WM_CREATE
-    AfxSig_hv,     // const void* ()                   WM_QUERYDRAGICON
+    AfxSig_v,     // void ()                         commands, notifications, WM_PAINT
+    AfxSig_vwl,   // void (UINT nID, LPARAM)          WM_SYSCOMMAND
+    AfxSig_vwWb,  // void (UINT, CWnd*, BOOL)         WM_ACTIVATE
+    AfxSig_vwii,  // void (UINT, int, int)            WM_SIZE
+    AfxSig_vW,    // void (CWnd*)                     WM_SETFOCUS
+    AfxSig_is,    // int (LPCREATESTRUCT)             WM_CREATE
+    AfxSig_hv,    // const void* ()                   WM_QUERYDRAGICON
 };
 
 using AFX_PMSG = void (CCmdTarget::*)();
@@ -30,16 +30,14 @@ using AFX_PMSG = void (CCmdTarget::*)();
 // trip through reinterpret_cast is exact.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wcast-function-type"
-template <typename Pmf>
-AFX_PMSG afx_to_pmsg(Pmf pfn) { return reinterpret_cast<AFX_PMSG>(pfn); }
-template <typename Pmf>
-Pmf afx_from_pmsg(AFX_PMSG pfn) { return reinterpret_cast<Pmf>(pfn); }
+template <typename Pmf> AFX_PMSG afx_to_pmsg(Pmf pfn) { return reinterpret_cast<AFX_PMSG>(pfn); }
+template <typename Pmf> Pmf afx_from_pmsg(AFX_PMSG pfn) { return reinterpret_cast<Pmf>(pfn); }
 #pragma GCC diagnostic pop
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;
-    UINT nCode;   // notification code for WM_COMMAND
-    UINT nID;     // control or command id, 0 for window messages
+    UINT nCode;  // notification code for WM_COMMAND
+    UINT nID;    // control or command id, 0 for window messages
     UINT nLastID;
     AfxSig nSig;
     AFX_PMSG pfn;
@@ -52,26 +50,26 @@ struct AFX_MSGMAP {
 
 #define afx_msg
 
-#define DECLARE_MESSAGE_MAP()                          \
-protected:                                             \
-    static const AFX_MSGMAP *GetThisMessageMap();      \
-    const AFX_MSGMAP *GetMessageMap() const override;  \
-                                                       \
+#define DECLARE_MESSAGE_MAP() \
+protected: \
+    static const AFX_MSGMAP *GetThisMessageMap(); \
+    const AFX_MSGMAP *GetMessageMap() const override; \
+\
 private:
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
-    const AFX_MSGMAP *theClass::GetMessageMap() const { return GetThisMessageMap(); }   \
-    const AFX_MSGMAP *theClass::GetThisMessageMap() {                                   \
-        using ThisClass [[maybe_unused]] = theClass;                                    \
-        using TheBaseClass = baseClass;                                                 \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
+    const AFX_MSGMAP *theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const AFX_MSGMAP *theClass::GetThisMessageMap() { \
+        using ThisClass [[maybe_unused]] = theClass; \
+        using TheBaseClass = baseClass; \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                               \
-    { 0, 0, 0, 0, AfxSig_end, nullptr }                                                 \
-    };                                                                                  \
-    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap,             \
-                                          &_messageEntries[0]};                         \
-    return &messageMap;                                                                 \
+#define END_MESSAGE_MAP() \
+    { 0, 0, 0, 0, AfxSig_end, nullptr } \
+    } \
+    ; \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
+    return &messageMap; \
     }
 
 #define AFX_CMD_PMSG(fn) static_cast<AFX_PMSG>(static_cast<void (ThisClass::*)()>(&ThisClass::fn))
@@ -83,31 +81,35 @@ private:
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
 
-#define ON_WM_SYSCOMMAND()                                                                   \
-    {WM_SYSCOMMAND, 0, 0, 0, AfxSig_vwl,                                                     \
-     afx_to_pmsg(                                                             \
-         static_cast<void (CWnd::*)(UINT, LPARAM)>(&ThisClass::OnSysCommand))},
-#define ON_WM_PAINT()                                                                        \
-    {WM_PAINT, 0, 0, 0, AfxSig_v,                                                            \
-     afx_to_pmsg(static_cast<void (CWnd::*)()>(&ThisClass::OnPaint))},
-#define ON_WM_ACTIVATE()                                                                     \
-    {WM_ACTIVATE, 0, 0, 0, AfxSig_vwWb,                                                      \
-     afx_to_pmsg(                                                             \
-         static_cast<void (CWnd::*)(UINT, CWnd *, BOOL)>(&ThisClass::OnActivate))},
-#define ON_WM_SIZE()                                                                         \
-    {WM_SIZE, 0, 0, 0, AfxSig_vwii,                                                          \
-     afx_to_pmsg(static_cast<void (CWnd::*)(UINT, int, int)>(&ThisClass::OnSize))},
-#define ON_WM_SETFOCUS()                                                                     \
-    {WM_SETFOCUS, 0, 0, 0, AfxSig_vW,                                                        \
-     afx_to_pmsg(static_cast<void (CWnd::*)(CWnd *)>(&ThisClass::OnSetFocus))},
-#define ON_WM_CREATE()                                                                       \
-    {WM_CREATE, 0, 0, 0, AfxSig_is,                                                          \
-     afx_to_pmsg(                                                             \
-         static_cast<int (CWnd::*)(LPCREATESTRUCT)>(&ThisClass::OnCreate))},
-#define ON_WM_QUERYDRAGICON()                                                                \
-    {WM_QUERYDRAGICON, 0, 0, 0, AfxSig_hv,                                                   \
-     afx_to_pmsg(                                                             \
-         static_cast<const void *(CWnd::*)()>(&ThisClass::OnQueryDragIcon))},
+#define ON_WM_SYSCOMMAND() \
+    {WM_SYSCOMMAND, \
+     0, \
+     0, \
+     0, \
+     AfxSig_vwl, \
+     afx_to_pmsg(static_cast<void (CWnd::*)(UINT, LPARAM)>(&ThisClass::OnSysCommand))},
+#define ON_WM_PAINT() \
+    {WM_PAINT, 0, 0, 0, AfxSig_v, afx_to_pmsg(static_cast<void (CWnd::*)()>(&ThisClass::OnPaint))},
+#define ON_WM_ACTIVATE() \
+    {WM_ACTIVATE, 0, \
+     0,           0, \
+     AfxSig_vwWb, afx_to_pmsg(static_cast<void (CWnd::*)(UINT, CWnd *, BOOL)>(&ThisClass::OnActivate))},
+#define ON_WM_SIZE() \
+    {WM_SIZE, 0,           0, \
+     0,       AfxSig_vwii, afx_to_pmsg(static_cast<void (CWnd::*)(UINT, int, int)>(&ThisClass::OnSize))},
+#define ON_WM_SETFOCUS() \
+    {WM_SETFOCUS, 0,         0, \
+     0,           AfxSig_vW, afx_to_pmsg(static_cast<void (CWnd::*)(CWnd *)>(&ThisClass::OnSetFocus))},
+#define ON_WM_CREATE() \
+    {WM_CREATE, 0,         0, \
+     0,         AfxSig_is, afx_to_pmsg(static_cast<int (CWnd::*)(LPCREATESTRUCT)>(&ThisClass::OnCreate))},
+#define ON_WM_QUERYDRAGICON() \
+    {WM_QUERYDRAGICON, \
+     0, \
+     0, \
+     0, \
+     AfxSig_hv, \
+     afx_to_pmsg(static_cast<const void *(CWnd::*)()>(&ThisClass::OnQueryDragIcon))},
 
 // The root of every message map.
 class CCmdTarget {

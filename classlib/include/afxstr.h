@@ -26,11 +26,26 @@ public:
     operator LPCTSTR() const { return m_str.c_str(); }
     const std::string &str() const { return m_str; }
 
-    CString &operator=(const char *text) { m_str = text ? text : ""; return *this; }
-    CString &operator=(const std::string &text) { m_str = text; return *this; }
-    CString &operator+=(const CString &other) { m_str += other.m_str; return *this; }
-    CString &operator+=(const char *text) { m_str += text ? text : ""; return *this; }
-    CString &operator+=(char ch) { m_str += ch; return *this; }
+    CString &operator=(const char *text) {
+        m_str = text ? text : "";
+        return *this;
+    }
+    CString &operator=(const std::string &text) {
+        m_str = text;
+        return *this;
+    }
+    CString &operator+=(const CString &other) {
+        m_str += other.m_str;
+        return *this;
+    }
+    CString &operator+=(const char *text) {
+        m_str += text ? text : "";
+        return *this;
+    }
+    CString &operator+=(char ch) {
+        m_str += ch;
+        return *this;
+    }
 
     friend CString operator+(const CString &a, const CString &b) { return CString(a.m_str + b.m_str); }
     friend CString operator+(const CString &a, const char *b) { return a + CString(b); }
@@ -80,7 +95,10 @@ public:
     int GetCount() const { return GetSize(); }
     int GetUpperBound() const { return GetSize() - 1; }
     BOOL IsEmpty() const { return m_items.empty(); }
-    int Add(const CString &item) { m_items.push_back(item); return GetSize() - 1; }
+    int Add(const CString &item) {
+        m_items.push_back(item);
+        return GetSize() - 1;
+    }
     const CString &GetAt(int index) const { return m_items.at(size_t(index)); }
     CString &ElementAt(int index) { return m_items.at(size_t(index)); }
     void SetAt(int index, const CString &item) { m_items.at(size_t(index)) = item; }

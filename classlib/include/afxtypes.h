@@ -178,7 +178,12 @@ struct CRect {
     int Height() const { return bottom - top; }
     // Inside means left <= x < right and top <= y < bottom.
     BOOL PtInRect(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    void OffsetRect(int dx, int dy) {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
     bool operator==(const CRect &o) const {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }

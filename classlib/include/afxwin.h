@@ -328,8 +328,8 @@ public:
     // Creates the main window with the title, style, outer rectangle (in
     // screen pixels) and the menu bar of menu resource menuId (0: none).
     // Sends WM_CREATE; returns FALSE when OnCreate returns -1.
-    BOOL Create(LPCTSTR className, LPCTSTR title, DWORD style, const CRect &rect,
-                CWnd *parent = nullptr, UINT menuId = 0, DWORD exStyle = 0);
+    BOOL Create(LPCTSTR className, LPCTSTR title, DWORD style, const CRect &rect, CWnd *parent = nullptr,
+                UINT menuId = 0, DWORD exStyle = 0);
     // The widget that holds child windows (below the menu bar).
     QWidget *GetClientWidget() const;
     void ActivateFrame(int cmdShow = -1);

@@ -12,8 +12,7 @@ const AFX_MSGMAP_ENTRY *CCmdTarget::FindEntry(UINT message, UINT code, UINT id) 
     for (const AFX_MSGMAP *map = GetMessageMap(); map;
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY *e = map->lpEntries; e->nSig != AfxSig_end; ++e)
-            if (e->nMessage == message && e->nCode == code && id >= e->nID && id <= e->nLastID)
-                return e;
+            if (e->nMessage == message && e->nCode == code && id >= e->nID && id <= e->nLastID) return e;
     }
     return nullptr;
 }
@@ -25,8 +24,7 @@ bool CCmdTarget::DispatchCommand(UINT id, UINT code) {
     return true;
 }
 
-bool CCmdTarget::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam,
-                                       LRESULT *result) {
+bool CCmdTarget::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result) {
     const AFX_MSGMAP_ENTRY *e = FindEntry(message, 0, 0);
     if (!e) return false;
     // Window-message handlers are members of CWnd or its classes: the entry
@@ -34,19 +32,15 @@ bool CCmdTarget::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lPara
     auto *wnd = static_cast<CWnd *>(this);
     LRESULT r = 0;
     switch (e->nSig) {
-    case AfxSig_v:
-        (wnd->*afx_from_pmsg<void (CWnd::*)()>(e->pfn))();
-        break;
-    case AfxSig_vwl:
-        (wnd->*afx_from_pmsg<void (CWnd::*)(UINT, LPARAM)>(e->pfn))(UINT(wParam), lParam);
-        break;
+    case AfxSig_v: (wnd->*afx_from_pmsg<void (CWnd::*)()>(e->pfn))(); break;
+    case AfxSig_vwl: (wnd->*afx_from_pmsg<void (CWnd::*)(UINT, LPARAM)>(e->pfn))(UINT(wParam), lParam); break;
     case AfxSig_vwWb:
         (wnd->*afx_from_pmsg<void (CWnd::*)(UINT, CWnd *, BOOL)>(e->pfn))(
             UINT(wParam & 0xFFFF), reinterpret_cast<CWnd *>(lParam), BOOL((wParam >> 16) & 0xFFFF));
         break;
     case AfxSig_vwii:
-        (wnd->*afx_from_pmsg<void (CWnd::*)(UINT, int, int)>(e->pfn))(
-            UINT(wParam), int(lParam & 0xFFFF), int((lParam >> 16) & 0xFFFF));
+        (wnd->*afx_from_pmsg<void (CWnd::*)(UINT, int, int)>(e->pfn))(UINT(wParam), int(lParam & 0xFFFF),
+                                                                      int((lParam >> 16) & 0xFFFF));
         break;
     case AfxSig_vW:
         (wnd->*afx_from_pmsg<void (CWnd::*)(CWnd *)>(e->pfn))(reinterpret_cast<CWnd *>(wParam));
@@ -56,11 +50,9 @@ bool CCmdTarget::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lPara
             reinterpret_cast<LPCREATESTRUCT>(lParam));
         break;
     case AfxSig_hv:
-        r = reinterpret_cast<LRESULT>(
-            (wnd->*afx_from_pmsg<const void *(CWnd::*)()>(e->pfn))());
+        r = reinterpret_cast<LRESULT>((wnd->*afx_from_pmsg<const void *(CWnd::*)()>(e->pfn))());
         break;
-    case AfxSig_end:
-        return false;
+    case AfxSig_end: return false;
     }
     if (result) *result = r;
     return true;

@@ -128,7 +128,7 @@ QWidget *makeEdit(const DLGITEMTEMPLATE &item, QWidget *parent) {
         if (item.style & ES_READONLY) paintReadOnly(edit);
         // ES_AUTOHSCROLL in a multiline edit turns word wrap off.
         edit->setLineWrapMode((item.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
-                                                             : QPlainTextEdit::WidgetWidth);
+                                                            : QPlainTextEdit::WidgetWidth);
         // Lines break between words only: a word longer than the line runs
         // on past the edge. Breaking a huge word (a megabyte pasted without
         // a blank) into thousands of lines would hold the window for
@@ -164,7 +164,8 @@ void fitOneLineLabel(QLabel *label) {
 
 void dialogBaseUnits(const QFont &font, int *avgWidth, int *height) {
     const QFontMetrics fm(font);
-    const int sample = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int sample =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     *avgWidth = (sample / 26 + 1) / 2;
     *height = fm.height();
 }

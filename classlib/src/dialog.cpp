@@ -100,8 +100,8 @@ void substituteDialogFonts() {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, HandleOK)
-    ON_COMMAND(IDCANCEL, HandleCancel)
+ON_COMMAND(IDOK, HandleOK)
+ON_COMMAND(IDCANCEL, HandleCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT templateId, CWnd *parent) : m_lpszTemplateName(templateId), m_pParentWnd(parent) {}

@@ -25,8 +25,11 @@ protected:
         if (watched == centralWidget() && event->type() == QEvent::Resize) {
             if (CWnd *wnd = owner()) {
                 const QSize size = centralWidget()->size();
-                const UINT type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
-                wnd->HandleWindowEvent(WM_SIZE, type, LPARAM(size.width() & 0xFFFF) | (LPARAM(size.height() & 0xFFFF) << 16));
+                const UINT type = isMinimized()   ? SIZE_MINIMIZED
+                                  : isMaximized() ? SIZE_MAXIMIZED
+                                                  : SIZE_RESTORED;
+                wnd->HandleWindowEvent(
+                    WM_SIZE, type, LPARAM(size.width() & 0xFFFF) | (LPARAM(size.height() & 0xFFFF) << 16));
             }
         }
         return QMainWindow::eventFilter(watched, event);
@@ -67,8 +70,7 @@ QWidget *CFrameWnd::GetClientWidget() const {
     return frame ? frame->centralWidget() : nullptr;
 }
 
-BOOL CFrameWnd::Create(LPCTSTR, LPCTSTR title, DWORD style, const CRect &rect, CWnd *, UINT menuId,
-                       DWORD) {
+BOOL CFrameWnd::Create(LPCTSTR, LPCTSTR title, DWORD style, const CRect &rect, CWnd *, UINT menuId, DWORD) {
     auto *frame = new AfxFrameWidget;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -42,7 +42,9 @@ int messageBox(QWidget *parent, LPCTSTR text, LPCTSTR caption, UINT type) {
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
-    const int defaultIndex = (type & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : 0;
+    const int defaultIndex = (type & MB_DEFMASK) == MB_DEFBUTTON2   ? 1
+                             : (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2
+                                                                    : 0;
     if (defaultIndex > 0) {
         // The buttons in the order the box shows them.
         const QMessageBox::StandardButton order[] = {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No,

@@ -32,8 +32,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override {
         const QString text = event->text();
-        const bool inserts = !text.isEmpty() && (text[0].isPrint() || text[0] == '\t' ||
-                                                 event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+        const bool inserts =
+            !text.isEmpty() && (text[0].isPrint() || text[0] == '\t' || event->key() == Qt::Key_Return ||
+                                event->key() == Qt::Key_Enter);
         if (inserts && !(event->modifiers() & Qt::ControlModifier) && room() < 1) {
             event->accept();  // full: the key is refused
             return;
@@ -188,7 +189,8 @@ long CRichEditCtrl::StreamOut(int format, EDITSTREAM &stream) {
     for (size_t pos = 0; pos < bytes.size();) {
         const LONG count = LONG(std::min(kPiece, bytes.size() - pos));
         LONG written = 0;
-        const DWORD stop = stream.pfnCallback(stream.dwCookie, reinterpret_cast<BYTE *>(&bytes[pos]), count, &written);
+        const DWORD stop =
+            stream.pfnCallback(stream.dwCookie, reinterpret_cast<BYTE *>(&bytes[pos]), count, &written);
         written = std::clamp<LONG>(written, 0, count);
         taken += written;
         pos += size_t(written);

@@ -63,7 +63,8 @@ namespace {
 std::unique_ptr<QSettings> openProfile(CWinApp *app) {
     const QString title = afx_detail::toQt(app->GetAppTitle());
     // Without a registry key the program keeps a settings file of its own.
-    const QString organization = app->GetRegistryKey().IsEmpty() ? title : afx_detail::toQt(app->GetRegistryKey());
+    const QString organization =
+        app->GetRegistryKey().IsEmpty() ? title : afx_detail::toQt(app->GetRegistryKey());
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, title);
 }
 

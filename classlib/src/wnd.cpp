@@ -296,7 +296,8 @@ namespace afx_detail {
 QMargins frameMarginsOf(const QWidget *window) {
     const auto margins = [](const QWidget *w) {
         const QRect f = w->frameGeometry(), g = w->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                        f.bottom() - g.bottom());
     };
     const QMargins own = margins(window);
     if (!own.isNull() || window->isVisible()) return own;
@@ -345,10 +346,12 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
         // give the client what remains.
         const QMargins m = frameMarginsOf(m_widget);
         m_widget->move(x, y);
-        m_widget->resize(std::max(0, width - m.left() - m.right()), std::max(0, height - m.top() - m.bottom()));
+        m_widget->resize(std::max(0, width - m.left() - m.right()),
+                         std::max(0, height - m.top() - m.bottom()));
         // Shown but not yet framed by the window manager: the outer size is
         // made good when the frame arrives.
-        if (m.isNull() && m_widget->isVisible()) m_widget->setProperty("afx_outer_size", QSize(width, height));
+        if (m.isNull() && m_widget->isVisible())
+            m_widget->setProperty("afx_outer_size", QSize(width, height));
         else m_widget->setProperty("afx_outer_size", QVariant());
     } else {
         m_widget->setGeometry(x, y, width, height);
@@ -379,8 +382,10 @@ void CWnd::CenterWindow() {
     QPoint topLeft(area.center().x() - frame.width() / 2, area.center().y() - frame.height() / 2);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect work = screen->availableGeometry();
-        topLeft.setX(std::clamp(topLeft.x(), work.left(), std::max(work.left(), work.right() + 1 - frame.width())));
-        topLeft.setY(std::clamp(topLeft.y(), work.top(), std::max(work.top(), work.bottom() + 1 - frame.height())));
+        topLeft.setX(
+            std::clamp(topLeft.x(), work.left(), std::max(work.left(), work.right() + 1 - frame.width())));
+        topLeft.setY(
+            std::clamp(topLeft.y(), work.top(), std::max(work.top(), work.bottom() + 1 - frame.height())));
     }
     m_widget->move(topLeft);
 }
@@ -499,7 +504,7 @@ void CButton::SetCheck(int state) {
     auto *box = qobject_cast<QCheckBox *>(m_widget.data());
     if (!box) return;
     if (state == BST_INDETERMINATE) box->setTristate(true);
-    box->setCheckState(state == BST_CHECKED ? Qt::Checked
+    box->setCheckState(state == BST_CHECKED         ? Qt::Checked
                        : state == BST_INDETERMINATE ? Qt::PartiallyChecked
                                                     : Qt::Unchecked);
 }
@@ -517,7 +522,8 @@ void CEdit::SetModify(BOOL modified) {
 
 BOOL CEdit::CanUndo() const {
     if (auto *line = qobject_cast<QLineEdit *>(m_widget.data())) return line->isUndoAvailable();
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data())) return edit->document()->isUndoAvailable();
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(m_widget.data()))
+        return edit->document()->isUndoAvailable();
     return FALSE;
 }
 

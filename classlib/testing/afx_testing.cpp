@@ -68,12 +68,15 @@ ModalScript::Match isWindowTitled(const QString &title) {
 QWidget *control(QWidget *window, int id) {
     if (!window) return nullptr;
     for (QWidget *child : window->findChildren<QWidget *>())
-        if (!child->isWindow() && child->property("afx_id").isValid() && child->property("afx_id").toInt() == id)
+        if (!child->isWindow() && child->property("afx_id").isValid() &&
+            child->property("afx_id").toInt() == id)
             return child;
     return nullptr;
 }
 
-QAbstractButton *button(QWidget *window, int id) { return qobject_cast<QAbstractButton *>(control(window, id)); }
+QAbstractButton *button(QWidget *window, int id) {
+    return qobject_cast<QAbstractButton *>(control(window, id));
+}
 
 QStringList chooseLastFromContextMenu(QWidget *window, QPoint at) {
     QStringList offered;

@@ -40,8 +40,8 @@ public:
     ModalScript &on(Match match, Action action);
     // Shortcuts: answer the next message box with the button of that role
     // (QMessageBox::StandardButton), remembering its caption and text.
-    ModalScript &answerMessageBox(int standardButton, QString *caption = nullptr,
-                                  QString *text = nullptr, int *icon = nullptr);
+    ModalScript &answerMessageBox(int standardButton, QString *caption = nullptr, QString *text = nullptr,
+                                  int *icon = nullptr);
     bool done() const { return m_next >= m_steps.size(); }
     int stepsRun() const { return int(m_next); }
 

@@ -19,7 +19,7 @@ namespace {
 // whole run until CTest gives up, without saying which test it was. The
 // watchdog names the test and ends the process instead.
 class HangWatchdog : public ::testing::EmptyTestEventListener {
-  public:
+public:
     explicit HangWatchdog(std::chrono::seconds limit) : m_limit(limit) {
         std::thread([this] { watch(); }).detach();
     }
@@ -35,13 +35,14 @@ class HangWatchdog : public ::testing::EmptyTestEventListener {
         m_running = false;
     }
 
-  private:
+private:
     void watch() {
         for (;;) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_running && std::chrono::steady_clock::now() - m_started > m_limit) {
-                std::fprintf(stderr, "\n%s has not ended after %lld s: it is waiting for something that never came\n",
+                std::fprintf(stderr,
+                             "\n%s has not ended after %lld s: it is waiting for something that never came\n",
                              m_name.c_str(), static_cast<long long>(m_limit.count()));
                 std::fflush(stderr);
                 std::_Exit(3);
@@ -59,8 +60,8 @@ class HangWatchdog : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -29,7 +29,7 @@ TEST(CStringTest, FindCutAndClamp) {
     EXPECT_EQ(s.Find('x'), -1);
     EXPECT_EQ(s.Find("abc", 100), -1);
     EXPECT_EQ(s.Mid(9), CString("def"));
-    EXPECT_EQ(s.Mid(100), CString(""));       // past the end: empty
+    EXPECT_EQ(s.Mid(100), CString(""));        // past the end: empty
     EXPECT_EQ(s.Mid(9, 100), CString("def"));  // count clamped
     EXPECT_EQ(s.Left(100), s);
     EXPECT_EQ(s.Left(-1), CString(""));

@@ -31,8 +31,17 @@ const DLGITEMTEMPLATE kItems[] = {
      WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN},
     {DlgItemKind::Static, "Sugg&estions && more", IDC_LABEL, 10, 60, 60, 8, WS_VISIBLE | SS_LEFT},
 };
-const DLGTEMPLATE kTemplate = {9201, 20, 30, 200, 100, "Exchange test", "MS Sans Serif", 8,
-                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, kItems,
+const DLGTEMPLATE kTemplate = {9201,
+                               20,
+                               30,
+                               200,
+                               100,
+                               "Exchange test",
+                               "MS Sans Serif",
+                               8,
+                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                               0,
+                               kItems,
                                int(sizeof kItems / sizeof kItems[0])};
 
 class CExchangeDlg : public CDialog {
@@ -85,7 +94,7 @@ protected:
 };
 
 TEST(DialogUnitsTest, MulDivRoundsHalfAwayFromZero) {
-    EXPECT_EQ(MulDiv(310, 7, 4), 543);  // 542.5
+    EXPECT_EQ(MulDiv(310, 7, 4), 543);   // 542.5
     EXPECT_EQ(MulDiv(191, 15, 8), 358);  // 358.125
     EXPECT_EQ(MulDiv(-5, 3, 2), -8);     // -7.5
     EXPECT_EQ(MulDiv(5, 3, 0), -1);
@@ -95,12 +104,15 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnitsOfTheTemplateFont) {
     ASSERT_TRUE(dlg.Create(9201));
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     const QFontMetrics fm(font);
-    const int avg = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    const int avg =
+        (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 +
+         1) /
+        2;
     const int height = fm.height();
     QWidget *notes = afx_testing::control(dlg.GetWidget(), IDC_NOTES);
-    EXPECT_EQ(notes->geometry(), QRect(MulDiv(80, avg, 4), MulDiv(26, height, 8),
-                                       MulDiv(180, avg, 4) - MulDiv(80, avg, 4),
-                                       MulDiv(66, height, 8) - MulDiv(26, height, 8)));
+    EXPECT_EQ(notes->geometry(),
+              QRect(MulDiv(80, avg, 4), MulDiv(26, height, 8), MulDiv(180, avg, 4) - MulDiv(80, avg, 4),
+                    MulDiv(66, height, 8) - MulDiv(26, height, 8)));
     EXPECT_EQ(dlg.GetWidget()->size(), QSize(MulDiv(200, avg, 4), MulDiv(100, height, 8)));
     CRect r(4, 8, 8, 16);
     dlg.MapDialogRect(&r);
@@ -166,7 +178,7 @@ TEST_F(DialogTest, CheckBoxValuesOutsideZeroToTwoBecomeZero) {
         int stored;
         Qt::CheckState shown;
         int after;
-    } cases[] = {{0, Qt::Unchecked, 0}, {1, Qt::Checked, 1}, {2, Qt::PartiallyChecked, 2},
+    } cases[] = {{0, Qt::Unchecked, 0}, {1, Qt::Checked, 1},   {2, Qt::PartiallyChecked, 2},
                  {3, Qt::Unchecked, 0}, {5, Qt::Unchecked, 0}, {-1, Qt::Unchecked, 0}};
     for (const auto &c : cases) {
         dlg.m_nCheck = c.stored;
@@ -224,7 +236,8 @@ TEST_F(DialogTest, ModalDialogEndsByEscapeEnterOrTheCloseBox) {
     const Case cases[] = {
         {"escape", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }, IDCANCEL},
         // Enter reaches the hidden default button "&Quit" (IDOK).
-        {"enter", [](QWidget *w) { QTest::keyClick(afx_testing::control(w, IDC_NAME), Qt::Key_Return); }, IDOK},
+        {"enter", [](QWidget *w) { QTest::keyClick(afx_testing::control(w, IDC_NAME), Qt::Key_Return); },
+         IDOK},
         {"close box", [](QWidget *w) { w->close(); }, IDCANCEL},
     };
     for (const Case &c : cases) {
@@ -240,10 +253,13 @@ TEST_F(DialogTest, ModalDialogEndsByEscapeEnterOrTheCloseBox) {
 TEST_F(DialogTest, OkWithABadValueKeepsTheDialogOpen) {
     CExchangeDlg modal;
     ModalScript script;
-    script.on(afx_testing::isWindowTitled("Exchange test"), [](QWidget *w) {
-            qobject_cast<QLineEdit *>(afx_testing::control(w, IDC_COUNT))->setText(QStringLiteral("5000"));
-            QTest::keyClick(afx_testing::control(w, IDC_NAME), Qt::Key_Return);
-        })
+    script
+        .on(afx_testing::isWindowTitled("Exchange test"),
+            [](QWidget *w) {
+                qobject_cast<QLineEdit *>(afx_testing::control(w, IDC_COUNT))
+                    ->setText(QStringLiteral("5000"));
+                QTest::keyClick(afx_testing::control(w, IDC_NAME), Qt::Key_Return);
+            })
         .answerMessageBox(QMessageBox::Ok)
         .on(afx_testing::isWindowTitled("Exchange test"), [](QWidget *w) {
             EXPECT_TRUE(w->isVisible());  // still open after the message
@@ -316,7 +332,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CMenuDlg, CExchangeDlg)
-    ON_WM_SYSCOMMAND()
+ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 TEST(DialogMenuTest, TheWindowMenuItemIsOfferedOnRightClick) {

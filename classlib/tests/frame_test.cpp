@@ -14,8 +14,8 @@ namespace {
 std::vector<std::string> g_log;
 
 const MENUTEMPLATEITEM kMenuItems[] = {
-    {true, 0, "&File"}, {false, 40036, "&New"}, {false, 0, nullptr}, {false, 40038, "E&xit"},
-    {true, 0, "&Edit"}, {false, 40039, "&Undo\tCtrl+Z"},
+    {true, 0, "&File"},      {false, 40036, "&New"}, {false, 0, nullptr},
+    {false, 40038, "E&xit"}, {true, 0, "&Edit"},     {false, 40039, "&Undo\tCtrl+Z"},
 };
 const MENUTEMPLATE kMenu = {100, kMenuItems, int(sizeof kMenuItems / sizeof kMenuItems[0])};
 
@@ -41,15 +41,15 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_SETFOCUS()
-    ON_COMMAND(40036, OnNew)
-    ON_COMMAND(40038, OnExit)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_COMMAND(40036, OnNew)
+ON_COMMAND(40038, OnExit)
 END_MESSAGE_MAP()
 
-const DLGTEMPLATE kOwned = {9301, 0, 0, 100, 50, "Owned", "MS Sans Serif", 8,
-                            WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, nullptr, 0};
+const DLGTEMPLATE kOwned = {
+    9301, 0, 0, 100, 50, "Owned", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, nullptr, 0};
 
 class COwnedDlg : public CDialog {
 protected:
@@ -69,7 +69,8 @@ TEST(FrameTest, MessagesAndMenuCommandsReachTheMap) {
     afx_resources::AddMenu(kMenu);
     g_log.clear();
     auto *frame = new CTestFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 40, 450, 340), nullptr, 100));
+    ASSERT_TRUE(frame->Create(nullptr, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 40, 450, 340),
+                              nullptr, 100));
     QWidget *w = frame->GetWidget();
     afx_testing::settle();
     EXPECT_EQ(frame->lastSize.cx, frame->GetClientWidget()->width());
@@ -91,7 +92,8 @@ TEST(FrameTest, MessagesAndMenuCommandsReachTheMap) {
     CWinApp app("FrameTest");
     app.m_pMainWnd = frame;
     menuAction(w, "E&xit")->trigger();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"create", "new", "dialog gone, frame there", "frame deleted"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"create", "new", "dialog gone, frame there", "frame deleted"}));
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     afx_testing::settle();
 }
@@ -145,8 +147,18 @@ namespace {
 const DLGITEMTEMPLATE kCheckItems[] = {
     {DlgItemKind::PushButton, "&Ignore", 1006, 5, 5, 50, 14, WS_VISIBLE | WS_TABSTOP},
 };
-const DLGTEMPLATE kCheck = {9302, 0, 0, 120, 40, "Checker", "Times New Roman", 12,
-                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, kCheckItems, 1};
+const DLGTEMPLATE kCheck = {9302,
+                            0,
+                            0,
+                            120,
+                            40,
+                            "Checker",
+                            "Times New Roman",
+                            12,
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                            0,
+                            kCheckItems,
+                            1};
 
 class CActivationDlg : public CDialog {
 public:
@@ -159,7 +171,7 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CActivationDlg, CDialog)
-    ON_WM_ACTIVATE()
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 // The activation passing from an owned dialog to its frame names the frame

@@ -19,15 +19,16 @@ public:
     afx_msg void OnShared() { g_calls.push_back("base shared"); }
     afx_msg void OnBaseOnly() { g_calls.push_back("base only"); }
     afx_msg void OnSize(UINT type, int cx, int cy) {
-        g_calls.push_back("size " + std::to_string(type) + " " + std::to_string(cx) + "x" + std::to_string(cy));
+        g_calls.push_back("size " + std::to_string(type) + " " + std::to_string(cx) + "x" +
+                          std::to_string(cy));
     }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CBaseWnd, CWnd)
-    ON_COMMAND(100, OnShared)
-    ON_BN_CLICKED(101, OnBaseOnly)
-    ON_WM_SIZE()
+ON_COMMAND(100, OnShared)
+ON_BN_CLICKED(101, OnBaseOnly)
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 class CDerivedWnd : public CBaseWnd {
@@ -50,14 +51,14 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
-    ON_COMMAND(100, OnShared)
-    ON_EN_CHANGE(200, OnEditChange)
-    ON_LBN_DBLCLK(300, OnListDblClk)
-    ON_WM_SYSCOMMAND()
-    ON_WM_ACTIVATE()
-    ON_WM_SETFOCUS()
-    ON_WM_CREATE()
-    ON_WM_PAINT()
+ON_COMMAND(100, OnShared)
+ON_EN_CHANGE(200, OnEditChange)
+ON_LBN_DBLCLK(300, OnListDblClk)
+ON_WM_SYSCOMMAND()
+ON_WM_ACTIVATE()
+ON_WM_SETFOCUS()
+ON_WM_CREATE()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 TEST(MessageMapTest, OwnEntriesWinAndBaseEntriesAreReached) {
@@ -69,7 +70,8 @@ TEST(MessageMapTest, OwnEntriesWinAndBaseEntriesAreReached) {
     EXPECT_FALSE(wnd.DispatchCommand(999, BN_CLICKED));
     EXPECT_TRUE(wnd.DispatchCommand(200, EN_CHANGE));
     EXPECT_TRUE(wnd.DispatchCommand(300, LBN_DBLCLK));
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"derived shared", "base only", "edit change", "list dblclk"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"derived shared", "base only", "edit change", "list dblclk"}));
 
     CBaseWnd base;
     g_calls.clear();
@@ -85,14 +87,15 @@ TEST(MessageMapTest, WindowMessagesDecodeTheirArguments) {
     LRESULT result = 0;
     EXPECT_TRUE(wnd.DispatchWindowMessage(WM_SIZE, SIZE_MAXIMIZED, LPARAM(640) | (LPARAM(480) << 16)));
     EXPECT_TRUE(wnd.DispatchWindowMessage(WM_SYSCOMMAND, 0x0010, 0));
-    EXPECT_TRUE(wnd.DispatchWindowMessage(WM_ACTIVATE, WA_INACTIVE | (1u << 16), reinterpret_cast<LPARAM>(&other)));
+    EXPECT_TRUE(
+        wnd.DispatchWindowMessage(WM_ACTIVATE, WA_INACTIVE | (1u << 16), reinterpret_cast<LPARAM>(&other)));
     EXPECT_TRUE(wnd.DispatchWindowMessage(WM_SETFOCUS, 0, 0));
     CREATESTRUCT cs{0, 0, 10, 10, 0, "frame"};
     EXPECT_TRUE(wnd.DispatchWindowMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs), &result));
     EXPECT_EQ(result, -1);
     EXPECT_FALSE(wnd.DispatchWindowMessage(WM_QUERYDRAGICON, 0, 0));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"size 2 640x480", "syscommand 16", "activate 0 other min",
-                                                  "setfocus", "create frame"}));
+                                                 "setfocus", "create frame"}));
 }
 
 // Real controls: a click, typing and a double click reach the dialog's map.
@@ -101,8 +104,18 @@ const DLGITEMTEMPLATE kItems[] = {
     {DlgItemKind::Edit, "", 200, 5, 25, 80, 12, WS_VISIBLE | WS_TABSTOP | WS_BORDER},
     {DlgItemKind::ListBox, "", 300, 5, 45, 80, 40, WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY},
 };
-const DLGTEMPLATE kTemplate = {9101, 0, 0, 120, 100, "Map test", "MS Sans Serif", 8,
-                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, kItems, 3};
+const DLGTEMPLATE kTemplate = {9101,
+                               0,
+                               0,
+                               120,
+                               100,
+                               "Map test",
+                               "MS Sans Serif",
+                               8,
+                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                               0,
+                               kItems,
+                               3};
 
 class CMapDialog : public CDialog {
 public:
@@ -114,9 +127,9 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CMapDialog, CDialog)
-    ON_BN_CLICKED(101, OnPress)
-    ON_EN_CHANGE(200, OnEditChange)
-    ON_LBN_DBLCLK(300, OnListDblClk)
+ON_BN_CLICKED(101, OnPress)
+ON_EN_CHANGE(200, OnEditChange)
+ON_LBN_DBLCLK(300, OnListDblClk)
 END_MESSAGE_MAP()
 
 TEST(MessageMapTest, RealControlsNotifyThroughTheMap) {

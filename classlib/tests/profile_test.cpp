@@ -90,7 +90,8 @@ TEST(FileErrorTest, MessagesNameTheFile) {
     EXPECT_EQ(AfxFileErrorMessage("/ro/essay.txt", EACCES), CString("Access to /ro/essay.txt was denied."));
     EXPECT_EQ(AfxFileErrorMessage("x.txt", ENOENT), CString("x.txt was not found."));
     EXPECT_EQ(AfxFileErrorMessage("x.txt", ENOSPC), CString("Disk full while accessing x.txt."));
-    EXPECT_EQ(AfxFileErrorMessage("x.txt", 0), CString("An unexpected error occurred while accessing x.txt."));
+    EXPECT_EQ(AfxFileErrorMessage("x.txt", 0),
+              CString("An unexpected error occurred while accessing x.txt."));
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ class RichEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame = new CFrameWnd;
-        ASSERT_TRUE(frame->Create(nullptr, "Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 410, 310)));
-        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL,
-                                CRect(0, 0, 400, 300), frame, 2000));
+        ASSERT_TRUE(
+            frame->Create(nullptr, "Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 410, 310)));
+        ASSERT_TRUE(
+            edit.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL,
+                        CRect(0, 0, 400, 300), frame, 2000));
     }
     void TearDown() override {
         frame->DestroyWindow();  // the frame deletes itself

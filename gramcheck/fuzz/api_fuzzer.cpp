@@ -17,8 +17,7 @@
 
 namespace {
 
-std::vector<gramcheck::Rule> &repositoryRules()
-{
+std::vector<gramcheck::Rule> &repositoryRules() {
     static std::vector<gramcheck::Rule> rules = [] {
         std::vector<gramcheck::Rule> all;
         for (const char *sub : {"/g1", "/g2"}) {
@@ -27,7 +26,8 @@ std::vector<gramcheck::Rule> &repositoryRules()
             if (!d) continue;
             std::vector<std::string> names;
             while (dirent *e = readdir(d))
-                if (std::string(e->d_name).size() > 4 && std::string(e->d_name).find(".pat") != std::string::npos)
+                if (std::string(e->d_name).size() > 4 &&
+                    std::string(e->d_name).find(".pat") != std::string::npos)
                     names.push_back(dir + "/" + e->d_name);
             closedir(d);
             std::sort(names.begin(), names.end());
@@ -44,15 +44,13 @@ std::vector<gramcheck::Rule> &repositoryRules()
     return rules;
 }
 
-SessionHandle openSession(bool withRules)
-{
+SessionHandle openSession(bool withRules) {
     auto s = std::make_unique<gramcheck::Session>(gramcheck::testing::testLexicon());
     if (withRules) s->addRules(repositoryRules());
     return gramcheck::SessionTable::instance().add(std::move(s));
 }
 
-std::string patternFileFrom(FuzzedDataProvider &in)
-{
+std::string patternFileFrom(FuzzedDataProvider &in) {
     std::string body = in.ConsumeRandomLengthString(2000);
     if (in.ConsumeBool()) body = "@format gramcheck-patterns 1\n" + body;
     return body;
@@ -60,8 +58,7 @@ std::string patternFileFrom(FuzzedDataProvider &in)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FuzzedDataProvider in(data, size);
     SessionHandle sessions[2] = {openSession(true), openSession(in.ConsumeBool())};
     std::string text;
@@ -75,9 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             text = in.ConsumeRandomLengthString(3000);
             GramCheck_SetText(h, text.c_str());
             break;
-        case 1:
-            GramCheck_SetTextOffset(h, in.ConsumeIntegral<int32_t>());
-            break;
+        case 1: GramCheck_SetTextOffset(h, in.ConsumeIntegral<int32_t>()); break;
         case 2:
         case 3: {
             ProblemHandle p = 0;
@@ -90,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         case 4:
-            GramCheck_IgnoreProblem(h, in.ConsumeIntegral<uint32_t>(), in.ConsumeIntegralInRange<int16_t>(-1, 2));
+            GramCheck_IgnoreProblem(h, in.ConsumeIntegral<uint32_t>(),
+                                    in.ConsumeIntegralInRange<int16_t>(-1, 2));
             break;
         case 5: {
             std::string t = in.ConsumeRandomLengthString(200);
@@ -101,9 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             GramCheck_SubstituteText(h, off, len, t.c_str());
             break;
         }
-        case 6:
-            GramCheck_Undo(h);
-            break;
+        case 6: GramCheck_Undo(h); break;
         case 7: {
             int32_t n = in.ConsumeIntegralInRange<int32_t>(-1, 1024);
             GramCheck_GetUndoOffset(h);

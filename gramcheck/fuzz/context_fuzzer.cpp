@@ -28,38 +28,95 @@ struct Entry {
 };
 
 const Entry kWords[] = {
-    {"the", DET}, {"a", DET}, {"an", DET}, {"my", DET | POSS}, {"this", DET | PRON | SING},
-    {"these", DET | PRON | PLUR}, {"every", DET}, {"each", DET | PRON | SING}, {"that", DET | PRON | CONJ},
-    {"i", PRON | SUBJ | P1 | SING}, {"we", PRON | SUBJ | P1 | PLUR}, {"they", PRON | SUBJ | P3 | PLUR},
-    {"he", PRON | SUBJ | P3 | SING}, {"she", PRON | SUBJ | P3 | SING}, {"it", PRON | SUBJ | OBJ | P3 | SING},
-    {"you", PRON | SUBJ | OBJ | P2}, {"everyone", PRON | SING}, {"there", ADV | PRON},
-    {"is", AUX | VERB | PRES3}, {"are", AUX | VERB | PLUR}, {"was", AUX | VERB | PAST | SING},
-    {"were", AUX | VERB | PAST | PLUR}, {"have", AUX | VERB | BASE | PLUR}, {"has", AUX | VERB | PRES3},
-    {"don't", AUX | VERB | BASE | NEG}, {"did", AUX | VERB | PAST}, {"could", MODAL}, {"can", MODAL | NOUN | VERB | BASE},
-    {"will", MODAL | NOUN | VERB | BASE}, {"might", MODAL | NOUN}, {"of", PREP}, {"to", PREP}, {"in", PREP | ADV},
-    {"and", CONJ}, {"but", CONJ}, {"when", CONJ | ADV}, {"because", CONJ}, {"not", ADV | NEG},
-    {"still", ADV | ADJ | NOUN | VERB | BASE}, {"always", ADV}, {"yesterday", ADV | NOUN},
-    {"last", ADJ | ADV | NOUN | VERB | BASE}, {"week", NOUN | SING}, {"students", NOUN | PLUR},
-    {"teacher", NOUN | SING}, {"plays", NOUN | PLUR | VERB | PRES3}, {"play", NOUN | SING | VERB | BASE},
-    {"saw", NOUN | SING | VERB | BASE | PAST}, {"went", VERB | PAST}, {"go", VERB | BASE | NOUN},
-    {"goes", VERB | PRES3}, {"walked", VERB | PAST | PASTPART | ADJ}, {"like", VERB | BASE | ADJ | PREP},
-    {"good", ADJ | NOUN}, {"old", ADJ | NOUN}, {"hour", NOUN | SING}, {"university", NOUN | SING},
-    {"apple", NOUN | SING}, {"one", NUM | PRON | SING}, {"two", NUM | PLUR}, {"many", DET | PRON | PLUR},
-    {"math", NOUN | SING | MASS}, {"way", NOUN | SING}, {"said", VERB | PAST | PASTPART},
-    {"list", NOUN | SING | VERB | BASE}, {"names", NOUN | PLUR | VERB | PRES3}, {"then", ADV},
-    {",", 0}, {".", 0}, {"?", 0}, {"\"", 0}, {"(", 0}, {";", 0}, {"'", 0}, {"MBA", NOUN | SING},
-    {"8th", NUM}, {"A", DET}, {"An", DET}, {"It", PRON}, {"When", CONJ},
+    {"the", DET},
+    {"a", DET},
+    {"an", DET},
+    {"my", DET | POSS},
+    {"this", DET | PRON | SING},
+    {"these", DET | PRON | PLUR},
+    {"every", DET},
+    {"each", DET | PRON | SING},
+    {"that", DET | PRON | CONJ},
+    {"i", PRON | SUBJ | P1 | SING},
+    {"we", PRON | SUBJ | P1 | PLUR},
+    {"they", PRON | SUBJ | P3 | PLUR},
+    {"he", PRON | SUBJ | P3 | SING},
+    {"she", PRON | SUBJ | P3 | SING},
+    {"it", PRON | SUBJ | OBJ | P3 | SING},
+    {"you", PRON | SUBJ | OBJ | P2},
+    {"everyone", PRON | SING},
+    {"there", ADV | PRON},
+    {"is", AUX | VERB | PRES3},
+    {"are", AUX | VERB | PLUR},
+    {"was", AUX | VERB | PAST | SING},
+    {"were", AUX | VERB | PAST | PLUR},
+    {"have", AUX | VERB | BASE | PLUR},
+    {"has", AUX | VERB | PRES3},
+    {"don't", AUX | VERB | BASE | NEG},
+    {"did", AUX | VERB | PAST},
+    {"could", MODAL},
+    {"can", MODAL | NOUN | VERB | BASE},
+    {"will", MODAL | NOUN | VERB | BASE},
+    {"might", MODAL | NOUN},
+    {"of", PREP},
+    {"to", PREP},
+    {"in", PREP | ADV},
+    {"and", CONJ},
+    {"but", CONJ},
+    {"when", CONJ | ADV},
+    {"because", CONJ},
+    {"not", ADV | NEG},
+    {"still", ADV | ADJ | NOUN | VERB | BASE},
+    {"always", ADV},
+    {"yesterday", ADV | NOUN},
+    {"last", ADJ | ADV | NOUN | VERB | BASE},
+    {"week", NOUN | SING},
+    {"students", NOUN | PLUR},
+    {"teacher", NOUN | SING},
+    {"plays", NOUN | PLUR | VERB | PRES3},
+    {"play", NOUN | SING | VERB | BASE},
+    {"saw", NOUN | SING | VERB | BASE | PAST},
+    {"went", VERB | PAST},
+    {"go", VERB | BASE | NOUN},
+    {"goes", VERB | PRES3},
+    {"walked", VERB | PAST | PASTPART | ADJ},
+    {"like", VERB | BASE | ADJ | PREP},
+    {"good", ADJ | NOUN},
+    {"old", ADJ | NOUN},
+    {"hour", NOUN | SING},
+    {"university", NOUN | SING},
+    {"apple", NOUN | SING},
+    {"one", NUM | PRON | SING},
+    {"two", NUM | PLUR},
+    {"many", DET | PRON | PLUR},
+    {"math", NOUN | SING | MASS},
+    {"way", NOUN | SING},
+    {"said", VERB | PAST | PASTPART},
+    {"list", NOUN | SING | VERB | BASE},
+    {"names", NOUN | PLUR | VERB | PRES3},
+    {"then", ADV},
+    {",", 0},
+    {".", 0},
+    {"?", 0},
+    {"\"", 0},
+    {"(", 0},
+    {";", 0},
+    {"'", 0},
+    {"MBA", NOUN | SING},
+    {"8th", NUM},
+    {"A", DET},
+    {"An", DET},
+    {"It", PRON},
+    {"When", CONJ},
 };
 
 class WordLexicon : public Lexicon {
 public:
-    WordLexicon()
-    {
+    WordLexicon() {
         for (const Entry &e : kWords)
             if (e.tags) words_[foldKey(e.word)] = {e.tags, 1};
     }
-    WordInfo lookup(std::string_view word) const override
-    {
+    WordInfo lookup(std::string_view word) const override {
         auto it = words_.find(foldKey(word));
         return it != words_.end() ? it->second : WordInfo{NOUN | UNKNOWN, 1};
     }
@@ -71,15 +128,15 @@ private:
     std::map<std::string, WordInfo> words_;
 };
 
-std::vector<Rule> &repositoryCoreRules()
-{
+std::vector<Rule> &repositoryCoreRules() {
     static std::vector<Rule> rules = [] {
         std::vector<Rule> all;
         std::string dir = std::string(GRAMCHECK_PATTERN_SOURCES) + "/g1";
         std::vector<std::string> names;
         if (DIR *d = opendir(dir.c_str())) {
             while (dirent *e = readdir(d))
-                if (std::string(e->d_name).find(".pat") != std::string::npos) names.push_back(dir + "/" + e->d_name);
+                if (std::string(e->d_name).find(".pat") != std::string::npos)
+                    names.push_back(dir + "/" + e->d_name);
             closedir(d);
         }
         std::sort(names.begin(), names.end());
@@ -92,8 +149,7 @@ std::vector<Rule> &repositoryCoreRules()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const auto lexicon = std::make_shared<WordLexicon>();
     FuzzedDataProvider in(data, size);
     std::string text;

@@ -11,9 +11,8 @@
 namespace gramcheck {
 namespace {
 
-void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &ctx,
-                       const PatternMatch &m, std::vector<Finding> *out)
-{
+void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &ctx, const PatternMatch &m,
+                       std::vector<Finding> *out) {
     auto charBegin = [&](const Capture &c) { return ctx.token(c.begin).begin; };
     auto charEnd = [&](const Capture &c) { return ctx.token(c.end - 1).end; };
     Finding f;
@@ -36,10 +35,8 @@ void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &c
     f.end = e;
     f.values.reserve(m.captures.size());
     for (const Capture &c : m.captures) {
-        if (c.begin < 0 || c.end <= c.begin)
-            f.values.emplace_back();
-        else
-            f.values.emplace_back(ctx.text().substr(charBegin(c), charEnd(c) - charBegin(c)));
+        if (c.begin < 0 || c.end <= c.begin) f.values.emplace_back();
+        else f.values.emplace_back(ctx.text().substr(charBegin(c), charEnd(c) - charBegin(c)));
     }
     out->push_back(std::move(f));
 }
@@ -47,8 +44,7 @@ void addPatternFinding(const Rule &rule, int ruleIndex, const SentenceContext &c
 // The rule's leading one-token elements against the tokens from i on: a
 // cheap test that spares most candidates the matcher. ids: the sentence's
 // word numbers (wordIdsOf).
-bool prefixMatches(const Rule &rule, const SentenceContext &ctx, const std::vector<int> &ids, int i)
-{
+bool prefixMatches(const Rule &rule, const SentenceContext &ctx, const std::vector<int> &ids, int i) {
     const auto &els = rule.pattern.elements;
     if (rule.firstElement > 0 && !ctx.startsSentence(i)) return false;
     // A rule tried everywhere had its first element tested with its group.
@@ -81,12 +77,9 @@ bool prefixMatches(const Rule &rule, const SentenceContext &ctx, const std::vect
 class LastPositions {
 public:
     LastPositions(const RuleSet &rules, const SentenceContext &ctx, const std::vector<int> &ids)
-        : rules_(rules), ctx_(ctx), ids_(ids)
-    {
-    }
+        : rules_(rules), ctx_(ctx), ids_(ids) {}
 
-    bool atOrAfter(int id, int i)
-    {
+    bool atOrAfter(int id, int i) {
         if (!built_) build();
         const Entry &e = table()[static_cast<std::size_t>(id)];
         return e.stamp == stamp_ && e.last >= i;
@@ -97,19 +90,16 @@ private:
         unsigned long long stamp = 0;
         int last = 0;
     };
-    static std::vector<Entry> &table()
-    {
+    static std::vector<Entry> &table() {
         static thread_local std::vector<Entry> entries;
         return entries;
     }
-    static unsigned long long &stamps()
-    {
+    static unsigned long long &stamps() {
         static thread_local unsigned long long counter = 0;
         return counter;
     }
 
-    void build()
-    {
+    void build() {
         built_ = true;
         std::vector<Entry> &t = table();
         if (t.size() < rules_.wordIds.size()) t.resize(rules_.wordIds.size());
@@ -129,8 +119,7 @@ private:
 
 // Whether each of the rule's anchors (rules.h) has one of its words at
 // token i or after it.
-bool anchorsAhead(const Rule &rule, LastPositions &lastPositions, int i)
-{
+bool anchorsAhead(const Rule &rule, LastPositions &lastPositions, int i) {
     for (int anchor : rule.anchors) {
         bool found = false;
         for (const Atom &a : rule.pattern.elements[anchor].alternatives)
@@ -146,8 +135,7 @@ bool anchorsAhead(const Rule &rule, LastPositions &lastPositions, int i)
 }  // namespace
 
 void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
-                     std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out)
-{
+                     std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out) {
     // Rule -> end token of its last match, which is the furthest: a rule is
     // not tried again before it (no overlap with itself). A map, not a list
     // of every match, so that a sentence of thousands of matches stays linear.
@@ -234,8 +222,7 @@ void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
     }
 }
 
-void orderFindings(std::vector<Finding> *findings, const RuleSet &rules)
-{
+void orderFindings(std::vector<Finding> *findings, const RuleSet &rules) {
     auto &v = *findings;
     auto before = [](const Finding &a, const Finding &b) {
         if (a.begin != b.begin) return a.begin < b.begin;
@@ -249,8 +236,7 @@ void orderFindings(std::vector<Finding> *findings, const RuleSet &rules)
         bool dup = false;
         for (std::size_t j = w; j-- > 0;) {
             if (v[j].begin != v[i].begin) break;
-            if (v[j].end == v[i].end &&
-                rules.rules[v[j].rule].category == rules.rules[v[i].rule].category) {
+            if (v[j].end == v[i].end && rules.rules[v[j].rule].category == rules.rules[v[i].rule].category) {
                 dup = true;
                 break;
             }

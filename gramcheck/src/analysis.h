@@ -26,8 +26,7 @@ struct Finding {
 // duplicates. paragraphFindings are the whole-text checks' findings (those
 // in the sentence are moved into *out).
 void collectFindings(const RuleSet &rules, const SentenceContext &ctx,
-                     std::vector<BuiltinFinding> &paragraphFindings,
-                     std::vector<Finding> *out);
+                     std::vector<BuiltinFinding> &paragraphFindings, std::vector<Finding> *out);
 
 // Sorts findings into report order (start, longer span first, rule order)
 // and drops a finding whose span and category an earlier one has.

@@ -24,8 +24,7 @@ constexpr int16_t kFailure = -9;
 SessionTable::Lease sessionOf(SessionHandle h) { return SessionTable::instance().acquire(h); }
 
 // Copies text into buf, cut to fit with its NUL. 0: whole; 1: cut.
-int16_t copyOut(const std::string &text, char *buf, int32_t size)
-{
+int16_t copyOut(const std::string &text, char *buf, int32_t size) {
     if (!buf || size <= 0) return kBadArgument;
     std::size_t n = text.size();
     int16_t status = 0;
@@ -38,14 +37,11 @@ int16_t copyOut(const std::string &text, char *buf, int32_t size)
     return status;
 }
 
-void clearOut(char *buf, int32_t size)
-{
+void clearOut(char *buf, int32_t size) {
     if (buf && size > 0) buf[0] = '\0';
 }
 
-template <typename F>
-int16_t guarded(F f)
-{
+template <typename F> int16_t guarded(F f) {
     try {
         return f();
     } catch (...) {
@@ -57,8 +53,7 @@ int16_t guarded(F f)
 
 extern "C" {
 
-SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File, uint32_t openValue)
-{
+SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File, uint32_t openValue) {
     try {
         if (!p1File || !m1File || openValue != GRAMCHECK_OPEN_VALUE) return 0;
         std::string error;
@@ -71,8 +66,7 @@ SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File, uint
     }
 }
 
-int16_t GramCheck_LoadPatternFile(SessionHandle h, const char *patternFile)
-{
+int16_t GramCheck_LoadPatternFile(SessionHandle h, const char *patternFile) {
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
         if (!s) return kNotOpen;
@@ -82,13 +76,11 @@ int16_t GramCheck_LoadPatternFile(SessionHandle h, const char *patternFile)
     });
 }
 
-int16_t GramCheck_CloseSession(SessionHandle h)
-{
+int16_t GramCheck_CloseSession(SessionHandle h) {
     return guarded([&]() -> int16_t { return SessionTable::instance().remove(h) ? 0 : kNotOpen; });
 }
 
-int16_t GramCheck_SetText(SessionHandle h, const char *text)
-{
+int16_t GramCheck_SetText(SessionHandle h, const char *text) {
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
         if (!s) return kNotOpen;
@@ -96,8 +88,7 @@ int16_t GramCheck_SetText(SessionHandle h, const char *text)
     });
 }
 
-int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t textOffsetBase)
-{
+int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t textOffsetBase) {
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
         if (!s) return kNotOpen;
@@ -105,9 +96,8 @@ int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t textOffsetBase)
     });
 }
 
-uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem, ProblemCode *problemCode,
-                       int32_t *offset, int32_t *length)
-{
+uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem, ProblemCode *problemCode, int32_t *offset,
+                       int32_t *length) {
     try {
         const auto s = sessionOf(h);
         if (!s) return GRAMMAR_RUN_DONE;
@@ -123,9 +113,8 @@ uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem, ProblemCode *pr
     }
 }
 
-int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words, int32_t *sentences,
-                                int32_t *characters, int32_t *syllables, void *)
-{
+int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words, int32_t *sentences, int32_t *characters,
+                                int32_t *syllables, void *) {
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
         if (!s) return kNotOpen;
@@ -139,8 +128,7 @@ int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words, int32_t *senten
     });
 }
 
-int16_t GramCheck_GetProblemDescription(SessionHandle h, ProblemHandle p, char *buf, int32_t size)
-{
+int16_t GramCheck_GetProblemDescription(SessionHandle h, ProblemHandle p, char *buf, int32_t size) {
     clearOut(buf, size);
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
@@ -151,8 +139,7 @@ int16_t GramCheck_GetProblemDescription(SessionHandle h, ProblemHandle p, char *
     });
 }
 
-int16_t GramCheck_GetProblemReplacement(SessionHandle h, ProblemHandle p, char *buf, int32_t size)
-{
+int16_t GramCheck_GetProblemReplacement(SessionHandle h, ProblemHandle p, char *buf, int32_t size) {
     clearOut(buf, size);
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
@@ -163,8 +150,7 @@ int16_t GramCheck_GetProblemReplacement(SessionHandle h, ProblemHandle p, char *
     });
 }
 
-int16_t GramCheck_IgnoreProblem(SessionHandle h, ProblemCode code, int16_t ignore)
-{
+int16_t GramCheck_IgnoreProblem(SessionHandle h, ProblemCode code, int16_t ignore) {
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
         if (!s) return kNotOpen;
@@ -173,8 +159,7 @@ int16_t GramCheck_IgnoreProblem(SessionHandle h, ProblemCode code, int16_t ignor
     });
 }
 
-int16_t GramCheck_SubstituteText(SessionHandle h, int32_t offset, int32_t length, const char *newText)
-{
+int16_t GramCheck_SubstituteText(SessionHandle h, int32_t offset, int32_t length, const char *newText) {
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
         if (!s) return kNotOpen;
@@ -182,8 +167,7 @@ int16_t GramCheck_SubstituteText(SessionHandle h, int32_t offset, int32_t length
     });
 }
 
-int16_t GramCheck_Undo(SessionHandle h)
-{
+int16_t GramCheck_Undo(SessionHandle h) {
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
         if (!s) return kNotOpen;
@@ -191,8 +175,7 @@ int16_t GramCheck_Undo(SessionHandle h)
     });
 }
 
-int32_t GramCheck_GetUndoOffset(SessionHandle h)
-{
+int32_t GramCheck_GetUndoOffset(SessionHandle h) {
     try {
         const auto s = sessionOf(h);
         if (!s) return kNotOpen;
@@ -203,8 +186,7 @@ int32_t GramCheck_GetUndoOffset(SessionHandle h)
     }
 }
 
-int16_t GramCheck_GetUndoNewText(SessionHandle h, char *buf, int32_t size)
-{
+int16_t GramCheck_GetUndoNewText(SessionHandle h, char *buf, int32_t size) {
     clearOut(buf, size);
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
@@ -214,8 +196,7 @@ int16_t GramCheck_GetUndoNewText(SessionHandle h, char *buf, int32_t size)
     });
 }
 
-int16_t GramCheck_GetUndoOldText(SessionHandle h, char *buf, int32_t size)
-{
+int16_t GramCheck_GetUndoOldText(SessionHandle h, char *buf, int32_t size) {
     clearOut(buf, size);
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
@@ -225,8 +206,7 @@ int16_t GramCheck_GetUndoOldText(SessionHandle h, char *buf, int32_t size)
     });
 }
 
-int16_t GramCheck_GetCanUndo(SessionHandle h)
-{
+int16_t GramCheck_GetCanUndo(SessionHandle h) {
     return guarded([&]() -> int16_t {
         const auto s = sessionOf(h);
         if (!s) return 0;

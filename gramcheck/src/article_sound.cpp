@@ -9,8 +9,7 @@ namespace {
 
 bool startsWith(std::string_view w, std::string_view p) { return w.substr(0, p.size()) == p; }
 
-bool anyPrefix(std::string_view w, std::initializer_list<std::string_view> prefixes)
-{
+bool anyPrefix(std::string_view w, std::initializer_list<std::string_view> prefixes) {
     for (std::string_view p : prefixes)
         if (startsWith(w, p)) return true;
     return false;
@@ -19,26 +18,33 @@ bool anyPrefix(std::string_view w, std::initializer_list<std::string_view> prefi
 bool isVowelLetter(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
 // Letters whose names start with a vowel sound: "an F", "an MBA", "an S".
-bool letterNameIsVowel(char c)
-{
+bool letterNameIsVowel(char c) {
     switch (c) {
-    case 'a': case 'e': case 'f': case 'h': case 'i': case 'l': case 'm':
-    case 'n': case 'o': case 'r': case 's': case 'x': return true;
+    case 'a':
+    case 'e':
+    case 'f':
+    case 'h':
+    case 'i':
+    case 'l':
+    case 'm':
+    case 'n':
+    case 'o':
+    case 'r':
+    case 's':
+    case 'x': return true;
     default: return false;
     }
 }
 
 // A capitalised run read letter by letter (FBI, MBA, HTML), not as a word
 // (NASA, NATO, UNICEF): short, or without a vowel early on.
-bool readAsLetters(std::string_view upperWord)
-{
+bool readAsLetters(std::string_view upperWord) {
     if (upperWord.size() <= 3) return true;
     const std::string w = foldKey(upperWord);
     return !(isVowelLetter(w[1]) || isVowelLetter(w[2]));
 }
 
-Sound digitsSound(std::string_view w)
-{
+Sound digitsSound(std::string_view w) {
     std::size_t n = 0;
     while (n < w.size() && isDigit(w[n])) ++n;
     if (w[0] == '8') return Sound::Vowel;  // eight, eighty, eight hundred
@@ -49,8 +55,7 @@ Sound digitsSound(std::string_view w)
 
 }  // namespace
 
-Sound initialSound(std::string_view word)
-{
+Sound initialSound(std::string_view word) {
     if (word.empty()) return Sound::Unsure;
     if (isDigit(word[0])) return digitsSound(word);
     if (!isLetter(word[0])) return Sound::Unsure;
@@ -89,8 +94,7 @@ Sound initialSound(std::string_view word)
     return Sound::Consonant;
 }
 
-void articleSounds(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
-{
+void articleSounds(const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     for (int i = ctx.first(); i + 1 < ctx.end(); ++i) {
         const Token &t = ctx.token(i);
         // The length first: most words are neither, and it costs no compare.
@@ -112,7 +116,9 @@ void articleSounds(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
         if (s == Sound::Unsure || wantAn == (t.key == "an")) continue;
         std::string fixed = wantAn ? "an" : "a";
         if (isUpperLetter(article[0])) fixed[0] = 'A';
-        out->push_back({BuiltinCheck::ArticleSound, t.begin, next.end,
+        out->push_back({BuiltinCheck::ArticleSound,
+                        t.begin,
+                        next.end,
                         {fixed + ' ' + std::string(word), std::string(article)}});
     }
 }

@@ -11,20 +11,17 @@
 namespace gramcheck {
 namespace {
 
-char markAt(std::string_view text, const Token &t)
-{
+char markAt(std::string_view text, const Token &t) {
     return t.kind == Token::Punct && t.length() == 1 ? straightened(text[t.begin]) : '\0';
 }
 
-bool hasInnerCapital(std::string_view w)
-{
+bool hasInnerCapital(std::string_view w) {
     for (std::size_t i = 1; i < w.size(); ++i)
         if (isUpperLetter(w[i])) return true;
     return false;
 }
 
-bool allLower(std::string_view w)
-{
+bool allLower(std::string_view w) {
     bool letter = false;
     for (char c : w) {
         if (isUpperLetter(c)) return false;
@@ -33,18 +30,16 @@ bool allLower(std::string_view w)
     return letter;
 }
 
-std::string capitalized(std::string_view w)
-{
+std::string capitalized(std::string_view w) {
     std::string s(w);
     if (!s.empty()) s[0] = toUpper(s[0]);
     return s;
 }
 
 // Doubles that are good English: "had had", "that that".
-bool acceptedDouble(const std::string &key)
-{
-    static const std::unordered_set<std::string> ok = {"had", "that", "do", "bye", "no",
-                                                       "very", "so", "ha", "knock", "far"};
+bool acceptedDouble(const std::string &key) {
+    static const std::unordered_set<std::string> ok = {"had",  "that", "do", "bye",   "no",
+                                                       "very", "so",   "ha", "knock", "far"};
     return ok.count(key) != 0;
 }
 
@@ -52,16 +47,14 @@ bool acceptedDouble(const std::string &key)
 // a clause that is the subject: "What it is is clear." The clause starts
 // with a wh-word earlier in the same stretch of the sentence (no
 // punctuation between). whBefore: such a wh-word comes before the verb.
-bool closesWhSubjectClause(const SentenceContext &ctx, int verb, bool whBefore)
-{
+bool closesWhSubjectClause(const SentenceContext &ctx, int verb, bool whBefore) {
     const std::string &key = ctx.token(verb).key;
     return whBefore && (key == "is" || key == "was");
 }
 
-bool isWhWord(const std::string &key)
-{
-    static const std::unordered_set<std::string> wh = {"what", "whatever", "who", "whoever",
-                                                       "where", "when", "why", "how"};
+bool isWhWord(const std::string &key) {
+    static const std::unordered_set<std::string> wh = {"what",  "whatever", "who", "whoever",
+                                                       "where", "when",     "why", "how"};
     // Asked of every word: most are settled by their first letter.
     return !key.empty() && (key[0] == 'w' || key[0] == 'h') && wh.count(key) != 0;
 }
@@ -69,8 +62,7 @@ bool isWhWord(const std::string &key)
 // One pass over the sentence: whether the stretch so far holds a wh-word is
 // carried along, not looked up again for every pair, so that a sentence of
 // thousands of doubled words costs no more than any other.
-void doubledWords(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
-{
+void doubledWords(const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     bool whInStretch = false;  // in the stretch of words before token i - 1
     // A pair may straddle the cut between two pieces of an over-long
     // sentence; a real sentence boundary never has only blanks between.
@@ -90,10 +82,10 @@ void doubledWords(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
     }
 }
 
-void sentenceStart(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
-{
+void sentenceStart(const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     // A text that begins with whitespace continues a sentence (see gramcheck.h).
-    if (ctx.first() == 0 && !ctx.text().empty() && std::isspace(static_cast<unsigned char>(ctx.text()[0]))) return;
+    if (ctx.first() == 0 && !ctx.text().empty() && std::isspace(static_cast<unsigned char>(ctx.text()[0])))
+        return;
     int i = ctx.first();
     while (i < ctx.end() && !ctx.token(i).isWord()) {
         char c = markAt(ctx.text(), ctx.token(i));
@@ -117,8 +109,7 @@ void sentenceStart(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
     out->push_back({BuiltinCheck::SentenceStartCapital, t.begin, t.end, {capitalized(w)}});
 }
 
-void lowercaseI(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
-{
+void lowercaseI(const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     for (int i = ctx.first(); i < ctx.end(); ++i) {
         const Token &t = ctx.token(i);
         if (t.kind != Token::Word) continue;
@@ -142,8 +133,7 @@ void lowercaseI(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
 }
 
 void quotePunctuation(const RuleSet &rules, const SentenceContext &ctx, int last,
-                      std::vector<BuiltinFinding> *out)
-{
+                      std::vector<BuiltinFinding> *out) {
     bool inside = rules.hasCheck(BuiltinCheck::PunctInsideQuotes);
     bool outside = rules.hasCheck(BuiltinCheck::PunctOutsideQuotes);
     std::string_view text = ctx.text();
@@ -154,8 +144,8 @@ void quotePunctuation(const RuleSet &rules, const SentenceContext &ctx, int last
         if (inside && i + 1 < ctx.tokenCount()) {
             const Token &p = ctx.token(i + 1);
             char pc = markAt(text, p);
-            bool closing = byteOf(text[q.begin]) == 0x94 ||
-                           (text[q.begin] == '"' && i > ctx.first() && !q.spaceBefore);
+            bool closing =
+                byteOf(text[q.begin]) == 0x94 || (text[q.begin] == '"' && i > ctx.first() && !q.spaceBefore);
             if (closing && (pc == ',' || pc == '.') && p.begin == q.end) {
                 std::string qs(1, text[q.begin]), ps(1, text[p.begin]);
                 out->push_back({BuiltinCheck::PunctInsideQuotes, q.begin, p.end, {ps + qs, ps, qs}});
@@ -176,19 +166,18 @@ void quotePunctuation(const RuleSet &rules, const SentenceContext &ctx, int last
 
 // Words that are proper only in some of their senses: the lower-case form
 // is usually the common word.
-bool commonWordToo(const std::string &key)
-{
+bool commonWordToo(const std::string &key) {
     static const std::unordered_set<std::string> common = {
-        "may", "march", "august", "china", "turkey", "polish", "jersey", "guinea", "lent",
-        "sun", "wed", "sat", "mar", "jan", "japan", "bond", "french", "swiss", "dutch",
-        "scotch", "roman", "italic", "india", "cologne", "champagne", "bohemian", "spartan",
-        "platonic", "herculean", "quixotic", "utopian", "venetian", "oriental", "catholic",
-        "biblical", "christian", "democrat", "republican", "mosaic", "gothic", "arabic"};
+        "may",       "march",    "august",     "china",     "turkey",   "polish",   "jersey",
+        "guinea",    "lent",     "sun",        "wed",       "sat",      "mar",      "jan",
+        "japan",     "bond",     "french",     "swiss",     "dutch",    "scotch",   "roman",
+        "italic",    "india",    "cologne",    "champagne", "bohemian", "spartan",  "platonic",
+        "herculean", "quixotic", "utopian",    "venetian",  "oriental", "catholic", "biblical",
+        "christian", "democrat", "republican", "mosaic",    "gothic",   "arabic"};
     return common.count(key) != 0;
 }
 
-void properAdjectives(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
-{
+void properAdjectives(const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     for (int i = ctx.first(); i < ctx.end(); ++i) {
         const Token &t = ctx.token(i);
         if (t.kind != Token::Word || t.dotted) continue;
@@ -205,9 +194,11 @@ void properAdjectives(const SentenceContext &ctx, std::vector<BuiltinFinding> *o
 
 }  // namespace
 
-BuiltinCheck builtinCheckFromName(std::string_view name)
-{
-    static const struct { const char *name; BuiltinCheck check; } table[] = {
+BuiltinCheck builtinCheckFromName(std::string_view name) {
+    static const struct {
+        const char *name;
+        BuiltinCheck check;
+    } table[] = {
         {"DOUBLED_WORD", BuiltinCheck::DoubledWord},
         {"SENTENCE_START_CAPITAL", BuiltinCheck::SentenceStartCapital},
         {"LOWERCASE_I", BuiltinCheck::LowercaseI},
@@ -224,9 +215,7 @@ BuiltinCheck builtinCheckFromName(std::string_view name)
     return BuiltinCheck::None;
 }
 
-void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
-                       std::vector<BuiltinFinding> *out)
-{
+void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     if (rules.hasCheck(BuiltinCheck::DoubledWord)) doubledWords(ctx, out);
     if (rules.hasCheck(BuiltinCheck::SentenceStartCapital)) sentenceStart(ctx, out);
     if (rules.hasCheck(BuiltinCheck::LowercaseI)) lowercaseI(ctx, out);
@@ -243,9 +232,8 @@ void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
     if (rules.hasCheck(BuiltinCheck::RunOn)) runOnSentences(ctx, out);
 }
 
-void runParagraphChecks(const RuleSet &rules, std::string_view text,
-                        const std::vector<Token> &tokens, std::vector<bool> *unbalanced)
-{
+void runParagraphChecks(const RuleSet &rules, std::string_view text, const std::vector<Token> &tokens,
+                        std::vector<bool> *unbalanced) {
     bool parens = rules.hasCheck(BuiltinCheck::UnbalancedParens);
     bool quotes = rules.hasCheck(BuiltinCheck::UnbalancedQuotes);
     unbalanced->clear();
@@ -283,20 +271,16 @@ void runParagraphChecks(const RuleSet &rules, std::string_view text,
                 char want = c == ')' ? '(' : c == ']' ? '[' : '{';
                 // "1)" or "a)" opening a line: a list marker, not a bracket.
                 bool marker = k == i + 1 && tokens[i].isWord() && tokens[i].length() <= 2;
-                if (!open.empty() && text[tokens[open.back()].begin] == want)
-                    open.pop_back();
-                else if (!marker)
-                    mark(k);
+                if (!open.empty() && text[tokens[open.back()].begin] == want) open.pop_back();
+                else if (!marker) mark(k);
             } else if (quotes && c == '"') {
                 ++straightCount;
                 lastStraight = k;
             } else if (quotes && c == 0x93) {
                 curlyOpen.push_back(static_cast<std::uint32_t>(k));
             } else if (quotes && c == 0x94) {
-                if (!curlyOpen.empty())
-                    curlyOpen.pop_back();
-                else
-                    mark(k);
+                if (!curlyOpen.empty()) curlyOpen.pop_back();
+                else mark(k);
             }
         }
         for (std::uint32_t k : open) mark(k);
@@ -307,8 +291,8 @@ void runParagraphChecks(const RuleSet &rules, std::string_view text,
 }
 
 void markFindingsIn(std::string_view text, const std::vector<Token> &tokens,
-                    const std::vector<bool> &unbalanced, int first, int end, std::vector<BuiltinFinding> *out)
-{
+                    const std::vector<bool> &unbalanced, int first, int end,
+                    std::vector<BuiltinFinding> *out) {
     if (unbalanced.empty()) return;
     std::size_t count = 0;
     for (int k = first; k < end; ++k) count += unbalanced[k];

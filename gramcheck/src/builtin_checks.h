@@ -24,18 +24,18 @@ struct BuiltinFinding {
 };
 
 // The checks that look at one sentence.
-void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx,
-                       std::vector<BuiltinFinding> *out);
+void runSentenceChecks(const RuleSet &rules, const SentenceContext &ctx, std::vector<BuiltinFinding> *out);
 
 // The checks that look at whole paragraphs (brackets and quotes may span
 // sentences), for the whole text at once. Their findings are marks that
 // have no partner: one bit a token (*unbalanced, empty when the checks are
 // off), as a text may hold millions of them.
-void runParagraphChecks(const RuleSet &rules, std::string_view text,
-                        const std::vector<Token> &tokens, std::vector<bool> *unbalanced);
+void runParagraphChecks(const RuleSet &rules, std::string_view text, const std::vector<Token> &tokens,
+                        std::vector<bool> *unbalanced);
 
 // The unbalanced marks among tokens [first, end), as findings in text order.
 void markFindingsIn(std::string_view text, const std::vector<Token> &tokens,
-                    const std::vector<bool> &unbalanced, int first, int end, std::vector<BuiltinFinding> *out);
+                    const std::vector<bool> &unbalanced, int first, int end,
+                    std::vector<BuiltinFinding> *out);
 
 }  // namespace gramcheck

@@ -4,8 +4,7 @@
 
 namespace gramcheck {
 
-char toLower(char ch)
-{
+char toLower(char ch) {
     unsigned char c = byteOf(ch);
     if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 32);
     if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<char>(c + 16);
@@ -14,8 +13,7 @@ char toLower(char ch)
     return ch;
 }
 
-char toUpper(char ch)
-{
+char toUpper(char ch) {
     unsigned char c = byteOf(ch);
     if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
     if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<char>(c - 16);
@@ -24,23 +22,19 @@ char toUpper(char ch)
     return ch;  // ß and ƒ have no single-byte capital
 }
 
-std::string lowerCopy(std::string_view s)
-{
+std::string lowerCopy(std::string_view s) {
     std::string out(s);
     for (char &c : out) c = toLower(c);
     return out;
 }
 
-std::string upperCopy(std::string_view s)
-{
+std::string upperCopy(std::string_view s) {
     std::string out(s);
     for (char &c : out) c = toUpper(c);
     return out;
 }
 
-
-std::string foldKey(std::string_view s)
-{
+std::string foldKey(std::string_view s) {
     // Every token and pattern word is folded: one table look-up a byte.
     static const auto folded = [] {
         std::array<char, 256> t{};

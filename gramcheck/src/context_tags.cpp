@@ -7,7 +7,8 @@
 namespace gramcheck {
 namespace {
 
-constexpr std::uint32_t kPartsOfSpeech = NOUN | VERB | ADJ | ADV | PRON | DET | PREP | CONJ | INTERJ | NUM | MODAL | AUX;
+constexpr std::uint32_t kPartsOfSpeech =
+    NOUN | VERB | ADJ | ADV | PRON | DET | PREP | CONJ | INTERJ | NUM | MODAL | AUX;
 constexpr std::uint32_t kVerbForms = BASE | PRES3 | PAST | PASTPART | PRESPART;
 constexpr std::uint32_t kNumber = SING | PLUR | MASS;
 constexpr std::uint32_t kDegree = COMP | SUPER;
@@ -22,8 +23,7 @@ struct MarkPlace {
     int maxOffset = 0;
 };
 
-bool markPlace(const Rule &rule, MarkPlace *out)
-{
+bool markPlace(const Rule &rule, MarkPlace *out) {
     int lo = 0, hi = 0;
     for (const Element &e : rule.pattern.elements) {
         if (e.position == rule.markFrom) {
@@ -32,8 +32,12 @@ bool markPlace(const Rule &rule, MarkPlace *out)
             return true;
         }
         switch (e.kind) {
-        case Element::Start: case Element::End: break;
-        case Element::Atoms: hi += 1; lo += e.optional ? 0 : 1; break;
+        case Element::Start:
+        case Element::End: break;
+        case Element::Atoms:
+            hi += 1;
+            lo += e.optional ? 0 : 1;
+            break;
         case Element::Skip: hi += e.skipMax; break;
         case Element::Group: return false;
         }
@@ -41,15 +45,13 @@ bool markPlace(const Rule &rule, MarkPlace *out)
     return false;
 }
 
-bool ambiguous(std::uint32_t tags)
-{
+bool ambiguous(std::uint32_t tags) {
     const std::uint32_t pos = tags & kPartsOfSpeech;
     return (pos & (pos - 1)) != 0;
 }
 
 // The token the rule narrows, when its pattern matched from start.
-bool narrowingAt(const Rule &rule, const SentenceContext &ctx, int start, PatternMatch *m, int *token)
-{
+bool narrowingAt(const Rule &rule, const SentenceContext &ctx, int start, PatternMatch *m, int *token) {
     if (!matchAt(rule.pattern, ctx, start, m) || m->endToken <= start) return false;
     const Capture &c = m->captures[rule.markFrom - 1];
     if (c.begin < 0 || c.end != c.begin + 1) return false;
@@ -59,8 +61,7 @@ bool narrowingAt(const Rule &rule, const SentenceContext &ctx, int start, Patter
 
 }  // namespace
 
-std::uint32_t narrowTags(std::uint32_t tags, std::uint32_t keep)
-{
+std::uint32_t narrowTags(std::uint32_t tags, std::uint32_t keep) {
     const std::uint32_t pos = tags & kPartsOfSpeech & keep;
     if (!pos || pos == (tags & kPartsOfSpeech)) return tags;
     std::uint32_t out = (tags & ~kPartsOfSpeech) | pos;
@@ -73,14 +74,11 @@ std::uint32_t narrowTags(std::uint32_t tags, std::uint32_t keep)
 
 ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx,
                              std::vector<std::pair<int, int>> *applied)
-    : ChosenClasses(rules, ctx, wordIdsOf(rules, ctx), applied)
-{
-}
+    : ChosenClasses(rules, ctx, wordIdsOf(rules, ctx), applied) {}
 
-ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx, const std::vector<int> &wordIds,
-                             std::vector<std::pair<int, int>> *applied)
-    : ctx_(ctx)
-{
+ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx,
+                             const std::vector<int> &wordIds, std::vector<std::pair<int, int>> *applied)
+    : ctx_(ctx) {
     const int first = ctx.first(), end = ctx.end();
     if (end <= first) return;
     tags_.resize(static_cast<std::size_t>(end - first));
@@ -131,7 +129,8 @@ ChosenClasses::ChosenClasses(const RuleSet &rules, const SentenceContext &ctx, c
             for (; nextLead < leads.size() && leads[nextLead].first == static_cast<int>(k); ++nextLead) {
                 const int i = leads[nextLead].second;
                 bool worth = !placed;
-                for (int off = place.minOffset; placed && !worth && off <= place.maxOffset && i + off < end; ++off)
+                for (int off = place.minOffset; placed && !worth && off <= place.maxOffset && i + off < end;
+                     ++off)
                     worth = ambiguous(tags_[i + off - first]) && elementAccepts(*place.mark, ctx, i + off);
                 if (worth) tryAt(r, rule, i);
             }

@@ -6,14 +6,12 @@
 namespace gramcheck {
 namespace {
 
-bool exists(const std::string &p)
-{
+bool exists(const std::string &p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0;
 }
 
-std::string libraryFolder()
-{
+std::string libraryFolder() {
     Dl_info info;
     if (dladdr(reinterpret_cast<void *>(&libraryFolder), &info) && info.dli_fname) {
         std::string f = info.dli_fname;
@@ -25,8 +23,7 @@ std::string libraryFolder()
 
 }  // namespace
 
-std::string resolveDataPath(const std::string &name)
-{
+std::string resolveDataPath(const std::string &name) {
     if (name.empty() || name.find('/') != std::string::npos) return name;
     const std::string folder = libraryFolder();
     if (!folder.empty()) {

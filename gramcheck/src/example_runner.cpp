@@ -9,17 +9,15 @@ namespace {
 bool samePlace(const Rule &a, const Rule &b) { return a.file == b.file && a.line == b.line; }
 
 // A phrase that can be written into a sentence as it stands.
-bool plainPhrase(const std::string &phrase)
-{
+bool plainPhrase(const std::string &phrase) {
     for (char c : phrase)
-        if (c == '<' || c == '>' || c == '|' || c == '@' || c == '*' || c == '(' || c == ')' ||
-            c == '?' || c == '!' || c == '=')
+        if (c == '<' || c == '>' || c == '|' || c == '@' || c == '*' || c == '(' || c == ')' || c == '?' ||
+            c == '!' || c == '=')
             return false;
     return !phrase.empty();
 }
 
-std::string spanText(const std::string &s, int b, int e)
-{
+std::string spanText(const std::string &s, int b, int e) {
     if (b < 0 || e < b || e > static_cast<int>(s.size())) return "?";
     return "<" + s.substr(b, e - b) + "> at " + std::to_string(b);
 }
@@ -31,8 +29,7 @@ std::string spanText(const std::string &s, int b, int e)
 // called vague). Problems elsewhere in the sentence are not the
 // replacement's doing. Returns one message per problem made.
 std::vector<std::string> replacementProblems(Session &session, const std::string &sentence,
-                                             const Finding &found)
-{
+                                             const Finding &found) {
     std::vector<std::string> problems;
     for (const std::string &alt : session.alternatives(found)) {
         std::string changed = sentence.substr(0, found.begin) + alt + sentence.substr(found.end);
@@ -40,7 +37,8 @@ std::vector<std::string> replacementProblems(Session &session, const std::string
         const int to = found.begin + static_cast<int>(alt.size());
         session.setText(changed.c_str());
         for (const Finding &f : session.allFindings()) {
-            if (f.end < from || f.begin > to || (f.end == from && from != to) || (f.begin == to && from != to))
+            if (f.end < from || f.begin > to || (f.end == from && from != to) ||
+                (f.begin == to && from != to))
                 continue;
             const Rule &by = session.rules().rules[f.rule];
             problems.push_back("replacement \"" + alt + "\" gives \"" + changed + "\", where " + by.id +
@@ -53,8 +51,7 @@ std::vector<std::string> replacementProblems(Session &session, const std::string
 
 // A narrowing rule's example marks the word it narrows; its counters are
 // sentences in which it narrows nothing.
-void runNarrowExamples(Session &session, const Rule &rule, int index, ExampleReport *report)
-{
+void runNarrowExamples(Session &session, const Rule &rule, int index, ExampleReport *report) {
     auto narrowedBy = [&](const std::string &sentence) {
         session.setText(sentence.c_str());
         std::vector<Finding> mine;
@@ -68,16 +65,17 @@ void runNarrowExamples(Session &session, const Rule &rule, int index, ExampleRep
         bool hit = false;
         for (const Finding &f : narrowedBy(m.sentence)) hit = hit || (f.begin == m.begin && f.end == m.end);
         if (!hit)
-            report->failures.push_back({rule.file, rule.line, rule.id, example,
-                                        "the marked word " + spanText(m.sentence, m.begin, m.end) +
-                                            " is not narrowed"});
+            report->failures.push_back(
+                {rule.file, rule.line, rule.id, example,
+                 "the marked word " + spanText(m.sentence, m.begin, m.end) + " is not narrowed"});
     }
     for (const std::string &counter : rule.counters) {
         ++report->counters;
         std::string got;
         for (const Finding &f : narrowedBy(counter)) got += " " + spanText(counter, f.begin, f.end);
         if (!got.empty())
-            report->failures.push_back({rule.file, rule.line, rule.id, counter, "counter example narrowed:" + got});
+            report->failures.push_back(
+                {rule.file, rule.line, rule.id, counter, "counter example narrowed:" + got});
     }
 }
 
@@ -85,8 +83,7 @@ void runNarrowExamples(Session &session, const Rule &rule, int index, ExampleRep
 // hyphen, an adjective or a singular noun and nothing else the lexicon
 // knows. (Longer phrases and compounds are often not noun phrases at all:
 // "subsequent to", "cost-wise".)
-bool takesArticle(Session &session, const std::string &phrase)
-{
+bool takesArticle(Session &session, const std::string &phrase) {
     const Lexicon *lexicon = session.lexicon();
     if (!lexicon) return false;
     if (phrase.find_first_of(" -") != std::string::npos) return false;
@@ -99,15 +96,13 @@ bool takesArticle(Session &session, const std::string &phrase)
 
 }  // namespace
 
-std::string ExampleFailure::format() const
-{
+std::string ExampleFailure::format() const {
     return file + ":" + std::to_string(line) + ": " + id + ": " + message + "\n    " + sentence;
 }
 
 std::string carrierSentence(const std::string &phrase) { return "We saw that " + phrase + " there."; }
 
-ExampleReport runRuleExamples(Session &session)
-{
+ExampleReport runRuleExamples(Session &session) {
     ExampleReport report;
     const std::vector<Rule> &rules = session.rules().rules;
     auto findingsOf = [&](const std::string &sentence, const Rule &block, bool entryOnly, int entry) {
@@ -189,7 +184,8 @@ ExampleReport runRuleExamples(Session &session)
             if (!found.empty()) {
                 std::string got;
                 for (const Finding &f : found) got += " " + spanText(counter, f.begin, f.end);
-                report.failures.push_back({rule.file, rule.line, rule.id, counter, "counter example flagged:" + got});
+                report.failures.push_back(
+                    {rule.file, rule.line, rule.id, counter, "counter example flagged:" + got});
             }
         }
     }

@@ -6,8 +6,7 @@
 
 namespace gramcheck {
 
-void adviseHugePages(const void *data, std::size_t bytes)
-{
+void adviseHugePages(const void *data, std::size_t bytes) {
     constexpr std::uintptr_t kHuge = 2u << 20;
     if (bytes < 2 * kHuge) return;
     // The whole huge pages inside the range.

@@ -7,14 +7,12 @@ namespace {
 
 // A Word atom against token i: by number where the sentence has its
 // words numbered (SentenceContext::attachWordIds), else by key.
-bool wordMatches(const Atom &a, const SentenceContext &ctx, int i)
-{
+bool wordMatches(const Atom &a, const SentenceContext &ctx, int i) {
     if (a.wordId >= 0 && ctx.hasWordIds()) return ctx.wordId(i) == a.wordId;
     return ctx.token(i).key == a.text;
 }
 
-bool classTermMatches(const ClassTerm &term, const SentenceContext &ctx, int i)
-{
+bool classTermMatches(const ClassTerm &term, const SentenceContext &ctx, int i) {
     const Token &t = ctx.token(i);
     std::uint8_t shape = t.shape;
     // A number may also be a number word the lexicon knows ("seven").
@@ -43,8 +41,7 @@ public:
     Matcher(const SentenceContext &ctx, std::vector<Capture> &caps) : ctx_(ctx), caps_(caps) {}
     int endToken = 0;
 
-    bool run(const Frame &f, int tok)
-    {
+    bool run(const Frame &f, int tok) {
         if (++steps_ > 20000) return false;  // pathological nesting of skips
         if (f.index == f.seq->size()) {
             if (!f.parent) {
@@ -80,8 +77,7 @@ public:
     }
 
 private:
-    bool withCapture(int position, int b, int e, const Frame &next)
-    {
+    bool withCapture(int position, int b, int e, const Frame &next) {
         Capture saved = caps_[position - 1];
         caps_[position - 1] = {b, e};
         if (run(next, e)) return true;
@@ -89,8 +85,7 @@ private:
         return false;
     }
 
-    bool atomsMatch(const Element &e, int tok) const
-    {
+    bool atomsMatch(const Element &e, int tok) const {
         bool any = false;
         for (const Atom &a : e.alternatives)
             if (atomMatches(a, tok)) {
@@ -100,8 +95,7 @@ private:
         return any != e.negated;
     }
 
-    bool atomMatches(const Atom &a, int tok) const
-    {
+    bool atomMatches(const Atom &a, int tok) const {
         const Token &t = ctx_.token(tok);
         switch (a.type) {
         case Atom::Word: return wordMatches(a, ctx_, tok);
@@ -132,8 +126,7 @@ private:
 
 }  // namespace
 
-bool elementAccepts(const Element &e, const SentenceContext &ctx, int tok)
-{
+bool elementAccepts(const Element &e, const SentenceContext &ctx, int tok) {
     if (tok >= ctx.end()) return false;
     bool any = false;
     for (const Atom &a : e.alternatives) {
@@ -159,8 +152,7 @@ bool elementAccepts(const Element &e, const SentenceContext &ctx, int tok)
     return any != e.negated;
 }
 
-bool matchAt(const Pattern &pattern, const SentenceContext &ctx, int start, PatternMatch *out)
-{
+bool matchAt(const Pattern &pattern, const SentenceContext &ctx, int start, PatternMatch *out) {
     out->captures.assign(pattern.positions, Capture{});
     Matcher m(ctx, out->captures);
     Frame top{&pattern.elements, 0, nullptr};

@@ -20,8 +20,7 @@ struct PatternWords {
     std::string_view &operator[](std::size_t i) { return items[i]; }
 };
 
-void splitBlanks(std::string_view s, PatternWords *out)
-{
+void splitBlanks(std::string_view s, PatternWords *out) {
     std::size_t i = 0;
     while (i < s.size() && out->count <= kMaxPatternWords) {
         while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -35,9 +34,7 @@ void splitBlanks(std::string_view s, PatternWords *out)
 // Calls visit(part) for each part of s split at | outside <...>, until
 // visit returns false; returns false then. Pattern words are read once per
 // load: no vector of parts is built.
-template <typename Visit>
-bool forEachBarPart(std::string_view s, Visit visit)
-{
+template <typename Visit> bool forEachBarPart(std::string_view s, Visit visit) {
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -51,18 +48,18 @@ bool forEachBarPart(std::string_view s, Visit visit)
     return visit(s.substr(start));
 }
 
-std::size_t countBarParts(std::string_view s)
-{
+std::size_t countBarParts(std::string_view s) {
     std::size_t n = 0;
     forEachBarPart(s, [&n](std::string_view) { return ++n, true; });
     return n;
 }
 
-bool specialClass(std::string_view name, std::uint8_t *bit)
-{
-    static const struct { const char *name; std::uint8_t bit; } table[] = {
-        {"cap", CLS_CAP}, {"lower", CLS_LOWER}, {"upper", CLS_UPPER}, {"num", CLS_NUM},
-        {"word", CLS_WORD}, {"punct", CLS_PUNCT}, {"any", CLS_ANY}};
+bool specialClass(std::string_view name, std::uint8_t *bit) {
+    static const struct {
+        const char *name;
+        std::uint8_t bit;
+    } table[] = {{"cap", CLS_CAP},   {"lower", CLS_LOWER}, {"upper", CLS_UPPER}, {"num", CLS_NUM},
+                 {"word", CLS_WORD}, {"punct", CLS_PUNCT}, {"any", CLS_ANY}};
     for (const auto &e : table)
         if (name == e.name) {
             *bit = e.bit;
@@ -71,8 +68,7 @@ bool specialClass(std::string_view name, std::uint8_t *bit)
     return false;
 }
 
-bool parseClass(std::string_view body, Atom *atom, std::string *error)
-{
+bool parseClass(std::string_view body, Atom *atom, std::string *error) {
     atom->type = Atom::Class;
     atom->terms.reserve(countBarParts(body));
     return forEachBarPart(body, [&](std::string_view alt) {
@@ -105,8 +101,7 @@ bool parseClass(std::string_view body, Atom *atom, std::string *error)
     });
 }
 
-bool parseAtom(std::string_view s, Atom *atom, std::string *error)
-{
+bool parseAtom(std::string_view s, Atom *atom, std::string *error) {
     if (s.empty()) {
         *error = "empty word in an alternative";
         return false;
@@ -155,8 +150,7 @@ bool parseAtom(std::string_view s, Atom *atom, std::string *error)
     return true;
 }
 
-std::uint8_t requiredShape(const Element &e)
-{
+std::uint8_t requiredShape(const Element &e) {
     std::uint8_t need = 0xFF;
     for (const Atom &a : e.alternatives) {
         std::uint8_t r = 0;
@@ -167,7 +161,8 @@ std::uint8_t requiredShape(const Element &e)
         } else if (a.type == Atom::Class) {
             r = 0xFF;
             for (const ClassTerm &t : a.terms)
-                r &= static_cast<std::uint8_t>((t.requireClasses & ~CLS_NUM) | (t.requireTags ? CLS_WORD : 0));
+                r &=
+                    static_cast<std::uint8_t>((t.requireClasses & ~CLS_NUM) | (t.requireTags ? CLS_WORD : 0));
         }
         need &= r;
     }
@@ -176,8 +171,7 @@ std::uint8_t requiredShape(const Element &e)
 
 // The word tokens a match of the sequence must take: each element that
 // needs a word takes a token of its own.
-int wordsNeeded(const std::vector<Element> &seq)
-{
+int wordsNeeded(const std::vector<Element> &seq) {
     int n = 0;
     for (const Element &e : seq) {
         if (e.optional) continue;
@@ -193,8 +187,7 @@ struct Parser {
     int position = 0;
     std::string *error;
 
-    bool parseSequence(std::vector<Element> *out, bool inGroup)
-    {
+    bool parseSequence(std::vector<Element> *out, bool inGroup) {
         while (next < words.size()) {
             std::string_view w = words[next];
             // "(x" opens a group; a lone "(" is the mark itself.
@@ -248,8 +241,7 @@ struct Parser {
 
     bool groupOptional = false;
 
-    bool parseElement(std::string_view w, Element *e)
-    {
+    bool parseElement(std::string_view w, Element *e) {
         if (w == "<start>" || w == "<end>") {
             e->kind = w == "<start>" ? Element::Start : Element::End;
             e->position = ++position;
@@ -294,8 +286,7 @@ struct Parser {
 
 }  // namespace
 
-bool parsePattern(std::string_view text, Pattern *out, std::string *error)
-{
+bool parsePattern(std::string_view text, Pattern *out, std::string *error) {
     Parser p;
     splitBlanks(text, &p.words);
     p.error = error;

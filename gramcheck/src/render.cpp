@@ -9,8 +9,7 @@
 namespace gramcheck {
 namespace {
 
-std::vector<std::string> splitAlternatives(const std::string &s)
-{
+std::vector<std::string> splitAlternatives(const std::string &s) {
     std::vector<std::string> out;
     std::size_t start = 0;
     for (;;) {
@@ -25,12 +24,13 @@ std::vector<std::string> splitAlternatives(const std::string &s)
     return out;
 }
 
-std::uint32_t formTag(const std::string &form)
-{
-    static const struct { const char *name; std::uint32_t tag; } forms[] = {
-        {"pres3", PRES3}, {"base", BASE}, {"past", PAST}, {"pastpart", PASTPART},
-        {"presprt", PRESPART}, {"prespart", PRESPART}, {"ing", PRESPART}, {"sing", SING},
-        {"plur", PLUR}, {"comp", COMP}, {"super", SUPER}};
+std::uint32_t formTag(const std::string &form) {
+    static const struct {
+        const char *name;
+        std::uint32_t tag;
+    } forms[] = {{"pres3", PRES3},      {"base", BASE},         {"past", PAST},    {"pastpart", PASTPART},
+                 {"presprt", PRESPART}, {"prespart", PRESPART}, {"ing", PRESPART}, {"sing", SING},
+                 {"plur", PLUR},        {"comp", COMP},         {"super", SUPER}};
     for (const auto &f : forms)
         if (form == f.name) return f.tag;
     return 0;
@@ -38,8 +38,7 @@ std::uint32_t formTag(const std::string &form)
 
 // Expands $N and $N:form; false when an inflection cannot be formed.
 bool expand(const std::string &tmpl, const std::vector<std::string> &values, const Lexicon *lexicon,
-            std::string *out)
-{
+            std::string *out) {
     out->clear();
     for (std::size_t i = 0; i < tmpl.size(); ++i) {
         if (tmpl[i] != '$' || i + 1 >= tmpl.size() || !isDigit(tmpl[i + 1])) {
@@ -57,8 +56,9 @@ bool expand(const std::string &tmpl, const std::vector<std::string> &values, con
             j = k;
             if (form == "lower") value = lowerCopy(value);
             else if (form == "upper") value = upperCopy(value);
-            else if (form == "cap") { if (!value.empty()) value[0] = toUpper(value[0]); }
-            else if (std::uint32_t tag = formTag(form)) {
+            else if (form == "cap") {
+                if (!value.empty()) value[0] = toUpper(value[0]);
+            } else if (std::uint32_t tag = formTag(form)) {
                 std::string inflected = tag == PAST ? beInThePast(value) : verbWithNumber(value, tag);
                 if (inflected.empty() && lexicon) inflected = lexicon->inflect(value, tag);
                 if (inflected.empty()) return false;
@@ -71,8 +71,7 @@ bool expand(const std::string &tmpl, const std::vector<std::string> &values, con
     return true;
 }
 
-void matchCase(std::string_view flagged, std::string *alt)
-{
+void matchCase(std::string_view flagged, std::string *alt) {
     int letters = 0;
     bool anyLower = false;
     for (char c : flagged)
@@ -97,8 +96,7 @@ void matchCase(std::string_view flagged, std::string *alt)
 }  // namespace
 
 std::vector<std::string> renderReplacements(const Rule &rule, const std::vector<std::string> &values,
-                                            std::string_view flagged, const Lexicon *lexicon)
-{
+                                            std::string_view flagged, const Lexicon *lexicon) {
     std::vector<std::string> out;
     if (rule.replace.empty()) return out;
     for (const std::string &tmpl : splitAlternatives(rule.replace)) {
@@ -117,8 +115,7 @@ namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The first word of s ("" when s holds none).
-std::string_view firstWord(std::string_view s)
-{
+std::string_view firstWord(std::string_view s) {
     std::size_t b = 0;
     while (b < s.size() && !isLetter(s[b]) && !isDigit(s[b])) ++b;
     std::size_t e = b;
@@ -128,24 +125,24 @@ std::string_view firstWord(std::string_view s)
 
 // Where the article "a"/"an" right before `at` begins (only blanks
 // between), or -1.
-int articleBefore(std::string_view text, int at)
-{
+int articleBefore(std::string_view text, int at) {
     int i = at;
     while (i > 0 && isSpace(text[static_cast<std::size_t>(i) - 1])) --i;
     if (i == at) return -1;
     int w = i;
     while (w > 0 && isLetter(text[static_cast<std::size_t>(w) - 1])) --w;
-    std::string word = lowerCopy(std::string(text.substr(static_cast<std::size_t>(w), static_cast<std::size_t>(i - w))));
+    std::string word =
+        lowerCopy(std::string(text.substr(static_cast<std::size_t>(w), static_cast<std::size_t>(i - w))));
     if (word != "a" && word != "an") return -1;
-    if (w > 0 && (isDigit(text[static_cast<std::size_t>(w) - 1]) || text[static_cast<std::size_t>(w) - 1] == '\''))
+    if (w > 0 &&
+        (isDigit(text[static_cast<std::size_t>(w) - 1]) || text[static_cast<std::size_t>(w) - 1] == '\''))
         return -1;
     return w;
 }
 
 // The article for a phrase that starts with `word`; `written` when the
 // sound does not tell.
-std::string articleFor(std::string_view word, const std::string &written)
-{
+std::string articleFor(std::string_view word, const std::string &written) {
     Sound s = word.empty() ? Sound::Unsure : initialSound(word);
     if (s == Sound::Unsure) return written;
     return s == Sound::Vowel ? "an" : "a";
@@ -153,23 +150,24 @@ std::string articleFor(std::string_view word, const std::string &written)
 
 // What follows an alternative in the text: for a deletion, the next word
 // decides the article.
-std::string_view wordAfter(std::string_view text, int end)
-{
+std::string_view wordAfter(std::string_view text, int end) {
     return firstWord(text.substr(static_cast<std::size_t>(end)));
 }
 
 }  // namespace
 
-void fitArticle(std::string_view text, const Rule &rule, const Lexicon *lexicon, Finding *f)
-{
+void fitArticle(std::string_view text, const Rule &rule, const Lexicon *lexicon, Finding *f) {
     if (rule.replace.empty() || f->ownBegin >= 0) return;
     const int article = articleBefore(text, f->begin);
     if (article < 0) return;
-    std::string written = lowerCopy(std::string(text.substr(static_cast<std::size_t>(article), 
-        static_cast<std::size_t>(text[static_cast<std::size_t>(article) + 1] == 'n' ||
-                                 text[static_cast<std::size_t>(article) + 1] == 'N' ? 2 : 1))));
-    const std::string_view flagged = text.substr(static_cast<std::size_t>(f->begin),
-                                                 static_cast<std::size_t>(f->end - f->begin));
+    std::string written = lowerCopy(std::string(
+        text.substr(static_cast<std::size_t>(article),
+                    static_cast<std::size_t>(text[static_cast<std::size_t>(article) + 1] == 'n' ||
+                                                     text[static_cast<std::size_t>(article) + 1] == 'N'
+                                                 ? 2
+                                                 : 1))));
+    const std::string_view flagged =
+        text.substr(static_cast<std::size_t>(f->begin), static_cast<std::size_t>(f->end - f->begin));
     // The article must fit the flagged text as written; a rule that
     // corrects the article itself is not second-guessed.
     if (articleFor(firstWord(flagged), written) != written) return;
@@ -184,12 +182,12 @@ void fitArticle(std::string_view text, const Rule &rule, const Lexicon *lexicon,
 }
 
 std::vector<std::string> findingAlternatives(std::string_view text, const Rule &rule, const Finding &f,
-                                            const Lexicon *lexicon)
-{
+                                             const Lexicon *lexicon) {
     if (f.ownBegin < 0)
-        return renderReplacements(rule, f.values, text.substr(static_cast<std::size_t>(f.begin),
-                                                              static_cast<std::size_t>(f.end - f.begin)),
-                                  lexicon);
+        return renderReplacements(
+            rule, f.values,
+            text.substr(static_cast<std::size_t>(f.begin), static_cast<std::size_t>(f.end - f.begin)),
+            lexicon);
     const std::string_view own =
         text.substr(static_cast<std::size_t>(f.ownBegin), static_cast<std::size_t>(f.end - f.ownBegin));
     const std::string_view article = firstWord(text.substr(static_cast<std::size_t>(f.begin)));
@@ -205,8 +203,7 @@ std::vector<std::string> findingAlternatives(std::string_view text, const Rule &
     return out;
 }
 
-std::string joinAlternatives(const std::vector<std::string> &alternatives)
-{
+std::string joinAlternatives(const std::vector<std::string> &alternatives) {
     std::string s;
     for (std::size_t i = 0; i < alternatives.size(); ++i) {
         if (i) s += " -OR- ";
@@ -217,8 +214,7 @@ std::string joinAlternatives(const std::vector<std::string> &alternatives)
 
 std::string renderMessage(const Rule &rule, std::string_view flagged,
                           const std::vector<std::string> &alternatives,
-                          const std::vector<std::string> &values, const Lexicon *lexicon)
-{
+                          const std::vector<std::string> &values, const Lexicon *lexicon) {
     std::string subject(flagged);
     if (rule.builtin == BuiltinCheck::DoubledWord && !values.empty()) subject = values[0];
     std::string m;

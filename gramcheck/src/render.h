@@ -26,7 +26,7 @@ void fitArticle(std::string_view text, const Rule &rule, const Lexicon *lexicon,
 // The alternatives of a finding: renderReplacements over the rule's own
 // span, each with the article that fits it when fitArticle took one in.
 std::vector<std::string> findingAlternatives(std::string_view text, const Rule &rule, const Finding &f,
-                                            const Lexicon *lexicon);
+                                             const Lexicon *lexicon);
 
 std::string joinAlternatives(const std::vector<std::string> &alternatives);  // " -OR- "
 

@@ -22,16 +22,14 @@ constexpr std::size_t kMaxFileSize = 4u << 20;
 constexpr std::size_t kMaxRules = 25000;
 constexpr std::size_t kMaxLineLength = 4000;
 
-std::string_view trimmed(std::string_view s)
-{
+std::string_view trimmed(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
     return s.substr(b, e - b);
 }
 
-std::uint32_t fnv1a(const std::string &s)
-{
+std::uint32_t fnv1a(const std::string &s) {
     std::uint32_t h = 2166136261u;
     for (char c : s) {
         h ^= static_cast<unsigned char>(c);
@@ -40,11 +38,11 @@ std::uint32_t fnv1a(const std::string &s)
     return h;
 }
 
-constexpr std::uint32_t kPartsOfSpeech = NOUN | VERB | ADJ | ADV | PRON | DET | PREP | CONJ | INTERJ | NUM | MODAL | AUX;
+constexpr std::uint32_t kPartsOfSpeech =
+    NOUN | VERB | ADJ | ADV | PRON | DET | PREP | CONJ | INTERJ | NUM | MODAL | AUX;
 
 // "noun|adj": parts of speech of a keep or drop line; 0 when one is not.
-std::uint32_t narrowedClasses(std::string_view s)
-{
+std::uint32_t narrowedClasses(std::string_view s) {
     std::uint32_t tags = 0;
     std::size_t i = 0;
     while (i <= s.size()) {
@@ -58,8 +56,7 @@ std::uint32_t narrowedClasses(std::string_view s)
     return tags;
 }
 
-bool parseInt(std::string_view s, long lo, long hi, long *out)
-{
+bool parseInt(std::string_view s, long lo, long hi, long *out) {
     if (s.empty() || s.size() > 9) return false;
     long v = 0;
     for (char c : s) {
@@ -74,8 +71,7 @@ bool parseInt(std::string_view s, long lo, long hi, long *out)
 // Whether text holds no control character but tab, line feed and carriage
 // return at a line's end: one pass without an early exit, several bytes a
 // step, instead of a test per byte of every line.
-bool withoutControlCharacters(std::string_view text)
-{
+bool withoutControlCharacters(std::string_view text) {
     unsigned found = 0;
     for (char c : text) {
         const unsigned char b = static_cast<unsigned char>(c);
@@ -94,8 +90,7 @@ bool withoutControlCharacters(std::string_view text)
 
 // Whether an example marks its flagged span: a < with a > after it (as
 // unmarkExample reads it).
-bool marksSpan(std::string_view example)
-{
+bool marksSpan(std::string_view example) {
     const std::size_t lt = example.find('<');
     return lt != std::string_view::npos && example.find('>', lt) != std::string_view::npos;
 }
@@ -110,8 +105,7 @@ struct Reader {
     // ends: its lines then need no check of their own.
     bool plainText = false;
 
-    void error(const char *code, const std::string &message)
-    {
+    void error(const char *code, const std::string &message) {
         Diagnostic d;
         d.code = code;
         d.file = name;
@@ -122,8 +116,7 @@ struct Reader {
         if (result.status == LOAD_OK) result.status = LOAD_BAD_CONTENT;
     }
 
-    void tooManyRules()
-    {
+    void tooManyRules() {
         if (result.status == LOAD_TOO_LARGE) return;
         error("E008", "more than " + std::to_string(kMaxRules) + " rules and list entries in one file");
         result.status = LOAD_TOO_LARGE;
@@ -137,8 +130,7 @@ struct Reader {
     std::vector<std::pair<int, std::string_view>> entries;
     std::set<std::string> ids;
 
-    void startBlock(Block b, const std::string &id)
-    {
+    void startBlock(Block b, const std::string &id) {
         if (block != Block::None) {
             error("E004", "block \"" + current.id + "\" is not closed with end");
         }
@@ -168,8 +160,7 @@ struct Reader {
     }
 
     // rest: a view into the file's bytes; only what is kept is copied.
-    void statement(std::string_view keyword, std::string_view rest)
-    {
+    void statement(std::string_view keyword, std::string_view rest) {
         if (keyword == "category") {
             long v;
             if (!parseInt(rest, 1, 126, &v)) return error("E010", "category must be a number 1-126");
@@ -214,9 +205,11 @@ struct Reader {
             if (rest.empty()) return error("E019", "empty counter example");
             current.counters.emplace_back(rest);
         } else if (keyword == "keep" || keyword == "drop") {
-            if (current.kind != Rule::Narrow) return error("E027", "only a narrow block keeps or drops classes");
+            if (current.kind != Rule::Narrow)
+                return error("E027", "only a narrow block keeps or drops classes");
             std::uint32_t tags = narrowedClasses(rest);
-            if (!tags) return error("E028", "keep and drop name parts of speech joined by |: " + std::string(rest));
+            if (!tags)
+                return error("E028", "keep and drop name parts of speech joined by |: " + std::string(rest));
             current.keepTags = keyword == "keep" ? tags : kPartsOfSpeech & ~tags;
         } else if (keyword == "entries") {
             if (block != Block::List) return error("E020", "only a list has entries");
@@ -226,17 +219,15 @@ struct Reader {
         }
     }
 
-    void finishBlock()
-    {
+    void finishBlock() {
         if (current.kind == Rule::Narrow) return finishNarrow();
         if (current.category == 0) error("E021", "block \"" + current.id + "\" has no category");
         if (current.message.empty()) error("E022", "block \"" + current.id + "\" has no message");
         if (block == Block::Rule) {
-            if (current.pattern.elements.empty())
-                error("E023", "rule \"" + current.id + "\" has no pattern");
+            if (current.pattern.elements.empty()) error("E023", "rule \"" + current.id + "\" has no pattern");
             else if (current.markTo > current.pattern.positions)
-                error("E024", "mark goes beyond the pattern's " +
-                                  std::to_string(current.pattern.positions) + " tokens");
+                error("E024", "mark goes beyond the pattern's " + std::to_string(current.pattern.positions) +
+                                  " tokens");
             if (!current.explicitSub) current.sub = derivedSub(current.id);
             if (result.rules.size() >= kMaxRules) return tooManyRules();
             result.rules.push_back(std::move(current));  // the next block starts afresh
@@ -271,10 +262,8 @@ struct Reader {
 
     // A narrowing rule reports nothing: no category or message, but one
     // marked token and the classes it keeps.
-    void finishNarrow()
-    {
-        if (current.pattern.elements.empty())
-            error("E023", "rule \"" + current.id + "\" has no pattern");
+    void finishNarrow() {
+        if (current.pattern.elements.empty()) error("E023", "rule \"" + current.id + "\" has no pattern");
         else if (current.markFrom == 0 || current.markFrom != current.markTo ||
                  current.markTo > current.pattern.positions)
             error("E029", "a narrow block marks one token of its pattern");
@@ -285,8 +274,7 @@ struct Reader {
         inEntries = false;
     }
 
-    void addEntry(std::string_view text)
-    {
+    void addEntry(std::string_view text) {
         std::string_view phrase = text, replacement, message;
         std::size_t tab = text.find('\t');
         if (tab != std::string_view::npos) {
@@ -317,13 +305,11 @@ struct Reader {
     // A rule without its own sub-code gets one derived from its id: stable
     // across edits of other rules, and never 0, which would stand for the
     // whole category when the rule's problems are ignored.
-    static std::uint16_t derivedSub(const std::string &key)
-    {
+    static std::uint16_t derivedSub(const std::string &key) {
         return static_cast<std::uint16_t>(1 + fnv1a(key) % 65535u);
     }
 
-    void line(std::string_view raw)
-    {
+    void line(std::string_view raw) {
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         lineText.assign(raw.data(), raw.size());
@@ -346,7 +332,8 @@ struct Reader {
             const std::string_view rest = trimmed(t.substr(7));
             if (rest != "gramcheck-patterns 1") {
                 result.status = LOAD_BAD_HEADER;
-                return error("E001", "unsupported format \"" + std::string(rest) + "\" (expected gramcheck-patterns 1)");
+                return error("E001", "unsupported format \"" + std::string(rest) +
+                                         "\" (expected gramcheck-patterns 1)");
             }
             return;
         }
@@ -361,7 +348,8 @@ struct Reader {
         }
         const std::size_t sp = t.find_first_of(" \t");
         const std::string_view keyword = t.substr(0, sp);
-        const std::string_view rest = sp == std::string_view::npos ? std::string_view() : trimmed(t.substr(sp + 1));
+        const std::string_view rest =
+            sp == std::string_view::npos ? std::string_view() : trimmed(t.substr(sp + 1));
         if (keyword == "rule") return startBlock(Block::Rule, std::string(rest));
         if (keyword == "list") return startBlock(Block::List, std::string(rest));
         if (keyword == "check") return startBlock(Block::Check, std::string(rest));
@@ -376,8 +364,7 @@ struct Reader {
         statement(keyword, rest);
     }
 
-    void finish()
-    {
+    void finish() {
         if (!sawFormat && result.status == LOAD_OK) {
             result.status = LOAD_BAD_HEADER;
             lineText.clear();
@@ -390,16 +377,14 @@ struct Reader {
 
 }  // namespace
 
-std::string Diagnostic::format() const
-{
+std::string Diagnostic::format() const {
     std::ostringstream s;
     s << file << ':' << line << ": error " << code << ": " << message;
     if (!lineText.empty()) s << "\n    " << lineText;
     return s.str();
 }
 
-RuleFile parseRuleText(std::string_view bytes, const std::string &name)
-{
+RuleFile parseRuleText(std::string_view bytes, const std::string &name) {
     Reader r;
     r.name = name;
     r.plainText = withoutControlCharacters(bytes);
@@ -419,8 +404,7 @@ RuleFile parseRuleText(std::string_view bytes, const std::string &name)
     return std::move(r.result);
 }
 
-RuleFile readRuleFile(const std::string &path)
-{
+RuleFile readRuleFile(const std::string &path) {
     RuleFile bad;
     DataFileBytes bytes;
     std::string why;
@@ -430,23 +414,22 @@ RuleFile readRuleFile(const std::string &path)
         return parseRuleText(std::string_view(bytes.data(), bytes.size()), path);
     case DataFileStatus::TooLarge:
         bad.status = LOAD_TOO_LARGE;
-        bad.diagnostics.push_back({"E009", path, 0, "", "larger than " + std::to_string(kMaxFileSize >> 20) + " MB"});
+        bad.diagnostics.push_back(
+            {"E009", path, 0, "", "larger than " + std::to_string(kMaxFileSize >> 20) + " MB"});
         return bad;
     case DataFileStatus::Unreadable:
     case DataFileStatus::NotRegular:
         bad.status = LOAD_UNREADABLE;
         bad.diagnostics.push_back({"E000", path, 0, "", "no such file"});
         return bad;
-    case DataFileStatus::ReadError:
-        break;
+    case DataFileStatus::ReadError: break;
     }
     bad.status = LOAD_UNREADABLE;
     bad.diagnostics.push_back({"E000", path, 0, "", "cannot read the file"});
     return bad;
 }
 
-MarkedExample unmarkExample(const std::string &example)
-{
+MarkedExample unmarkExample(const std::string &example) {
     MarkedExample m;
     std::size_t lt = example.find('<');
     std::size_t gt = lt == std::string::npos ? std::string::npos : example.find('>', lt);

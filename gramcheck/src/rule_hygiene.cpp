@@ -9,15 +9,13 @@
 
 namespace gramcheck {
 
-std::string HygieneIssue::format() const
-{
+std::string HygieneIssue::format() const {
     return file + ":" + std::to_string(line) + ": " + id + ": " + message;
 }
 
-std::vector<HygieneIssue> checkHygiene(const std::vector<Rule> &rules)
-{
+std::vector<HygieneIssue> checkHygiene(const std::vector<Rule> &rules) {
     std::vector<HygieneIssue> out;
-    std::map<std::string, std::pair<std::string, int>> firstById;      // id -> where
+    std::map<std::string, std::pair<std::string, int>> firstById;         // id -> where
     std::map<std::uint32_t, std::pair<std::string, std::string>> byCode;  // code -> id, where
     std::set<std::pair<std::string, int>> seenBlocks;
     for (const Rule &r : rules) {
@@ -25,11 +23,11 @@ std::vector<HygieneIssue> checkHygiene(const std::vector<Rule> &rules)
         bool firstOfBlock = seenBlocks.insert(where).second;
         if (firstOfBlock) {
             auto it = firstById.find(r.id);
-            if (it == firstById.end())
-                firstById[r.id] = where;
+            if (it == firstById.end()) firstById[r.id] = where;
             else
-                out.push_back({r.file, r.line, r.id,
-                               "id also used at " + it->second.first + ":" + std::to_string(it->second.second)});
+                out.push_back(
+                    {r.file, r.line, r.id,
+                     "id also used at " + it->second.first + ":" + std::to_string(it->second.second)});
             if (r.examples.empty()) out.push_back({r.file, r.line, r.id, "no example"});
             if (r.counters.empty()) out.push_back({r.file, r.line, r.id, "no counter example"});
             if (r.kind != Rule::Narrow && !isCategoryInUse(unsigned(r.category)))

@@ -13,8 +13,7 @@ constexpr std::size_t kMaxAnchorWords = 16;
 
 }  // namespace
 
-void RuleSet::append(std::vector<Rule> more)
-{
+void RuleSet::append(std::vector<Rule> more) {
     // The first file's rules are taken as they are, not moved one by one
     // into fresh memory (every page touched anew costs a fault).
     const std::size_t from = rules.size();
@@ -31,8 +30,7 @@ std::string foldedKey(const Atom &a) { return a.type == Atom::Exact ? foldKey(a.
 
 // Every fixed word of the rule's patterns gets its number, so that the
 // index, the anchors and the matcher compare numbers, not strings.
-void RuleSet::numberWords(std::vector<Element> &elements)
-{
+void RuleSet::numberWords(std::vector<Element> &elements) {
     for (Element &e : elements) {
         numberWords(e.children);
         for (Atom &a : e.alternatives) {
@@ -45,8 +43,7 @@ void RuleSet::numberWords(std::vector<Element> &elements)
     }
 }
 
-std::vector<int> wordIdsOf(const RuleSet &rules, const SentenceContext &ctx)
-{
+std::vector<int> wordIdsOf(const RuleSet &rules, const SentenceContext &ctx) {
     std::vector<int> ids;
     if (ctx.end() <= ctx.first()) return ids;
     ids.resize(static_cast<std::size_t>(ctx.end() - ctx.first()));
@@ -56,8 +53,7 @@ std::vector<int> wordIdsOf(const RuleSet &rules, const SentenceContext &ctx)
 
 // A rule that begins with any one token and then a fixed word is filed
 // under that word in byNextWord; false when its second element is not one.
-bool RuleSet::fileUnderNextWord(const Rule &r, int i)
-{
+bool RuleSet::fileUnderNextWord(const Rule &r, int i) {
     const Element &second = r.pattern.elements[r.firstElement + 1];
     if (second.kind != Element::Atoms || second.negated || second.optional || second.alternatives.size() > 64)
         return false;
@@ -72,8 +68,7 @@ bool RuleSet::fileUnderNextWord(const Rule &r, int i)
 
 // A rule is filed under the words its pattern must begin with, so that a
 // pass tries at each token only the few rules that can start there.
-void RuleSet::index(int i)
-{
+void RuleSet::index(int i) {
     Rule &r = rules[i];
     numberWords(r.pattern.elements);
     for (Pattern &p : r.unless) numberWords(p.elements);
@@ -182,8 +177,7 @@ void RuleSet::index(int i)
     }
 }
 
-const Rule *RuleSet::check(BuiltinCheck c) const
-{
+const Rule *RuleSet::check(BuiltinCheck c) const {
     for (int i : checks)
         if (rules[i].builtin == c) return &rules[i];
     return nullptr;

@@ -34,9 +34,9 @@ struct ClassTerm {
 struct Atom {
     enum Type : std::uint8_t { Word, Exact, Class, Backref };
     Type type = Word;
-    std::string text;               // Word: folded key; Exact: as written
-    std::vector<ClassTerm> terms;   // Class: any one of them
-    int ref = 0;                    // Backref: position (1-based)
+    std::string text;              // Word: folded key; Exact: as written
+    std::vector<ClassTerm> terms;  // Class: any one of them
+    int ref = 0;                   // Backref: position (1-based)
     // Word, Exact: the folded key's (foldedKey) number in the RuleSet::wordIds of the
     // set that holds the rule (set when it is indexed); -1 before.
     int wordId = -1;
@@ -52,8 +52,8 @@ struct Element {
     bool negated = false;            // !x: one token that does not match
     bool optional = false;
     int skipMax = 0;
-    std::vector<Element> children;   // Group
-    int position = 0;                // 1-based; 0 for a group
+    std::vector<Element> children;  // Group
+    int position = 0;               // 1-based; 0 for a group
     // SpecialClass bits a token's shape must have for Atoms to match: a
     // test that costs one AND.
     std::uint8_t needShape = 0;
@@ -162,7 +162,7 @@ public:
     // whose second is a fixed word, by that word: tried at the token before
     // it, so that they cost nothing where the word is not.
     std::unordered_map<int, std::vector<int>> byNextWord;
-    std::vector<int> checks;  // built-in checks switched on
+    std::vector<int> checks;     // built-in checks switched on
     std::vector<int> narrowing;  // word-class narrowing rules, in file order
     // Narrowing rules that begin with a fixed word, by it: index into
     // `narrowing`.
@@ -173,8 +173,7 @@ public:
     bool hasCheck(BuiltinCheck c) const { return (checkBits_ >> static_cast<unsigned>(c)) & 1u; }
     const Rule *check(BuiltinCheck c) const;
     // The number of a token's key in wordIds; -1 for a word no rule names.
-    int wordId(const std::string &key) const
-    {
+    int wordId(const std::string &key) const {
         auto it = wordIds.find(key);
         return it == wordIds.end() ? -1 : it->second;
     }

@@ -9,49 +9,45 @@ namespace gramcheck {
 namespace {
 
 // Words that make the clause before a comma dependent, or join clauses.
-const std::unordered_set<std::string> &joiningWords()
-{
+const std::unordered_set<std::string> &joiningWords() {
     static const std::unordered_set<std::string> words = {
-        "that", "if", "when", "whenever", "because", "although", "though", "while", "since", "until", "unless",
-        "after", "before", "as", "once", "where", "wherever", "whether", "which", "who", "whom", "whose", "what",
-        "whatever", "whoever", "however", "whichever", "and", "but", "or", "nor", "so", "yet", "not", "even",
-        "than", "how", "why", "till", "lest", "whereas", "besides"};
+        "that",  "if",     "when",  "whenever", "because", "although", "though",  "while",    "since",
+        "until", "unless", "after", "before",   "as",      "once",     "where",   "wherever", "whether",
+        "which", "who",    "whom",  "whose",    "what",    "whatever", "whoever", "however",  "whichever",
+        "and",   "but",    "or",    "nor",      "so",      "yet",      "not",     "even",     "than",
+        "how",   "why",    "till",  "lest",     "whereas", "besides"};
     return words;
 }
 
-const std::unordered_set<std::string> &reportingVerbs()
-{
+const std::unordered_set<std::string> &reportingVerbs() {
     static const std::unordered_set<std::string> words = {
-        "said", "says", "say", "asked", "asks", "replied", "thought", "think", "explained", "added", "wrote",
-        "answered", "shouted", "whispered", "cried", "told", "admitted", "agreed", "argued", "claimed",
-        "continued", "insisted", "remarked", "suggested", "exclaimed", "noted", "recalled", "wondered",
-        "joked", "laughed", "guess", "believe", "suppose", "hope", "know", "mean", "bet", "feel", "called",
-        "yelled", "screamed", "promised", "warned", "declared", "announced", "stated", "responded"};
+        "said",      "says",     "say",      "asked",    "asks",      "replied",   "thought",  "think",
+        "explained", "added",    "wrote",    "answered", "shouted",   "whispered", "cried",    "told",
+        "admitted",  "agreed",   "argued",   "claimed",  "continued", "insisted",  "remarked", "suggested",
+        "exclaimed", "noted",    "recalled", "wondered", "joked",     "laughed",   "guess",    "believe",
+        "suppose",   "hope",     "know",     "mean",     "bet",       "feel",      "called",   "yelled",
+        "screamed",  "promised", "warned",   "declared", "announced", "stated",    "responded"};
     return words;
 }
 
-bool isSubjectPronoun(const std::string &k)
-{
+bool isSubjectPronoun(const std::string &k) {
     return k == "i" || k == "we" || k == "they" || k == "he" || k == "she" || k == "it" || k == "you" ||
            k == "there";
 }
 
-char markOf(const SentenceContext &ctx, int i)
-{
+char markOf(const SentenceContext &ctx, int i) {
     const Token &t = ctx.token(i);
     return t.kind == Token::Punct ? straightened(ctx.text()[t.begin]) : '\0';
 }
 
 // A verb that can carry a clause: a modal, a finite form of be, have or do,
 // or a past or -s form that context did not leave a noun.
-bool finiteVerb(const SentenceContext &ctx, int i)
-{
+bool finiteVerb(const SentenceContext &ctx, int i) {
     if (!ctx.token(i).isWord()) return false;
     const std::uint32_t t = ctx.chosen(i);
     if (t & MODAL) return true;
     const std::string &k = ctx.token(i).key;
-    if (t & AUX)
-        return k != "be" && k != "been" && k != "being" && k != "having" && k != "doing";
+    if (t & AUX) return k != "be" && k != "been" && k != "being" && k != "having" && k != "doing";
     if (!(t & VERB)) return false;
     // Right after a subject pronoun a verb reading is the one ("I like").
     if (i > ctx.first() && isSubjectPronoun(ctx.token(i - 1).key) && ctx.token(i - 1).key != "there" &&
@@ -74,21 +70,19 @@ bool finiteVerb(const SentenceContext &ctx, int i)
 // "Last year I joined", "That night we ate": a time put before the
 // subject, not a clause hung on a noun ("The day I arrived", "Last time I
 // checked").
-bool timeBeforeSubject(const SentenceContext &ctx, int noun)
-{
+bool timeBeforeSubject(const SentenceContext &ctx, int noun) {
     static const std::unordered_set<std::string> pointers = {"last", "next", "this", "that"};
     static const std::unordered_set<std::string> times = {
-        "year", "week", "month", "summer", "winter", "spring", "fall", "autumn", "night", "morning",
-        "afternoon", "evening", "weekend", "semester", "monday", "tuesday", "wednesday", "thursday",
-        "friday", "saturday", "sunday"};
+        "year",   "week",    "month",     "summer",    "winter",  "spring",   "fall",
+        "autumn", "night",   "morning",   "afternoon", "evening", "weekend",  "semester",
+        "monday", "tuesday", "wednesday", "thursday",  "friday",  "saturday", "sunday"};
     return noun > ctx.first() && noun - 1 == ctx.first() && pointers.count(ctx.token(noun - 1).key) &&
            times.count(ctx.token(noun).key);
 }
 
 // The clause from the sentence start to token end (exclusive): no joining
 // word, no quote, and a finite verb after its first word.
-bool independentOpening(const SentenceContext &ctx, int end)
-{
+bool independentOpening(const SentenceContext &ctx, int end) {
     bool finite = false;
     for (int i = ctx.first(); i < end; ++i) {
         const Token &t = ctx.token(i);
@@ -112,8 +106,7 @@ bool independentOpening(const SentenceContext &ctx, int end)
 
 // A later ", and" / ", but", or "and the" / "and we": a list of clauses,
 // not a splice.
-bool listOfClausesFollows(const SentenceContext &ctx, int from)
-{
+bool listOfClausesFollows(const SentenceContext &ctx, int from) {
     for (int i = from; i + 1 < ctx.end(); ++i) {
         const std::string &k = ctx.token(i).key;
         if (markOf(ctx, i) == ',') {
@@ -127,28 +120,27 @@ bool listOfClausesFollows(const SentenceContext &ctx, int from)
     return false;
 }
 
-bool adverbBeforeVerb(const SentenceContext &ctx, int i)
-{
+bool adverbBeforeVerb(const SentenceContext &ctx, int i) {
     static const std::unordered_set<std::string> words = {
-        "still", "also", "always", "never", "often", "just", "even", "only", "really", "usually", "sometimes",
-        "soon", "finally", "later", "quickly", "actually", "probably", "already", "suddenly", "then", "now"};
+        "still",   "also",     "always",   "never",     "often",    "just",    "even",
+        "only",    "really",   "usually",  "sometimes", "soon",     "finally", "later",
+        "quickly", "actually", "probably", "already",   "suddenly", "then",    "now"};
     const std::uint32_t t = ctx.chosen(i);
     return words.count(ctx.token(i).key) || ((t & ADV) && !(t & (VERB | AUX | MODAL | NOUN)));
 }
 
-const std::unordered_set<std::string> &fusedHeadsToSkip()
-{
+const std::unordered_set<std::string> &fusedHeadsToSkip() {
     // "the way it is", "the day it was": a clause that belongs to the noun.
     static const std::unordered_set<std::string> words = {
-        "way", "day", "time", "year", "moment", "night", "morning", "week", "month", "place", "reason", "thing",
-        "things", "kind", "sort", "one", "point", "minute", "hour", "age", "size", "shape", "color", "colour",
-        "man", "woman", "person", "people", "state", "condition", "spot", "case", "extent", "degree", "much",
-        "more", "what", "all", "everything", "something", "anything", "nothing", "story", "idea", "fact"};
+        "way",    "day",    "time",       "year",      "moment",   "night",   "morning", "week",  "month",
+        "place",  "reason", "thing",      "things",    "kind",     "sort",    "one",     "point", "minute",
+        "hour",   "age",    "size",       "shape",     "color",    "colour",  "man",     "woman", "person",
+        "people", "state",  "condition",  "spot",      "case",     "extent",  "degree",  "much",  "more",
+        "what",   "all",    "everything", "something", "anything", "nothing", "story",   "idea",  "fact"};
     return words;
 }
 
-void commaSplice(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
-{
+void commaSplice(const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     int comma = -1;
     for (int i = ctx.first(); i < ctx.end(); ++i)
         if (markOf(ctx, i) == ',') {
@@ -183,8 +175,7 @@ void commaSplice(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
     out->push_back({BuiltinCheck::RunOn, c.begin, w.end, {"; " + next, ". " + capital}});
 }
 
-void fusedSentence(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
-{
+void fusedSentence(const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     // I like math it is my best subject: [noun] it is|was|has [more].
     for (int i = ctx.first() + 2; i + 2 < ctx.end(); ++i) {
         if (ctx.token(i).key != "it") continue;
@@ -199,8 +190,7 @@ void fusedSentence(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
                                !(ctx.chosen(noun - 1) & (NOUN | ADJ | PREP | AUX | MODAL)) &&
                                isSubjectPronoun(ctx.token(noun - 2).key) && !(nt & (PAST | PRES3));
         if (!ctx.token(noun).isWord() || !(nt & NOUN) || (nt & (PREP | ADV | CONJ | PRON | DET)) ||
-            ((nt & VERB) && !afterModifier && !afterVerb) ||
-            fusedHeadsToSkip().count(ctx.token(noun).key))
+            ((nt & VERB) && !afterModifier && !afterVerb) || fusedHeadsToSkip().count(ctx.token(noun).key))
             continue;
         if (!ctx.token(i + 2).isWord()) continue;
         if (!independentOpening(ctx, noun)) continue;
@@ -213,8 +203,7 @@ void fusedSentence(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
 
 }  // namespace
 
-void runOnSentences(const SentenceContext &ctx, std::vector<BuiltinFinding> *out)
-{
+void runOnSentences(const SentenceContext &ctx, std::vector<BuiltinFinding> *out) {
     if (ctx.end() - ctx.first() < 6) return;
     commaSplice(ctx, out);
     fusedSentence(ctx, out);

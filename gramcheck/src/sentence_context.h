@@ -17,13 +17,10 @@ class SentenceContext {
 public:
     SentenceContext(std::string_view text, const std::vector<Token> &tokens, int first, int end,
                     WordInfoCache &infos, TokenInfos *tokenInfos = nullptr)
-        : text_(text), tokens_(tokens), first_(first), end_(end), infos_(infos), tokenInfos_(tokenInfos)
-    {
-    }
+        : text_(text), tokens_(tokens), first_(first), end_(end), infos_(infos), tokenInfos_(tokenInfos) {}
     std::string_view text() const { return text_; }
     const Token &token(int i) const { return tokens_[i]; }
-    std::string_view tokenText(int i) const
-    {
+    std::string_view tokenText(int i) const {
         return text_.substr(tokens_[i].begin, tokens_[i].end - tokens_[i].begin);
     }
     int first() const { return first_; }
@@ -33,8 +30,7 @@ public:
     const Lexicon *lexicon() const;
     // The tags of word i narrowed in context (context_tags.h); the
     // lexicon's own while no narrowing is attached.
-    std::uint32_t chosen(int i) const
-    {
+    std::uint32_t chosen(int i) const {
         if (chosen_ && i >= first_ && i < end_) return chosen_[i - first_];
         return info(i).tags;
     }
@@ -51,8 +47,7 @@ public:
     // [first(), end()]: only opening quotes and brackets come before it.
     // Worked out once per sentence, so that a run of thousands of opening
     // marks, each of which is such a place, costs no scan per question.
-    bool startsSentence(int i) const
-    {
+    bool startsSentence(int i) const {
         if (startRunEnd_ < 0) {
             startRunEnd_ = first_;
             while (startRunEnd_ < end_ && isOpeningMark(startRunEnd_)) ++startRunEnd_;
@@ -61,8 +56,7 @@ public:
     }
     // Whether the sentence ends before token i (<end>): only closing marks
     // (full stop, !, ?, quotes, brackets) come from i on.
-    bool endsSentence(int i) const
-    {
+    bool endsSentence(int i) const {
         if (endRunBegin_ < 0) {
             endRunBegin_ = end_;
             while (endRunBegin_ > first_ && isClosingMark(endRunBegin_ - 1)) --endRunBegin_;
@@ -83,15 +77,13 @@ private:
     mutable int startRunEnd_ = -1;  // the first token that is no opening mark; -1: not yet known
     mutable int endRunBegin_ = -1;  // one past the last token that is no closing mark
 
-    bool isOpeningMark(int i) const
-    {
+    bool isOpeningMark(int i) const {
         const Token &t = tokens_[i];
         if (t.kind != Token::Punct || t.length() != 1) return false;
         const char c = straightened(text_[t.begin]);
         return c == '"' || c == '\'' || c == '(' || c == '[';
     }
-    bool isClosingMark(int i) const
-    {
+    bool isClosingMark(int i) const {
         const Token &t = tokens_[i];
         if (t.kind != Token::Punct) return false;
         const char c = straightened(text_[t.begin]);
@@ -99,8 +91,7 @@ private:
     }
 };
 
-inline WordInfo SentenceContext::info(int i) const
-{
+inline WordInfo SentenceContext::info(int i) const {
     const Token &t = tokens_[i];
     if (!t.isWord()) return WordInfo{};
     if (WordInfo *w = tokenInfos_ ? tokenInfos_->slot(i) : nullptr) {

@@ -8,15 +8,13 @@ namespace {
 
 // A comma, semicolon or colon: what follows it is no sentence start to
 // any check.
-bool isClauseMark(const Token &t)
-{
+bool isClauseMark(const Token &t) {
     return t.kind == Token::Punct && (t.key == "," || t.key == ";" || t.key == ":");
 }
 
 }  // namespace
 
-std::int32_t pieceEnd(const TokenizedText &t, const Sentence &s, std::int32_t first)
-{
+std::int32_t pieceEnd(const TokenizedText &t, const Sentence &s, std::int32_t first) {
     if (s.endToken - first <= kMaxPieceTokens) return s.endToken;
     const std::int32_t hard = first + kMaxPieceTokens;
     const std::int32_t from = hard - kMaxPieceTokens / 4;
@@ -29,8 +27,7 @@ std::int32_t pieceEnd(const TokenizedText &t, const Sentence &s, std::int32_t fi
     return hard;
 }
 
-std::int32_t pieceStartOf(const TokenizedText &t, const Sentence &s, std::int32_t tok)
-{
+std::int32_t pieceStartOf(const TokenizedText &t, const Sentence &s, std::int32_t tok) {
     std::int32_t first = s.firstToken;
     for (;;) {
         const std::int32_t end = pieceEnd(t, s, first);

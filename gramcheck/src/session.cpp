@@ -30,8 +30,7 @@ namespace {
 
 // A pattern file as found on disk: its path, time and size. Empty when the
 // file cannot be looked at.
-std::string stampOf(const std::string &path)
-{
+std::string stampOf(const std::string &path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return std::string();
     const std::int64_t mtime = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -43,20 +42,17 @@ std::mutex cacheMutex;
 // Files that have loaded without an error, as they were then: a session
 // that loads one again needs not parse it when the rule set it is part of
 // has been built before.
-std::set<std::string> &goodFiles()
-{
+std::set<std::string> &goodFiles() {
     static std::set<std::string> files;
     return files;
 }
 
-bool knownGood(const std::string &stamp)
-{
+bool knownGood(const std::string &stamp) {
     std::lock_guard<std::mutex> lock(cacheMutex);
     return !stamp.empty() && goodFiles().count(stamp) > 0;
 }
 
-void rememberGood(const std::string &stamp)
-{
+void rememberGood(const std::string &stamp) {
     if (stamp.empty()) return;
     std::lock_guard<std::mutex> lock(cacheMutex);
     if (goodFiles().size() > 256) goodFiles().clear();
@@ -68,8 +64,7 @@ void rememberGood(const std::string &stamp)
 // no parsing, copying or indexing of the rules. Rules this session parsed
 // are moved into a new set; a file it did not parse (known good from an
 // earlier session) is read again, which only a new sequence needs.
-std::shared_ptr<const RuleSet> sharedRuleSet(std::vector<Session::LoadedFile> &files)
-{
+std::shared_ptr<const RuleSet> sharedRuleSet(std::vector<Session::LoadedFile> &files) {
     static std::map<std::string, std::shared_ptr<const RuleSet>> cache;
     std::string key;
     bool cacheable = true;
@@ -101,16 +96,14 @@ std::shared_ptr<const RuleSet> sharedRuleSet(std::vector<Session::LoadedFile> &f
     return set;
 }
 
-std::shared_ptr<const RuleSet> emptyRuleSet()
-{
+std::shared_ptr<const RuleSet> emptyRuleSet() {
     static const auto empty = std::make_shared<const RuleSet>();
     return empty;
 }
 
 }  // namespace
 
-int Session::loadPatternFile(const std::string &path)
-{
+int Session::loadPatternFile(const std::string &path) {
     const std::string stamp = stampOf(path);
     if (!ownRules_ && knownGood(stamp)) {
         files_.push_back({stamp, path, {}, false});
@@ -129,8 +122,7 @@ int Session::loadPatternFile(const std::string &path)
     return 0;
 }
 
-const RuleSet &Session::ruleSet() const
-{
+const RuleSet &Session::ruleSet() const {
     if (rulesStale_) {
         auto set = sharedRuleSet(files_);
         std::vector<bool> marks;
@@ -143,8 +135,7 @@ const RuleSet &Session::ruleSet() const
     return *rules_;
 }
 
-void Session::addRules(std::vector<Rule> rules)
-{
+void Session::addRules(std::vector<Rule> rules) {
     // A set of this session's own: the shared one stays as it is. The
     // copy is indexed afresh, as the index points into its own rules.
     auto set = std::make_shared<RuleSet>();
@@ -157,8 +148,7 @@ void Session::addRules(std::vector<Rule> rules)
     runParagraphChecks(*rules_, text_, tokens_.tokens, &paragraphFindings_);
 }
 
-void Session::installText(std::string text)
-{
+void Session::installText(std::string text) {
     // Everything that can fail comes first, aside from the session's state:
     // a failure leaves the old text and its pass as they were.
     const RuleSet &rules = ruleSet();
@@ -176,8 +166,7 @@ void Session::installText(std::string text)
     statsValid_ = false;
 }
 
-int Session::setText(const char *text)
-{
+int Session::setText(const char *text) {
     if (!text) return -2;
     std::size_t n = strnlen(text, kMaxText + 1);
     if (n > kMaxText) return -3;
@@ -198,21 +187,18 @@ int Session::setText(const char *text)
     return 0;
 }
 
-int Session::setTextOffset(std::int32_t base)
-{
+int Session::setTextOffset(std::int32_t base) {
     if (base < 0 || static_cast<std::int64_t>(base) + static_cast<std::int64_t>(text_.size()) > INT32_MAX)
         return -2;
     base_ = base;
     return 0;
 }
 
-bool Session::ignored(std::uint32_t code) const
-{
+bool Session::ignored(std::uint32_t code) const {
     return ignoredCategories_.count(code >> 24) != 0 || ignoredCodes_.count(code & 0xFF00FFFFu) != 0;
 }
 
-void Session::ignore(std::uint32_t code, bool on)
-{
+void Session::ignore(std::uint32_t code, bool on) {
     std::uint32_t category = code >> 24;
     std::uint32_t sub = code & 0xFFFFu;
     if (sub == 0) {
@@ -229,8 +215,7 @@ void Session::ignore(std::uint32_t code, bool on)
 }
 
 void Session::analyzePiece(std::int32_t first, std::int32_t end, std::int32_t minBegin,
-                           std::int32_t mustEndAfter)
-{
+                           std::int32_t mustEndAfter) {
     SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
     std::vector<BuiltinFinding> marks;
     markFindingsIn(text_, tokens_.tokens, paragraphFindings_, first, end, &marks);
@@ -252,8 +237,7 @@ void Session::analyzePiece(std::int32_t first, std::int32_t end, std::int32_t mi
     }
 }
 
-bool Session::run(RunRecord *out)
-{
+bool Session::run(RunRecord *out) {
     try {
         return nextRecord(out);
     } catch (...) {
@@ -264,8 +248,7 @@ bool Session::run(RunRecord *out)
     }
 }
 
-bool Session::nextRecord(RunRecord *out)
-{
+bool Session::nextRecord(RunRecord *out) {
     last_ = Reported();
     if (done_) return false;
     for (;;) {
@@ -311,8 +294,7 @@ bool Session::nextRecord(RunRecord *out)
     }
 }
 
-TextStatistics Session::statistics()
-{
+TextStatistics Session::statistics() {
     if (!statsValid_) {
         stats_ = countStatistics(text_, tokens_, infos_);
         statsValid_ = true;
@@ -320,27 +302,24 @@ TextStatistics Session::statistics()
     return stats_;
 }
 
-std::vector<std::string> Session::alternatives(const Finding &f)
-{
+std::vector<std::string> Session::alternatives(const Finding &f) {
     const Rule &rule = ruleSet().rules[f.rule];
     return findingAlternatives(text_, rule, f, lexicon_.get());
 }
 
-std::string Session::describe(const Finding &f)
-{
+std::string Session::describe(const Finding &f) {
     const Rule &rule = ruleSet().rules[f.rule];
     return renderMessage(rule, std::string_view(text_).substr(f.begin, f.end - f.begin), alternatives(f),
                          f.values, lexicon_.get());
 }
 
-bool Session::description(std::uint32_t handle, std::string *out)
-{
+bool Session::description(std::uint32_t handle, std::string *out) {
     if (!last_.valid || handle != last_.handle) return false;
     if (last_.info) {
         TextStatistics s = statistics();
         *out = "Statistics: " + std::to_string(s.words) + " words, " + std::to_string(s.sentences) +
-               " sentences, " + std::to_string(s.characters) + " characters, " +
-               std::to_string(s.syllables) + " syllables.";
+               " sentences, " + std::to_string(s.characters) + " characters, " + std::to_string(s.syllables) +
+               " syllables.";
         return true;
     }
     // The text may have changed under a shown problem: describe it only
@@ -350,8 +329,7 @@ bool Session::description(std::uint32_t handle, std::string *out)
     return true;
 }
 
-bool Session::replacement(std::uint32_t handle, std::string *out)
-{
+bool Session::replacement(std::uint32_t handle, std::string *out) {
     if (!last_.valid || handle != last_.handle) return false;
     if (last_.info) {
         out->clear();
@@ -362,17 +340,16 @@ bool Session::replacement(std::uint32_t handle, std::string *out)
     return true;
 }
 
-void Session::replaceText(std::int32_t index, std::int32_t length, const std::string &with)
-{
+void Session::replaceText(std::int32_t index, std::int32_t length, const std::string &with) {
     std::string changed;
     changed.reserve(text_.size() - static_cast<std::size_t>(length) + with.size());
     changed.append(text_, 0, static_cast<std::size_t>(index)).append(with);
-    changed.append(text_, static_cast<std::size_t>(index) + static_cast<std::size_t>(length), std::string::npos);
+    changed.append(text_, static_cast<std::size_t>(index) + static_cast<std::size_t>(length),
+                   std::string::npos);
     installText(std::move(changed));
 }
 
-void Session::failPass()
-{
+void Session::failPass() {
     done_ = true;
     failed_ = true;
     queue_.clear();
@@ -380,8 +357,7 @@ void Session::failPass()
     last_ = Reported();
 }
 
-void Session::resumeOrFail(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter)
-{
+void Session::resumeOrFail(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter) {
     // The text has changed for good by now; a pass that cannot go on over it
     // ends as a failure rather than leave the change half done.
     try {
@@ -393,8 +369,7 @@ void Session::resumeOrFail(std::int32_t index, std::int32_t minBegin, std::int32
 
 // The pass goes on in the sentence that holds `index`, checked afresh:
 // findings from minBegin on, and none that lies wholly before mustEndAfter.
-void Session::resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter)
-{
+void Session::resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter) {
     if (done_ || statsReported_) return;  // a finished pass stays finished
     std::size_t s = sentenceAt(tokens_, index);
     if (s < tokens_.sentences.size() && tokens_.sentences[s].begin > index && s > 0 &&
@@ -405,9 +380,9 @@ void Session::resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t m
     std::int32_t first = 0, end = 0;
     if (s < tokens_.sentences.size()) {
         const Sentence &sen = tokens_.sentences[s];
-        const auto tok = std::lower_bound(tokens_.tokens.begin() + sen.firstToken,
-                                          tokens_.tokens.begin() + sen.endToken, index,
-                                          [](const Token &t, std::int32_t p) { return t.end <= p; });
+        const auto tok =
+            std::lower_bound(tokens_.tokens.begin() + sen.firstToken, tokens_.tokens.begin() + sen.endToken,
+                             index, [](const Token &t, std::int32_t p) { return t.end <= p; });
         first = pieceStartOf(tokens_, sen, static_cast<std::int32_t>(tok - tokens_.tokens.begin()));
         end = pieceEnd(tokens_, sen, first);
     }
@@ -426,8 +401,7 @@ void Session::resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t m
     }
 }
 
-int Session::substitute(std::int32_t offset, std::int32_t length, const char *newText)
-{
+int Session::substitute(std::int32_t offset, std::int32_t length, const char *newText) {
     if (!newText) return -2;
     std::int64_t index = static_cast<std::int64_t>(offset) - base_;
     if (index < 0 || index > static_cast<std::int64_t>(text_.size()) || length < 0 ||
@@ -446,7 +420,8 @@ int Session::substitute(std::int32_t offset, std::int32_t length, const char *ne
     undoBytes_ += e.oldText.size() + e.newText.size();
     undoStack_.push_back(std::move(e));
     std::size_t drop = 0;
-    while (undoStack_.size() - drop > 1 && (undoStack_.size() - drop > kMaxUndo || undoBytes_ > kMaxUndoBytes)) {
+    while (undoStack_.size() - drop > 1 &&
+           (undoStack_.size() - drop > kMaxUndo || undoBytes_ > kMaxUndoBytes)) {
         undoBytes_ -= undoStack_[drop].oldText.size() + undoStack_[drop].newText.size();
         ++drop;
     }
@@ -455,8 +430,7 @@ int Session::substitute(std::int32_t offset, std::int32_t length, const char *ne
     return 0;
 }
 
-int Session::undo()
-{
+int Session::undo() {
     if (undoStack_.empty()) return -2;
     const Edit &top = undoStack_.back();
     if (static_cast<std::size_t>(top.index) + top.newText.size() > text_.size()) return -3;
@@ -469,8 +443,7 @@ int Session::undo()
     return 0;
 }
 
-std::vector<Finding> Session::allFindings()
-{
+std::vector<Finding> Session::allFindings() {
     std::vector<Finding> all;
     for (const Sentence &sen : tokens_.sentences) {
         for (std::int32_t first = sen.firstToken; first < sen.endToken;) {
@@ -488,8 +461,7 @@ std::vector<Finding> Session::allFindings()
     return all;
 }
 
-std::vector<Finding> Session::allNarrowings()
-{
+std::vector<Finding> Session::allNarrowings() {
     std::vector<Finding> all;
     for (const Sentence &sen : tokens_.sentences) {
         SentenceContext ctx(text_, tokens_.tokens, sen.firstToken, sen.endToken, infos_, &tokenInfos_);

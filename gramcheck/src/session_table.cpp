@@ -2,14 +2,12 @@
 
 namespace gramcheck {
 
-SessionTable &SessionTable::instance()
-{
+SessionTable &SessionTable::instance() {
     static SessionTable *table = new SessionTable;  // lives until the process ends
     return *table;
 }
 
-std::uint16_t SessionTable::add(std::unique_ptr<Session> s)
-{
+std::uint16_t SessionTable::add(std::unique_ptr<Session> s) {
     auto entry = std::make_shared<Entry>(std::move(s));
     std::lock_guard<std::mutex> lock(mutex_);
     for (int tries = 0; tries < 65535; ++tries) {
@@ -23,8 +21,7 @@ std::uint16_t SessionTable::add(std::unique_ptr<Session> s)
     return 0;
 }
 
-bool SessionTable::remove(std::uint16_t h)
-{
+bool SessionTable::remove(std::uint16_t h) {
     std::shared_ptr<Entry> gone;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -37,8 +34,7 @@ bool SessionTable::remove(std::uint16_t h)
     return true;
 }
 
-SessionTable::Lease SessionTable::acquire(std::uint16_t h)
-{
+SessionTable::Lease SessionTable::acquire(std::uint16_t h) {
     Lease lease;
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -9,8 +9,7 @@ namespace {
 const int kSmall[20] = {2, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 3, 1, 2, 2, 2, 2, 3, 2, 2};
 const int kTens[10] = {0, 1, 2, 2, 2, 2, 2, 3, 2, 2};
 
-int below1000(int n)
-{
+int below1000(int n) {
     int s = 0;
     if (n >= 100) {
         s += kSmall[n / 100] + 2;  // "hundred"
@@ -23,8 +22,7 @@ int below1000(int n)
     return s;
 }
 
-int integerSyllables(std::string_view d)
-{
+int integerSyllables(std::string_view d) {
     if (d.empty()) return 0;
     if (d.size() > 9) return static_cast<int>(d.size()) * 1 + 0;  // read digit by digit (roughly)
     long v = 0;
@@ -49,8 +47,7 @@ int integerSyllables(std::string_view d)
 
 }  // namespace
 
-int numberSyllables(std::string_view digits)
-{
+int numberSyllables(std::string_view digits) {
     std::string intPart, fraction;
     bool point = false;
     for (char c : digits) {
@@ -70,8 +67,7 @@ int numberSyllables(std::string_view digits)
     return s < 1 ? 1 : s;
 }
 
-TextStatistics countStatistics(std::string_view text, const TokenizedText &tt, WordInfoCache &infos)
-{
+TextStatistics countStatistics(std::string_view text, const TokenizedText &tt, WordInfoCache &infos) {
     TextStatistics st;
     for (const Token &t : tt.tokens) {
         if (!t.isWord()) continue;

@@ -17,8 +17,7 @@ class TokenInfos {
 public:
     TokenInfos() = default;
     // Throws (bad_alloc) and leaves nothing behind.
-    explicit TokenInfos(const std::vector<Token> &tokens)
-    {
+    explicit TokenInfos(const std::vector<Token> &tokens) {
         const std::size_t blocks = (tokens.size() + 63) / 64;
         isWord_.assign(blocks, 0);
         wordsBefore_.assign(blocks, 0);
@@ -36,8 +35,7 @@ public:
 
     // The slot of token i (syllables -1: not asked yet); null for a token
     // that is no word or not in the text.
-    WordInfo *slot(int i)
-    {
+    WordInfo *slot(int i) {
         const std::size_t block = static_cast<std::size_t>(i) / 64;
         if (i < 0 || block >= isWord_.size()) return nullptr;
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -46,17 +44,16 @@ public:
         return &infos_[wordsBefore_[block] + static_cast<std::uint32_t>(wordsInBlock)];
     }
 
-    void swap(TokenInfos &other) noexcept
-    {
+    void swap(TokenInfos &other) noexcept {
         isWord_.swap(other.isWord_);
         wordsBefore_.swap(other.wordsBefore_);
         infos_.swap(other.infos_);
     }
 
 private:
-    std::vector<std::uint64_t> isWord_;        // a bit per token
-    std::vector<std::uint32_t> wordsBefore_;   // word tokens before each block of 64
-    std::vector<WordInfo> infos_;              // per word token, in text order
+    std::vector<std::uint64_t> isWord_;       // a bit per token
+    std::vector<std::uint32_t> wordsBefore_;  // word tokens before each block of 64
+    std::vector<WordInfo> infos_;             // per word token, in text order
 };
 
 }  // namespace gramcheck

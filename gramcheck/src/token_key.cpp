@@ -6,8 +6,7 @@ namespace gramcheck {
 
 namespace {
 
-const std::array<std::string, 256> &singleBytes()
-{
+const std::array<std::string, 256> &singleBytes() {
     static const std::array<std::string, 256> table = [] {
         std::array<std::string, 256> t;
         for (int c = 0; c < 256; ++c) t[c] = std::string(1, static_cast<char>(c));
@@ -18,8 +17,7 @@ const std::array<std::string, 256> &singleBytes()
 
 }  // namespace
 
-TokenKey TokenKeys::intern(std::string key)
-{
+TokenKey TokenKeys::intern(std::string key) {
     if (key.size() == 1) return TokenKey(&singleBytes()[static_cast<unsigned char>(key[0])]);
     return TokenKey(&*keys_.insert(std::move(key)).first);
 }

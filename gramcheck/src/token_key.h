@@ -31,7 +31,9 @@ public:
     const char *c_str() const { return s_->c_str(); }
     std::string::const_iterator begin() const { return s_->begin(); }
     std::string::const_iterator end() const { return s_->end(); }
-    std::string substr(std::size_t pos = 0, std::size_t n = std::string::npos) const { return s_->substr(pos, n); }
+    std::string substr(std::size_t pos = 0, std::size_t n = std::string::npos) const {
+        return s_->substr(pos, n);
+    }
     std::size_t find(std::string_view s, std::size_t pos = 0) const { return s_->find(s, pos); }
     std::size_t find(char c, std::size_t pos = 0) const { return s_->find(c, pos); }
     int compare(std::string_view s) const { return s_->compare(s); }
@@ -43,8 +45,7 @@ public:
     friend bool operator==(std::string_view a, const TokenKey &b) { return a == std::string_view(*b.s_); }
     friend bool operator==(const TokenKey &a, const char *b) { return *a.s_ == b; }
     friend bool operator==(const char *a, const TokenKey &b) { return a == *b.s_; }
-    template <typename T>
-    friend bool operator!=(const TokenKey &a, const T &b) { return !(a == b); }
+    template <typename T> friend bool operator!=(const TokenKey &a, const T &b) { return !(a == b); }
     friend bool operator!=(const std::string &a, const TokenKey &b) { return !(a == b); }
     friend bool operator!=(const char *a, const TokenKey &b) { return !(a == b); }
     friend bool operator<(const TokenKey &a, const TokenKey &b) { return *a.s_ < *b.s_; }
@@ -54,8 +55,7 @@ public:
     friend std::string operator+(const char *a, const TokenKey &b) { return a + *b.s_; }
 
 private:
-    static const std::string &none()
-    {
+    static const std::string &none() {
         static const std::string nothing;
         return nothing;
     }

@@ -16,37 +16,34 @@ bool isWordChar(char c) { return isLetter(c) || isDigit(c); }
 
 // Abbreviations after which a full stop never ends a sentence: titles and
 // words that always have something after them.
-const std::unordered_set<std::string> &titleAbbreviations()
-{
+const std::unordered_set<std::string> &titleAbbreviations() {
     static const std::unordered_set<std::string> set = {
-        "mr", "mrs", "ms", "dr", "prof", "st", "jr", "sr", "rev", "gen", "col", "capt", "lt",
-        "sgt", "hon", "mt", "ft", "vs", "cf", "approx", "fig", "vol", "dept", "messrs",
-        "e.g", "i.e", "e.g.", "i.e.", "ca", "pp", "op", "cit", "viz", "gov", "sen", "rep",
-        "pres", "supt", "maj", "cmdr", "adm", "brig", "esp", "incl"};
+        "mr",   "mrs",    "ms",  "dr",   "prof", "st",   "jr",   "sr",  "rev",    "gen", "col",
+        "capt", "lt",     "sgt", "hon",  "mt",   "ft",   "vs",   "cf",  "approx", "fig", "vol",
+        "dept", "messrs", "e.g", "i.e",  "e.g.", "i.e.", "ca",   "pp",  "op",     "cit", "viz",
+        "gov",  "sen",    "rep", "pres", "supt", "maj",  "cmdr", "adm", "brig",   "esp", "incl"};
     return set;
 }
 
 // Abbreviations that may close a sentence: a full stop after them ends one
 // only when the next word starts with a capital.
-const std::unordered_set<std::string> &otherAbbreviations()
-{
+const std::unordered_set<std::string> &otherAbbreviations() {
     static const std::unordered_set<std::string> set = {
-        "etc", "inc", "ltd", "co", "corp", "jan", "feb", "mar", "apr", "jun", "jul", "aug",
-        "sep", "sept", "oct", "nov", "dec", "mon", "tue", "tues", "wed", "thu", "thur",
-        "thurs", "fri", "sat", "sun", "min", "max", "hr", "hrs", "yr", "yrs", "no", "nos",
-        "ave", "blvd", "rd", "oz", "lb", "lbs", "in", "sq", "dist", "univ", "assn",
-        "bros", "est", "govt", "intl", "natl", "pt", "pts"};
+        "etc",  "inc",   "ltd",  "co",   "corp", "jan",  "feb",  "mar", "apr",  "jun", "jul",
+        "aug",  "sep",   "sept", "oct",  "nov",  "dec",  "mon",  "tue", "tues", "wed", "thu",
+        "thur", "thurs", "fri",  "sat",  "sun",  "min",  "max",  "hr",  "hrs",  "yr",  "yrs",
+        "no",   "nos",   "ave",  "blvd", "rd",   "oz",   "lb",   "lbs", "in",   "sq",  "dist",
+        "univ", "assn",  "bros", "est",  "govt", "intl", "natl", "pt",  "pts"};
     return set;
 }
 
 // Short forms of measures and references that are not in the lists above:
 // their full stop does not end a sentence before a lower-case word
 // ("et al. found", "3 cm. wide").
-const std::unordered_set<std::string> &shortFormsBeforeLowerCase()
-{
+const std::unordered_set<std::string> &shortFormsBeforeLowerCase() {
     static const std::unordered_set<std::string> set = {
-        "al", "figs", "vols", "ch", "sec", "misc", "ibid", "ed", "eds", "p", "para", "cm", "mm",
-        "km", "kg", "gal", "qt", "wk", "mo", "excl", "temp", "avg", "tbsp", "tsp", "mi"};
+        "al", "figs", "vols", "ch", "sec", "misc", "ibid", "ed",   "eds", "p",    "para", "cm", "mm",
+        "km", "kg",   "gal",  "qt", "wk",  "mo",   "excl", "temp", "avg", "tbsp", "tsp",  "mi"};
     return set;
 }
 
@@ -55,8 +52,7 @@ struct Scanner {
     TokenizedText out;
     const Lexicon *lexicon = nullptr;
 
-    std::uint8_t shapeOf(const Token &t) const
-    {
+    std::uint8_t shapeOf(const Token &t) const {
         std::uint8_t bits = CLS_ANY;
         if (!t.isWord()) return bits | CLS_PUNCT;
         bits |= CLS_WORD;
@@ -75,8 +71,7 @@ struct Scanner {
     std::int32_t size() const { return static_cast<std::int32_t>(text.size()); }
     char at(std::int32_t i) const { return i >= 0 && i < size() ? text[i] : '\0'; }
 
-    std::int32_t scanWord(std::int32_t p, bool &dotted, Token::Kind &kind)
-    {
+    std::int32_t scanWord(std::int32_t p, bool &dotted, Token::Kind &kind) {
         std::int32_t start = p;
         bool allDigits = true;
         while (p < size()) {
@@ -87,10 +82,9 @@ struct Scanner {
             } else if (isApostrophe(c) && isLetter(at(p + 1)) && p > start) {
                 allDigits = false;
                 ++p;
-            } else if ((c == '-' ) && isWordChar(at(p + 1)) && p > start) {
+            } else if ((c == '-') && isWordChar(at(p + 1)) && p > start) {
                 ++p;
-            } else if ((c == '.' || c == ',') && allDigits && isDigit(at(p - 1)) &&
-                       isDigit(at(p + 1))) {
+            } else if ((c == '.' || c == ',') && allDigits && isDigit(at(p - 1)) && isDigit(at(p + 1))) {
                 ++p;  // 3.14, 1,000
             } else {
                 break;
@@ -123,8 +117,7 @@ struct Scanner {
     // them all is reserved at once: a growing list of a text's tokens
     // would briefly take three times their size, and room never written
     // to costs no memory.
-    std::size_t mostTokens() const
-    {
+    std::size_t mostTokens() const {
         static const auto kinds = [] {
             std::array<std::uint8_t, 256> k{};  // 0 space, 1 word character, 2 other
             for (int c = 0; c < 256; ++c) {
@@ -143,8 +136,7 @@ struct Scanner {
         return most;
     }
 
-    void scanTokens()
-    {
+    void scanTokens() {
         out.tokens.reserve(mostTokens());
         adviseHugePages(out.tokens.data(), out.tokens.capacity() * sizeof(Token));
         std::int32_t p = 0;
@@ -182,8 +174,7 @@ struct Scanner {
         }
     }
 
-    bool isClosing(const Token &t) const
-    {
+    bool isClosing(const Token &t) const {
         if (t.kind != Token::Punct || t.length() != 1) return false;
         char c = straightened(text[t.begin]);
         return c == '"' || c == '\'' || c == ')' || c == ']' || c == '}';
@@ -191,8 +182,7 @@ struct Scanner {
 
     // Does the full stop of token i (or the final dot of a dotted word) end
     // the sentence?
-    bool fullStopEnds(std::size_t i, std::size_t dotIndex) const
-    {
+    bool fullStopEnds(std::size_t i, std::size_t dotIndex) const {
         const auto &toks = out.tokens;
         std::size_t next = dotIndex + 1;
         while (next < toks.size() && isClosing(toks[next])) ++next;
@@ -222,15 +212,15 @@ struct Scanner {
         return isUpperLetter(first);
     }
 
-    void splitSentences()
-    {
+    void splitSentences() {
         auto &toks = out.tokens;
         // Room for the most sentences the text can have: one per line or
         // mark that may end one.
         std::size_t most = 1;
         for (const Token &t : toks)
-            if (t.lineStart || (t.kind == Token::Punct && t.length() == 1 &&
-                                (text[t.begin] == '.' || text[t.begin] == '!' || text[t.begin] == '?')) ||
+            if (t.lineStart ||
+                (t.kind == Token::Punct && t.length() == 1 &&
+                 (text[t.begin] == '.' || text[t.begin] == '!' || text[t.begin] == '?')) ||
                 t.dotted)
                 ++most;
         out.sentences.reserve(most);
@@ -251,8 +241,8 @@ struct Scanner {
                 // A line break ends a sentence before a blank line, a capital,
                 // a digit or a quote: a new paragraph or heading.
                 char c = text[t.begin];
-                if (t.paragraphStart || isUpperLetter(c) || isDigit(c) || isDoubleQuote(c) ||
-                    c == '-' || byteOf(c) == 0x95)
+                if (t.paragraphStart || isUpperLetter(c) || isDigit(c) || isDoubleQuote(c) || c == '-' ||
+                    byteOf(c) == 0x95)
                     close(i);
             }
             bool ends = false;
@@ -268,10 +258,8 @@ struct Scanner {
             while (j < toks.size() && toks[j].kind == Token::Punct && toks[j].length() == 1 &&
                    !toks[j].spaceBefore) {
                 char c = straightened(text[toks[j].begin]);
-                if (c == '!' || c == '?' || c == '"' || c == '\'' || c == ')' || c == ']')
-                    ++j;
-                else
-                    break;
+                if (c == '!' || c == '?' || c == '"' || c == '\'' || c == ')' || c == ']') ++j;
+                else break;
             }
             close(j);
             i = j - 1;
@@ -282,8 +270,7 @@ struct Scanner {
 
 }  // namespace
 
-TokenizedText tokenize(std::string_view text, const Lexicon *lexicon)
-{
+TokenizedText tokenize(std::string_view text, const Lexicon *lexicon) {
     Scanner s;
     s.text = text;
     s.lexicon = lexicon;
@@ -292,8 +279,7 @@ TokenizedText tokenize(std::string_view text, const Lexicon *lexicon)
     return std::move(s.out);
 }
 
-std::size_t sentenceAt(const TokenizedText &t, std::int32_t pos)
-{
+std::size_t sentenceAt(const TokenizedText &t, std::int32_t pos) {
     auto it = std::lower_bound(t.sentences.begin(), t.sentences.end(), pos,
                                [](const Sentence &s, std::int32_t p) { return s.end <= p; });
     return static_cast<std::size_t>(it - t.sentences.begin());

@@ -17,12 +17,12 @@ struct Token {
     std::int32_t begin = 0;  // byte index in the text
     std::int32_t end = 0;    // one past the last byte
     Kind kind = Punct;
-    bool dotted = false;       // an abbreviation written with inner dots ("e.g.", "U.S.")
+    bool dotted = false;          // an abbreviation written with inner dots ("e.g.", "U.S.")
     bool paragraphStart = false;  // a blank line (or the text start) comes before it
     bool lineStart = false;       // a line break comes before it
     bool spaceBefore = false;     // whitespace directly before it
     std::uint8_t shape = 0;       // SpecialClass bits known from the text alone
-    TokenKey key;  // lower case, curly quotes straightened; kept by the text's TokenKeys
+    TokenKey key;                 // lower case, curly quotes straightened; kept by the text's TokenKeys
 
     bool isWord() const { return kind != Punct; }
     std::int32_t length() const { return end - begin; }

@@ -13,8 +13,7 @@ namespace gramcheck {
 class WordInfoCache {
 public:
     explicit WordInfoCache(std::shared_ptr<const Lexicon> lexicon) : lexicon_(std::move(lexicon)) {}
-    WordInfo lookup(const std::string &key)
-    {
+    WordInfo lookup(const std::string &key) {
         auto it = cache_.find(key);
         if (it != cache_.end()) return it->second;
         WordInfo w = lexicon_ ? lexicon_->lookup(key) : WordInfo{};

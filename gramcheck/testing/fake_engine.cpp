@@ -121,7 +121,8 @@ int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t base) {
     return 0;
 }
 
-uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem, ProblemCode *code, int32_t *offset, int32_t *length) {
+uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem, ProblemCode *code, int32_t *offset,
+                       int32_t *length) {
     ++state().runCalls;
     if (!fake::isOpen(h)) return GRAMMAR_RUN_DONE;
     fake::Sessions &s = fake::sessions();

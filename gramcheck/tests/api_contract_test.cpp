@@ -33,8 +33,7 @@ end
 
 class Api : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         h = openTestSession(kRules);
         ASSERT_NE(h, 0);
     }
@@ -44,15 +43,13 @@ protected:
 
 }  // namespace
 
-TEST(ApiHandles, OpenRefusesAWrongOpenValueAndMissingFiles)
-{
+TEST(ApiHandles, OpenRefusesAWrongOpenValueAndMissingFiles) {
     EXPECT_EQ(GramCheck_OpenSession("pos.p1", "pos.m1", 0), 0);
     EXPECT_EQ(GramCheck_OpenSession(nullptr, "pos.m1", GRAMCHECK_OPEN_VALUE), 0);
     EXPECT_EQ(GramCheck_OpenSession("/nonexistent/pos.p1", "/nonexistent/pos.m1", GRAMCHECK_OPEN_VALUE), 0);
 }
 
-TEST(ApiHandles, SeveralSessionsAreIndependent)
-{
+TEST(ApiHandles, SeveralSessionsAreIndependent) {
     SessionHandle a = openTestSession(kRules);
     SessionHandle b = openTestSession(kRules);
     ASSERT_NE(a, b);
@@ -74,8 +71,7 @@ TEST(ApiHandles, SeveralSessionsAreIndependent)
     GramCheck_CloseSession(a);
 }
 
-TEST(ApiHandles, SessionsRunAtTheSameTimeOnSeveralThreads)
-{
+TEST(ApiHandles, SessionsRunAtTheSameTimeOnSeveralThreads) {
     const char *text = "It is more better. We saw the the cat and a a dog. She is more happier.";
     SessionHandle one = openTestSession(kRules);
     GramCheck_SetText(one, text);
@@ -96,8 +92,7 @@ TEST(ApiHandles, SessionsRunAtTheSameTimeOnSeveralThreads)
     for (std::size_t c : counts) EXPECT_EQ(c, 50 * expected);
 }
 
-TEST_F(Api, APassReportsInTextOrderThenStatisticsOnceThenStaysDone)
-{
+TEST_F(Api, APassReportsInTextOrderThenStatisticsOnceThenStaysDone) {
     GramCheck_SetText(h, "It is more better. We saw the the cat and a a dog.");
     std::vector<Record> recs = drain(h);
     ASSERT_EQ(recs.size(), 4u);
@@ -115,8 +110,7 @@ TEST_F(Api, APassReportsInTextOrderThenStatisticsOnceThenStaysDone)
     EXPECT_TRUE(isStatistics(again[0]));
 }
 
-TEST_F(Api, ADescriptionAndReplacementKeepTheCaseOfTheFlaggedText)
-{
+TEST_F(Api, ADescriptionAndReplacementKeepTheCaseOfTheFlaggedText) {
     GramCheck_SetText(h, "MORE BETTER is It. More better is it.");
     Record a = run(h);
     EXPECT_EQ(replacement(h, a.handle), "BETTER");
@@ -125,8 +119,7 @@ TEST_F(Api, ADescriptionAndReplacementKeepTheCaseOfTheFlaggedText)
     EXPECT_EQ(description(h, b.handle), "\"More better\" compares twice.");
 }
 
-TEST_F(Api, OffsetsAreAbsoluteFromTheTextOffsetBase)
-{
+TEST_F(Api, OffsetsAreAbsoluteFromTheTextOffsetBase) {
     GramCheck_SetText(h, "We saw the the cat.");
     EXPECT_EQ(GramCheck_SetTextOffset(h, 1000), 0);
     Record r = run(h);
@@ -140,8 +133,7 @@ TEST_F(Api, OffsetsAreAbsoluteFromTheTextOffsetBase)
     EXPECT_LT(GramCheck_SetTextOffset(h, INT32_MAX - 5), 0);  // the text would end past 2^31
 }
 
-TEST_F(Api, SubstitutionGoesOnAfterTheNewTextAndChecksTheChangedSentenceAgain)
-{
+TEST_F(Api, SubstitutionGoesOnAfterTheNewTextAndChecksTheChangedSentenceAgain) {
     GramCheck_SetText(h, "I saw the the cat. It is more better.");
     Record r = run(h);
     ASSERT_EQ(r.offset, 6);
@@ -155,16 +147,14 @@ TEST_F(Api, SubstitutionGoesOnAfterTheNewTextAndChecksTheChangedSentenceAgain)
     EXPECT_EQ(after.code >> 24, 5u);
 }
 
-TEST_F(Api, SubstitutionDoesNotReportTheNewTextItself)
-{
+TEST_F(Api, SubstitutionDoesNotReportTheNewTextItself) {
     GramCheck_SetText(h, "It is more better. Fine.");
     Record r = run(h);
     ASSERT_EQ(GramCheck_SubstituteText(h, r.offset, r.length, "more better"), 0);
     EXPECT_TRUE(isStatistics(run(h)));
 }
 
-TEST_F(Api, UndoRestoresTheTextDescribesTheUndoneChangeAndThePassGoesOn)
-{
+TEST_F(Api, UndoRestoresTheTextDescribesTheUndoneChangeAndThePassGoesOn) {
     GramCheck_SetText(h, "We saw the the cat. It is more better.");
     EXPECT_EQ(GramCheck_GetCanUndo(h), 0);
     Record r = run(h);
@@ -189,8 +179,7 @@ TEST_F(Api, UndoRestoresTheTextDescribesTheUndoneChangeAndThePassGoesOn)
     EXPECT_LT(GramCheck_Undo(h), 0);  // nothing left to undo
 }
 
-TEST_F(Api, UndoTakesBackSeveralSubstitutionsInReverseOrder)
-{
+TEST_F(Api, UndoTakesBackSeveralSubstitutionsInReverseOrder) {
     GramCheck_SetText(h, "A a cat and the the dog.");
     Record a = run(h);
     GramCheck_SubstituteText(h, a.offset, a.length, "A");
@@ -205,12 +194,14 @@ TEST_F(Api, UndoTakesBackSeveralSubstitutionsInReverseOrder)
     EXPECT_STREQ(buf, "A a");
 }
 
-TEST_F(Api, OutOfRangeSubstitutionsAreRefusedAndChangeNothing)
-{
+TEST_F(Api, OutOfRangeSubstitutionsAreRefusedAndChangeNothing) {
     GramCheck_SetText(h, "We saw the the cat.");  // 19 bytes
     GramCheck_SetTextOffset(h, 10);
-    struct Case { int32_t offset, length; const char *text; };
-    const Case cases[] = {{9, 1, "x"},   {30, 0, "x"},  {29, 1, "x"},      {10, -1, "x"},
+    struct Case {
+        int32_t offset, length;
+        const char *text;
+    };
+    const Case cases[] = {{9, 1, "x"},   {30, 0, "x"},     {29, 1, "x"},        {10, -1, "x"},
                           {10, 20, "x"}, {11, 7, nullptr}, {INT32_MIN, 1, "x"}, {INT32_MAX, INT32_MAX, "x"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.offset);
@@ -222,8 +213,7 @@ TEST_F(Api, OutOfRangeSubstitutionsAreRefusedAndChangeNothing)
     EXPECT_EQ(r.offset, 17);
 }
 
-TEST_F(Api, IgnoringAFullCodeSkipsThatRuleAndACategoryCodeTheWholeCategory)
-{
+TEST_F(Api, IgnoringAFullCodeSkipsThatRuleAndACategoryCodeTheWholeCategory) {
     const char *text = "It is more better. She is more happier. We saw the the cat.";
     GramCheck_SetText(h, text);
     Record first = run(h);
@@ -246,16 +236,14 @@ TEST_F(Api, IgnoringAFullCodeSkipsThatRuleAndACategoryCodeTheWholeCategory)
     EXPECT_EQ(drain(h).size(), 4u);
 }
 
-TEST_F(Api, IgnoringDuringAPassSkipsLaterProblemsOfThatCode)
-{
+TEST_F(Api, IgnoringDuringAPassSkipsLaterProblemsOfThatCode) {
     GramCheck_SetText(h, "A a cat. The the dog. It is more better.");
     Record r = run(h);
     GramCheck_IgnoreProblem(h, r.code, 1);
     EXPECT_EQ(run(h).code >> 24, 5u);
 }
 
-TEST_F(Api, StatisticsAreThoseOfTheTextAsChanged)
-{
+TEST_F(Api, StatisticsAreThoseOfTheTextAsChanged) {
     GramCheck_SetText(h, "We saw the the cat.");
     int32_t w = 0, s = 0, c = 0, y = 0;
     GramCheck_GetStatistics(h, &w, &s, &c, &y, nullptr);
@@ -269,8 +257,7 @@ TEST_F(Api, StatisticsAreThoseOfTheTextAsChanged)
     EXPECT_EQ(GramCheck_GetStatistics(h, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
-TEST_F(Api, SubstitutionAfterTheEndLeavesThePassEnded)
-{
+TEST_F(Api, SubstitutionAfterTheEndLeavesThePassEnded) {
     GramCheck_SetText(h, "We saw the the cat.");
     drain(h);
     EXPECT_EQ(GramCheck_SubstituteText(h, 7, 7, "the"), 0);
@@ -279,8 +266,7 @@ TEST_F(Api, SubstitutionAfterTheEndLeavesThePassEnded)
     EXPECT_EQ(run(h).status, GRAMMAR_RUN_DONE);
 }
 
-TEST_F(Api, HugeAndBinaryTextsAreHandled)
-{
+TEST_F(Api, HugeAndBinaryTextsAreHandled) {
     std::string binary;
     for (unsigned i = 0; i < 300000; ++i) binary.push_back(static_cast<char>(1 + (i * 7919u + i / 13) % 255));
     ASSERT_EQ(GramCheck_SetText(h, binary.c_str()), 0);

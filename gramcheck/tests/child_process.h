@@ -7,9 +7,7 @@
 namespace gramcheck::testing {
 
 // The child's exit status, or 128 + the signal that ended it.
-template <typename F>
-int exitOfChild(F body)
-{
+template <typename F> int exitOfChild(F body) {
     pid_t pid = fork();
     if (pid == 0) {
         body();

@@ -7,8 +7,7 @@
 
 namespace contract {
 
-SessionHandle openSession()
-{
+SessionHandle openSession() {
     gramcheck::fake::State &state = gramcheck::fake::state();
     state.words = kCounts.words;
     state.sentences = kCounts.sentences;
@@ -17,11 +16,11 @@ SessionHandle openSession()
     return GramCheck_OpenSession("pos.p1", "pos.m1", GRAMCHECK_OPEN_VALUE);
 }
 
-int16_t setText(SessionHandle h)
-{
+int16_t setText(SessionHandle h) {
     gramcheck::fake::State &state = gramcheck::fake::state();
     state.records.clear();
-    for (const Finding &f : kFindings) state.records.push_back({f.code, f.offset, f.length, f.description, f.replacement});
+    for (const Finding &f : kFindings)
+        state.records.push_back({f.code, f.offset, f.length, f.description, f.replacement});
     const std::uint32_t statistics = (std::uint32_t(GRAMMAR_CATEGORY_INFO) << 24) | GRAMMAR_INFO_STATISTICS;
     state.records.push_back({statistics, 0, int32_t(std::strlen(kText)), "", ""});
     return GramCheck_SetText(h, kText);

@@ -4,10 +4,7 @@
 
 namespace contract {
 
-SessionHandle openSession()
-{
-    return gramcheck::testing::openTestSession(kRealEngineRules);
-}
+SessionHandle openSession() { return gramcheck::testing::openTestSession(kRealEngineRules); }
 
 int16_t setText(SessionHandle h) { return GramCheck_SetText(h, kText); }
 

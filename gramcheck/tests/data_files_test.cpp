@@ -27,13 +27,11 @@ namespace {
 
 const std::string kSuite = GRAMCHECK_SUITE_DIR;
 
-std::string tempPath(const std::string &name)
-{
+std::string tempPath(const std::string &name) {
     return ::testing::TempDir() + "gramcheck_data_" + std::to_string(getpid()) + "_" + name;
 }
 
-std::string readFile(const std::string &path)
-{
+std::string readFile(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -45,9 +43,7 @@ bool lexiconBuilt() { return access((kSuite + "/pos.p1").c_str(), R_OK) == 0; }
 // Runs call on a thread; when it has not returned within a few seconds
 // the FIFO it waits on is given a writer, which lets it go, and the
 // result says it hung.
-template <typename F>
-bool returnsAtOnce(const std::string &fifo, F call)
-{
+template <typename F> bool returnsAtOnce(const std::string &fifo, F call) {
     auto done = std::async(std::launch::async, call);
     if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
     int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
@@ -63,8 +59,7 @@ struct FifoCase {
 
 class FifoInPlaceOfADataFile : public ::testing::TestWithParam<FifoCase> {};
 
-TEST_P(FifoInPlaceOfADataFile, IsRefusedWithoutWaiting)
-{
+TEST_P(FifoInPlaceOfADataFile, IsRefusedWithoutWaiting) {
     const FifoCase &c = GetParam();
     if ((c.p1 || c.m1) && !lexiconBuilt()) GTEST_SKIP() << "the lexicon has not been built";
     const std::string fifo = tempPath(std::string(c.name) + ".fifo");
@@ -80,7 +75,8 @@ TEST_P(FifoInPlaceOfADataFile, IsRefusedWithoutWaiting)
         const std::string p1 = c.p1 ? fifo : kSuite + "/pos.p1";
         const std::string m1 = c.m1 ? fifo : kSuite + "/pos.m1";
         SessionHandle h = 1;
-        EXPECT_TRUE(returnsAtOnce(fifo, [&] { h = GramCheck_OpenSession(p1.c_str(), m1.c_str(), GRAMCHECK_OPEN_VALUE); }));
+        EXPECT_TRUE(returnsAtOnce(
+            fifo, [&] { h = GramCheck_OpenSession(p1.c_str(), m1.c_str(), GRAMCHECK_OPEN_VALUE); }));
         EXPECT_EQ(h, 0);
         GramCheck_CloseSession(h);
     }
@@ -91,10 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FifoInPlaceOfADataFile,
                          ::testing::Values(FifoCase{"lexicon", true, false, false},
                                            FifoCase{"morphology", false, true, false},
                                            FifoCase{"pattern_file", false, false, true}),
-                         [](const ::testing::TestParamInfo<FifoCase> &i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<FifoCase> &i) {
+                             return std::string(i.param.name);
+                         });
 
-int syllablesOf(SessionHandle h, const char *text)
-{
+int syllablesOf(SessionHandle h, const char *text) {
     GramCheck_SetText(h, text);
     ProblemHandle p;
     ProblemCode c;
@@ -114,8 +111,7 @@ struct Rewrite {
 
 class LexiconRewrittenInPlace : public ::testing::TestWithParam<Rewrite> {};
 
-TEST_P(LexiconRewrittenInPlace, DoesNotTouchAnOpenSession)
-{
+TEST_P(LexiconRewrittenInPlace, DoesNotTouchAnOpenSession) {
     if (!lexiconBuilt()) GTEST_SKIP() << "the lexicon has not been built";
     const Rewrite &c = GetParam();
     const std::string bytes = readFile(kSuite + "/pos.p1");
@@ -143,10 +139,10 @@ TEST_P(LexiconRewrittenInPlace, DoesNotTouchAnOpenSession)
     ::unlink(p1.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LexiconRewrittenInPlace,
-                         ::testing::Values(Rewrite{"emptied", 0, false}, Rewrite{"cut_to_a_page", 4096, false},
-                                           Rewrite{"cut_in_half", 4u << 20, false},
-                                           Rewrite{"zeroed_in_half", 4u << 20, true}),
-                         [](const ::testing::TestParamInfo<Rewrite> &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, LexiconRewrittenInPlace,
+    ::testing::Values(Rewrite{"emptied", 0, false}, Rewrite{"cut_to_a_page", 4096, false},
+                      Rewrite{"cut_in_half", 4u << 20, false}, Rewrite{"zeroed_in_half", 4u << 20, true}),
+    [](const ::testing::TestParamInfo<Rewrite> &i) { return std::string(i.param.name); });
 
 }  // namespace

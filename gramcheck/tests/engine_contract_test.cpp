@@ -19,8 +19,7 @@ namespace {
 
 class Contract : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         h = contract::openSession();
         ASSERT_NE(h, 0);
         ASSERT_EQ(contract::setText(h), 0);
@@ -28,8 +27,7 @@ protected:
     void TearDown() override { GramCheck_CloseSession(h); }
 
     // The next record is kFindings[i], texts included.
-    void expectFinding(std::size_t i)
-    {
+    void expectFinding(std::size_t i) {
         SCOPED_TRACE(i);
         const contract::Finding &f = kFindings[i];
         Record r = run(h);
@@ -46,14 +44,12 @@ protected:
 
 }  // namespace
 
-TEST(ContractHandles, OpenRefusesAWrongOpenValue)
-{
+TEST(ContractHandles, OpenRefusesAWrongOpenValue) {
     EXPECT_EQ(GramCheck_OpenSession("pos.p1", "pos.m1", 0), 0);
     EXPECT_EQ(GramCheck_OpenSession(nullptr, "pos.m1", GRAMCHECK_OPEN_VALUE), 0);
 }
 
-TEST(ContractHandles, EveryCallOnAHandleThatIsNotOpenIsASafeNoOp)
-{
+TEST(ContractHandles, EveryCallOnAHandleThatIsNotOpenIsASafeNoOp) {
     SessionHandle closed = contract::openSession();
     ASSERT_EQ(GramCheck_CloseSession(closed), 0);
     for (SessionHandle h : {SessionHandle(0), closed, SessionHandle(65535)}) {
@@ -88,8 +84,7 @@ TEST(ContractHandles, EveryCallOnAHandleThatIsNotOpenIsASafeNoOp)
     }
 }
 
-TEST(ContractHandles, HandlesAreNotReusedRightAway)
-{
+TEST(ContractHandles, HandlesAreNotReusedRightAway) {
     SessionHandle a = contract::openSession();
     GramCheck_CloseSession(a);
     SessionHandle b = contract::openSession();
@@ -97,8 +92,7 @@ TEST(ContractHandles, HandlesAreNotReusedRightAway)
     GramCheck_CloseSession(b);
 }
 
-TEST_F(Contract, APassReportsItsFindingsThenTheStatisticsOnceThenStaysDone)
-{
+TEST_F(Contract, APassReportsItsFindingsThenTheStatisticsOnceThenStaysDone) {
     for (std::size_t i = 0; i < std::size(kFindings); ++i) expectFinding(i);
     Record statistics = run(h);
     EXPECT_TRUE(isStatistics(statistics));
@@ -109,8 +103,7 @@ TEST_F(Contract, APassReportsItsFindingsThenTheStatisticsOnceThenStaysDone)
     expectFinding(0);
 }
 
-TEST_F(Contract, AProblemHandleIsValidOnlyUntilTheNextRun)
-{
+TEST_F(Contract, AProblemHandleIsValidOnlyUntilTheNextRun) {
     Record a = run(h);
     EXPECT_FALSE(description(h, a.handle).empty());
     Record b = run(h);
@@ -120,12 +113,17 @@ TEST_F(Contract, AProblemHandleIsValidOnlyUntilTheNextRun)
     EXPECT_FALSE(description(h, b.handle).empty());
 }
 
-TEST_F(Contract, OutputTextsAreCutToFitTheBufferWithTheirNul)
-{
+TEST_F(Contract, OutputTextsAreCutToFitTheBufferWithTheirNul) {
     Record r = run(h);
     const std::string full = kFindings[0].description;
-    struct Case { int32_t size; const char *expected; int16_t status; };
-    const Case cases[] = {{1, "", 1}, {2, "T", 1}, {5, "The ", 1},
+    struct Case {
+        int32_t size;
+        const char *expected;
+        int16_t status;
+    };
+    const Case cases[] = {{1, "", 1},
+                          {2, "T", 1},
+                          {5, "The ", 1},
                           {static_cast<int32_t>(full.size()), "The word \"the\" is doubled", 1},
                           {static_cast<int32_t>(full.size() + 1), full.c_str(), 0}};
     for (const Case &c : cases) {
@@ -141,8 +139,7 @@ TEST_F(Contract, OutputTextsAreCutToFitTheBufferWithTheirNul)
     EXPECT_LT(GramCheck_GetProblemDescription(h, r.handle, nullptr, 10), 0);
 }
 
-TEST_F(Contract, TheCountsAreThoseOfTheText)
-{
+TEST_F(Contract, TheCountsAreThoseOfTheText) {
     int32_t w = 0, s = 0, c = 0, y = 0;
     ASSERT_EQ(GramCheck_GetStatistics(h, &w, &s, &c, &y, nullptr), 0);
     EXPECT_EQ(w, contract::kCounts.words);
@@ -152,8 +149,7 @@ TEST_F(Contract, TheCountsAreThoseOfTheText)
     EXPECT_EQ(GramCheck_GetStatistics(h, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
-TEST_F(Contract, AnIgnoredCodeOrCategoryIsSkippedUntilReportedAgain)
-{
+TEST_F(Contract, AnIgnoredCodeOrCategoryIsSkippedUntilReportedAgain) {
     ASSERT_EQ(GramCheck_IgnoreProblem(h, kFindings[0].code, 1), 0);
     contract::setText(h);
     expectFinding(1);
@@ -169,8 +165,7 @@ TEST_F(Contract, AnIgnoredCodeOrCategoryIsSkippedUntilReportedAgain)
     expectFinding(0);
 }
 
-TEST_F(Contract, SubstitutionsTakeAbsoluteOffsetsAndUndoGoesBackInReverseOrder)
-{
+TEST_F(Contract, SubstitutionsTakeAbsoluteOffsetsAndUndoGoesBackInReverseOrder) {
     ASSERT_EQ(GramCheck_SetTextOffset(h, 1000), 0);
     EXPECT_EQ(GramCheck_GetCanUndo(h), 0);
     EXPECT_LT(GramCheck_SubstituteText(h, 7, 7, "the"), 0);  // before the offset base
@@ -197,13 +192,16 @@ TEST_F(Contract, SubstitutionsTakeAbsoluteOffsetsAndUndoGoesBackInReverseOrder)
     EXPECT_LT(GramCheck_SetTextOffset(h, INT32_MAX - 5), 0);  // the text would end past 2^31
 }
 
-TEST_F(Contract, OutOfRangeSubstitutionsAreRefusedAndChangeNothing)
-{
+TEST_F(Contract, OutOfRangeSubstitutionsAreRefusedAndChangeNothing) {
     GramCheck_SetTextOffset(h, 10);
     const int32_t end = 10 + int32_t(std::strlen(contract::kText));
-    struct Case { int32_t offset, length; const char *text; };
-    const Case cases[] = {{9, 1, "x"},       {end + 1, 0, "x"}, {end, 1, "x"},         {10, -1, "x"},
-                          {10, end, "x"},    {11, 7, nullptr},  {INT32_MIN, 1, "x"}, {INT32_MAX, INT32_MAX, "x"}};
+    struct Case {
+        int32_t offset, length;
+        const char *text;
+    };
+    const Case cases[] = {
+        {9, 1, "x"},    {end + 1, 0, "x"}, {end, 1, "x"},       {10, -1, "x"},
+        {10, end, "x"}, {11, 7, nullptr},  {INT32_MIN, 1, "x"}, {INT32_MAX, INT32_MAX, "x"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.offset);
         EXPECT_LT(GramCheck_SubstituteText(h, c.offset, c.length, c.text), 0);
@@ -212,8 +210,7 @@ TEST_F(Contract, OutOfRangeSubstitutionsAreRefusedAndChangeNothing)
     EXPECT_EQ(GramCheck_SubstituteText(h, end, 0, "!"), 0);  // at the very end is fine
 }
 
-TEST_F(Contract, NewTextStartsAtOffsetZeroWithNothingToUndo)
-{
+TEST_F(Contract, NewTextStartsAtOffsetZeroWithNothingToUndo) {
     GramCheck_SetTextOffset(h, 1000);
     ASSERT_EQ(GramCheck_SubstituteText(h, 1007, 7, "the"), 0);
     ASSERT_EQ(contract::setText(h), 0);

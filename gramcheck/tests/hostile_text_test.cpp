@@ -39,8 +39,7 @@ struct Record {
 };
 
 // The problems of a whole pass (the statistics record left out).
-std::vector<Record> problems(SessionHandle h)
-{
+std::vector<Record> problems(SessionHandle h) {
     std::vector<Record> out;
     ProblemHandle p;
     ProblemCode code;
@@ -50,8 +49,7 @@ std::vector<Record> problems(SessionHandle h)
     return out;
 }
 
-std::string repeat(const std::string &s, int n)
-{
+std::string repeat(const std::string &s, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += s;
     return out;
@@ -67,8 +65,7 @@ struct LongText {
 
 class LongSentences : public ::testing::TestWithParam<LongText> {};
 
-TEST_P(LongSentences, EveryProblemIsReportedOnceInTextOrder)
-{
+TEST_P(LongSentences, EveryProblemIsReportedOnceInTextOrder) {
     const LongText &c = GetParam();
     SessionHandle h = openTestSession(kChecks);
     ASSERT_NE(h, 0);
@@ -94,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The problem at the very end of a 20,000-word sentence.
         LongText{"doubled_word_at_the_end", repeat("a cat ", 10000) + "a dog dog.", 29, "dog dog", 1},
         // "What it is is" stays good English however long the sentence is.
-        LongText{"wh_clause_after_a_long_run", repeat("cat, ", 5000) + "what it is is clear, it is is not.", 29,
-                 "is is", 1},
+        LongText{"wh_clause_after_a_long_run", repeat("cat, ", 5000) + "what it is is clear, it is is not.",
+                 29, "is is", 1},
         // Every pair of neighbours is doubled, wherever the sentence is cut
         // into pieces for checking.
         LongText{"is_is_is", repeat("is ", 6000), 29, "is is", 5999},
@@ -104,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongText{"curly_quotes", repeat("\x93", 5000), 31, "\x93", 5000}),
     [](const ::testing::TestParamInfo<LongText> &i) { return std::string(i.param.name); });
 
-TEST(LongSentences, ASubstitutionFarIntoALongSentenceGoesOnFromThere)
-{
+TEST(LongSentences, ASubstitutionFarIntoALongSentenceGoesOnFromThere) {
     SessionHandle h = openTestSession(kChecks);
     const std::string text = repeat("we saw the the cat, ", 2000) + "and left.";
     GramCheck_SetText(h, text.c_str());
@@ -128,8 +124,7 @@ TEST(LongSentences, ASubstitutionFarIntoALongSentenceGoesOnFromThere)
 
 namespace {
 
-TEST(UndoStack, HoldsABoundedAmountOfTextYetAlwaysTheLastChange)
-{
+TEST(UndoStack, HoldsABoundedAmountOfTextYetAlwaysTheLastChange) {
     SessionHandle h = openTestSession(kChecks);
     const std::string big(1u << 20, 'a');
     GramCheck_SetText(h, big.c_str());

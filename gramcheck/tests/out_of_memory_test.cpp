@@ -23,8 +23,7 @@ std::atomic<bool> failed{false};
 
 }  // namespace
 
-void *operator new(std::size_t n)
-{
+void *operator new(std::size_t n) {
     if (allocationsBeforeFailure.load() >= 0 && allocationsBeforeFailure.fetch_sub(1) == 0) {
         failed = true;
         throw std::bad_alloc();
@@ -40,14 +39,12 @@ namespace {
 using gramcheck::testing::openTestSession;
 
 // Fails the nth allocation (0 the first) of what runs until the next disarm.
-void failAllocation(long n)
-{
+void failAllocation(long n) {
     failed = false;
     allocationsBeforeFailure = n;
 }
 // True when the armed allocation failed.
-bool disarm()
-{
+bool disarm() {
     allocationsBeforeFailure = -1;
     return failed;
 }
@@ -77,20 +74,20 @@ struct Record {
     ProblemCode code;
     int32_t offset;
     int32_t length;
-    bool operator==(const Record &o) const { return code == o.code && offset == o.offset && length == o.length; }
+    bool operator==(const Record &o) const {
+        return code == o.code && offset == o.offset && length == o.length;
+    }
 };
 
 // Room made beforehand: collecting the records allocates nothing.
-void drainInto(SessionHandle h, std::vector<Record> *out)
-{
+void drainInto(SessionHandle h, std::vector<Record> *out) {
     ProblemHandle p;
     Record r{};
     while (GramCheck_Run(h, &p, &r.code, &r.offset, &r.length) != GRAMMAR_RUN_DONE && out->size() < 256)
         out->push_back(r);
 }
 
-std::vector<Record> drain(SessionHandle h)
-{
+std::vector<Record> drain(SessionHandle h) {
     std::vector<Record> out;
     out.reserve(256);
     drainInto(h, &out);
@@ -98,8 +95,7 @@ std::vector<Record> drain(SessionHandle h)
 }
 
 // The records of a whole pass over text, with nothing failing.
-std::vector<Record> reference(const char *text)
-{
+std::vector<Record> reference(const char *text) {
     SessionHandle h = openTestSession(kRules);
     GramCheck_SetText(h, text);
     std::vector<Record> all = drain(h);
@@ -109,8 +105,7 @@ std::vector<Record> reference(const char *text)
 
 constexpr long kMostAllocations = 5000;
 
-TEST(OutOfMemory, AFailedSetTextLeavesTheOldTextAndItsPassIntact)
-{
+TEST(OutOfMemory, AFailedSetTextLeavesTheOldTextAndItsPassIntact) {
     const std::vector<Record> oldRecords = reference(kOldText);
     const std::vector<Record> newRecords = reference(kNewText);
     ASSERT_GE(oldRecords.size(), 4u);
@@ -131,7 +126,8 @@ TEST(OutOfMemory, AFailedSetTextLeavesTheOldTextAndItsPassIntact)
             EXPECT_TRUE(hit);
             // The old pass goes on where it was, over the old text.
             std::vector<Record> rest = drain(h);
-            EXPECT_EQ(rest, std::vector<Record>(oldRecords.begin() + 1, oldRecords.end())) << "allocation " << n;
+            EXPECT_EQ(rest, std::vector<Record>(oldRecords.begin() + 1, oldRecords.end()))
+                << "allocation " << n;
         }
         GramCheck_CloseSession(h);
         if (!hit) break;
@@ -139,8 +135,7 @@ TEST(OutOfMemory, AFailedSetTextLeavesTheOldTextAndItsPassIntact)
     EXPECT_GT(failures, 0);
 }
 
-TEST(OutOfMemory, AFailedPassEndsForGoodAndSaysSo)
-{
+TEST(OutOfMemory, AFailedPassEndsForGoodAndSaysSo) {
     const std::vector<Record> all = reference(kOldText);
     int failures = 0;
     for (long n = 0; n < kMostAllocations; ++n) {
@@ -152,7 +147,8 @@ TEST(OutOfMemory, AFailedPassEndsForGoodAndSaysSo)
         drainInto(h, &got);
         const bool hit = disarm();
         int32_t words = 0, sentences = 0, characters = 0, syllables = 0;
-        const int16_t status = GramCheck_GetStatistics(h, &words, &sentences, &characters, &syllables, nullptr);
+        const int16_t status =
+            GramCheck_GetStatistics(h, &words, &sentences, &characters, &syllables, nullptr);
         if (got == all) {
             EXPECT_EQ(status, 0);
         } else {
@@ -172,8 +168,7 @@ TEST(OutOfMemory, AFailedPassEndsForGoodAndSaysSo)
     EXPECT_GT(failures, 0);
 }
 
-TEST(OutOfMemory, AFailedSubstitutionChangesNothing)
-{
+TEST(OutOfMemory, AFailedSubstitutionChangesNothing) {
     const std::vector<Record> all = reference(kOldText);
     for (long n = 0; n < kMostAllocations; ++n) {
         SessionHandle h = openTestSession(kRules);

@@ -15,16 +15,14 @@ namespace {
 
 using namespace gramcheck;
 
-std::string ruleText(const std::string &id, const std::string &word)
-{
+std::string ruleText(const std::string &id, const std::string &word) {
     return "@format gramcheck-patterns 1\nrule " + id + "\ncategory 14\npattern " + word + " " + word +
            "\nmessage doubled\nend\n";
 }
 
 class RuleSharing : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char dir[] = "/tmp/gramcheck-sharing-XXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
         dir_ = dir;
@@ -33,34 +31,29 @@ protected:
         std::ofstream(first_) << ruleText("FIRST", "apple");
         std::ofstream(second_) << ruleText("SECOND", "pear");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::remove(first_.c_str());
         std::remove(second_.c_str());
         rmdir(dir_.c_str());
     }
-    std::unique_ptr<Session> open(const std::vector<std::string> &files)
-    {
+    std::unique_ptr<Session> open(const std::vector<std::string> &files) {
         auto s = std::make_unique<Session>(gramcheck::testing::testLexicon());
         for (const auto &f : files) EXPECT_EQ(s->loadPatternFile(f), 0) << f;
         return s;
     }
-    static std::string ids(const Session &s)
-    {
+    static std::string ids(const Session &s) {
         std::string out;
         for (const Rule &r : s.rules().rules) out += r.id + " ";
         return out;
     }
-    static int found(Session &s, const char *text)
-    {
+    static int found(Session &s, const char *text) {
         s.setText(text);
         return static_cast<int>(s.allFindings().size());
     }
     std::string dir_, first_, second_;
 };
 
-TEST_F(RuleSharing, TheSameFilesInTheSameOrderShareOneSet)
-{
+TEST_F(RuleSharing, TheSameFilesInTheSameOrderShareOneSet) {
     auto a = open({first_, second_});
     auto b = open({first_, second_});
     auto reversed = open({second_, first_});
@@ -70,8 +63,7 @@ TEST_F(RuleSharing, TheSameFilesInTheSameOrderShareOneSet)
     EXPECT_EQ(found(*b, "An apple apple and a pear pear."), 2);
 }
 
-TEST_F(RuleSharing, OwnRulesLeaveTheSharedSetAlone)
-{
+TEST_F(RuleSharing, OwnRulesLeaveTheSharedSetAlone) {
     auto a = open({first_});
     auto b = open({first_});
     RuleFile extra = parseRuleText(ruleText("EXTRA", "plum"), "extra.g1");
@@ -84,8 +76,7 @@ TEST_F(RuleSharing, OwnRulesLeaveTheSharedSetAlone)
     EXPECT_EQ(found(*b, "A plum plum, an apple apple, a pear pear."), 1);
 }
 
-TEST_F(RuleSharing, ARewrittenFileIsReadAgainAndOpenSessionsKeepTheirRules)
-{
+TEST_F(RuleSharing, ARewrittenFileIsReadAgainAndOpenSessionsKeepTheirRules) {
     auto before = open({first_, second_});
     EXPECT_EQ(ids(*before), "FIRST SECOND ");
     std::ofstream(first_) << ruleText("CHANGED", "banana");
@@ -97,8 +88,7 @@ TEST_F(RuleSharing, ARewrittenFileIsReadAgainAndOpenSessionsKeepTheirRules)
     EXPECT_LT(s->loadPatternFile(first_), 0);
 }
 
-TEST_F(RuleSharing, FilesLoadedAfterTheTextApplyToIt)
-{
+TEST_F(RuleSharing, FilesLoadedAfterTheTextApplyToIt) {
     auto s = std::make_unique<Session>(gramcheck::testing::testLexicon());
     s->setText("A pear pear.");
     ASSERT_EQ(s->loadPatternFile(second_), 0);

@@ -36,15 +36,13 @@ end
 
 // Large enough that freeing it gives its memory back to the system: a call
 // still working on a freed session then faults.
-std::string bigText()
-{
+std::string bigText() {
     std::string s;
     while (s.size() < (2u << 20)) s += "We saw the the cat. It is more better. ";
     return s;
 }
 
-int drain(SessionHandle h)
-{
+int drain(SessionHandle h) {
     ProblemHandle p;
     ProblemCode c;
     int32_t o, l;
@@ -57,8 +55,7 @@ int drain(SessionHandle h)
     return n;
 }
 
-TEST(SessionThreads, ClosingWhileAnotherThreadIsInsideACallIsSafe)
-{
+TEST(SessionThreads, ClosingWhileAnotherThreadIsInsideACallIsSafe) {
     const std::string text = bigText();
     EXPECT_EQ(exitOfChild([&] {
                   for (int round = 0; round < 12; ++round) {
@@ -82,21 +79,22 @@ TEST(SessionThreads, ClosingWhileAnotherThreadIsInsideACallIsSafe)
               0);
 }
 
-TEST(SessionThreads, ThreadsSharingASessionTakeTurns)
-{
+TEST(SessionThreads, ThreadsSharingASessionTakeTurns) {
     EXPECT_EQ(exitOfChild([] {
                   SessionHandle h = openTestSession(kRules);
                   std::vector<std::thread> threads;
                   for (int t = 0; t < 4; ++t)
                       threads.emplace_back([h, t] {
                           std::string text;
-                          for (int i = 0; i < 200 + t * 50; ++i) text += "It is more better and the the cat. ";
+                          for (int i = 0; i < 200 + t * 50; ++i)
+                              text += "It is more better and the the cat. ";
                           for (int round = 0; round < 30; ++round) {
                               GramCheck_SetText(h, text.c_str());
                               ProblemHandle p;
                               ProblemCode c;
                               int32_t o = 0, l = 0;
-                              for (int k = 0; k < 20 && GramCheck_Run(h, &p, &c, &o, &l) != GRAMMAR_RUN_DONE; ++k) {
+                              for (int k = 0; k < 20 && GramCheck_Run(h, &p, &c, &o, &l) != GRAMMAR_RUN_DONE;
+                                   ++k) {
                               }
                               GramCheck_SubstituteText(h, o, l, "better");
                               int32_t w, s, ch, y;
@@ -117,8 +115,7 @@ TEST(SessionThreads, ThreadsSharingASessionTakeTurns)
               0);
 }
 
-TEST(SessionThreads, ManySessionsOpenedAndClosedOnSeveralThreads)
-{
+TEST(SessionThreads, ManySessionsOpenedAndClosedOnSeveralThreads) {
     std::vector<std::thread> threads;
     std::atomic<int> wrong{0};
     for (int t = 0; t < 4; ++t)

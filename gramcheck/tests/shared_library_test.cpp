@@ -15,16 +15,15 @@ namespace {
 
 class InstalledLibrary : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (access(GRAMCHECK_SUITE_DIR "/pos.p1", R_OK) != 0 || access(GRAMCHECK_SUITE_DIR "/grammar.g1", R_OK) != 0)
+    void SetUp() override {
+        if (access(GRAMCHECK_SUITE_DIR "/pos.p1", R_OK) != 0 ||
+            access(GRAMCHECK_SUITE_DIR "/grammar.g1", R_OK) != 0)
             GTEST_SKIP() << "the data files have not been built";
         char buf[4096];
         saved = getcwd(buf, sizeof buf) ? buf : "/";
         ASSERT_EQ(chdir("/"), 0);  // anywhere but the install folder
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (!saved.empty()) chdir(saved.c_str());
     }
     std::string saved;
@@ -32,8 +31,7 @@ protected:
 
 }  // namespace
 
-TEST_F(InstalledLibrary, BareFileNamesAreFoundBesideTheLibrary)
-{
+TEST_F(InstalledLibrary, BareFileNamesAreFoundBesideTheLibrary) {
     for (const char *p1 : {"pos.p1", "pos1.p1"}) {
         SCOPED_TRACE(p1);
         SessionHandle h = GramCheck_OpenSession(p1, "pos.m1", GRAMCHECK_OPEN_VALUE);
@@ -47,8 +45,7 @@ TEST_F(InstalledLibrary, BareFileNamesAreFoundBesideTheLibrary)
 // The programs' rule for data files: a bare name is the installed file even
 // when the current folder holds one of that name; a name with a folder part
 // is taken as given.
-TEST_F(InstalledLibrary, BareNamesTakeTheInstalledFilesOverThoseOfTheCurrentFolder)
-{
+TEST_F(InstalledLibrary, BareNamesTakeTheInstalledFilesOverThoseOfTheCurrentFolder) {
     const std::string folder = ::testing::TempDir() + "gramcheck-foreign-" + std::to_string(getpid());
     mkdir(folder.c_str(), 0755);
     for (const char *name : {"pos.p1", "pos1.p1", "pos.m1", "grammar.g1", "grammar2.txt"})
@@ -63,8 +60,7 @@ TEST_F(InstalledLibrary, BareNamesTakeTheInstalledFilesOverThoseOfTheCurrentFold
     EXPECT_EQ(GramCheck_OpenSession("./pos1.p1", "./pos.m1", GRAMCHECK_OPEN_VALUE), 0);
 }
 
-TEST_F(InstalledLibrary, TheAnalyzersPassOverUpperCaseTextEndsWithItsStatistics)
-{
+TEST_F(InstalledLibrary, TheAnalyzersPassOverUpperCaseTextEndsWithItsStatistics) {
     SessionHandle h = GramCheck_OpenSession("pos1.p1", "pos.m1", GRAMCHECK_OPEN_VALUE);
     ASSERT_NE(h, 0);
     GramCheck_LoadPatternFile(h, "grammar.g1");

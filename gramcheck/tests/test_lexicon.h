@@ -18,8 +18,7 @@ namespace gramcheck::testing {
 
 class TestLexicon : public Lexicon {
 public:
-    TestLexicon()
-    {
+    TestLexicon() {
         add("the", DET, 1);
         add("a", DET, 1);
         add("cat", NOUN | SING, 1);
@@ -51,14 +50,12 @@ public:
         add("one", NUM, 1);
         add("two", NUM, 1);
     }
-    WordInfo lookup(std::string_view word) const override
-    {
+    WordInfo lookup(std::string_view word) const override {
         auto it = words_.find(foldKey(word));
         if (it != words_.end()) return it->second;
         return {UNKNOWN | NOUN, ruleSyllables(word)};
     }
-    std::string inflect(std::string_view word, std::uint32_t wanted) const override
-    {
+    std::string inflect(std::string_view word, std::uint32_t wanted) const override {
         std::string w = foldKey(word);
         if (w == "walk" && wanted == PAST) return "walked";
         if (w == "go" && wanted == PRES3) return "goes";
@@ -67,8 +64,7 @@ public:
     }
     // Kept without override: the interface may or may not declare them.
     virtual bool isAbbreviation(std::string_view) const { return false; }
-    virtual int ruleSyllables(std::string_view word) const
-    {
+    virtual int ruleSyllables(std::string_view word) const {
         int groups = 0;
         bool in = false;
         for (char c : foldKey(word)) {
@@ -84,16 +80,14 @@ private:
     std::map<std::string, WordInfo> words_;
 };
 
-inline std::shared_ptr<const Lexicon> testLexicon()
-{
+inline std::shared_ptr<const Lexicon> testLexicon() {
     static auto lex = std::make_shared<TestLexicon>();
     return lex;
 }
 
 // A session on the test lexicon with the given pattern file text loaded;
 // 0 when the text does not load.
-inline SessionHandle openTestSession(const std::string &patternText = std::string())
-{
+inline SessionHandle openTestSession(const std::string &patternText = std::string()) {
     auto s = std::make_unique<Session>(testLexicon());
     if (!patternText.empty()) {
         RuleFile f = parseRuleText(patternText, "test.g1");

@@ -14,8 +14,7 @@
 #include "rule_hygiene.h"
 #include "session.h"
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // By default the lexicon installed beside this tool.
     std::string p1 = platform::program_folder() + "pos.p1";
     std::string m1 = platform::program_folder() + "pos.m1";

@@ -10,8 +10,7 @@
 #include "rule_file.h"
 #include "rule_hygiene.h"
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: gramcheck-lint FILE...\n");
         return 2;

@@ -8,13 +8,10 @@
 
 namespace gui::detail {
 
-PictureBox::PictureBox(int control) : control_(control) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+PictureBox::PictureBox(int control) : control_(control) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
 void PictureBox::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton)
-        post_control_event(control_);
+    if (event->button() == Qt::LeftButton) post_control_event(control_);
     QLabel::mousePressEvent(event);
 }
 
@@ -30,8 +27,8 @@ void LeftAlignedButton::paintEvent(QPaintEvent *) {
     if (option.state & QStyle::State_Sunken)
         textArea.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    painter.drawItemText(textArea, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
-                         caption, QPalette::ButtonText);
+    painter.drawItemText(textArea, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), caption,
+                         QPalette::ButtonText);
 }
 
 }  // namespace gui::detail

@@ -60,8 +60,7 @@ int create_control_list(Handle window) {
         return 1;
     }
     for (auto &[number, control] : state().controls) {
-        if (control.widget && reinterpret_cast<Handle>(control.widget.data()) == window &&
-            control.host) {
+        if (control.widget && reinterpret_cast<Handle>(control.widget.data()) == window && control.host) {
             push_list(control.host);
             return 1;
         }
@@ -77,8 +76,7 @@ int create_control_list(Handle window) {
 
 void close_control_list() {
     auto &lists = state().controlLists;
-    if (lists.size() > 1)
-        lists.pop_back();
+    if (lists.size() > 1) lists.pop_back();
     state().tabPageOwner = nullptr;
 }
 
@@ -86,26 +84,22 @@ Handle create_text_field(int control, int x, int y, int w, int h, const std::str
                          std::uint32_t flags) {
     Qt::Alignment alignment = Qt::AlignLeft;
     // The edit control lets right alignment win over centring.
-    if (flags & TEXT_FIELD_RIGHT)
-        alignment = Qt::AlignRight;
-    else if (flags & TEXT_FIELD_CENTER)
-        alignment = Qt::AlignHCenter;
+    if (flags & TEXT_FIELD_RIGHT) alignment = Qt::AlignRight;
+    else if (flags & TEXT_FIELD_CENTER) alignment = Qt::AlignHCenter;
     const bool readOnly = flags & TEXT_FIELD_READ_ONLY;
 
     if (flags & TEXT_FIELD_MULTILINE) {
         auto *edit = new PasteGuardedTextEdit;
         edit->setAcceptRichText(false);
         edit->setReadOnly(readOnly);
-        if (readOnly)
-            edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        if (readOnly) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(alignment);
         edit->document()->setDefaultTextOption(option);
         edit->setVerticalScrollBarPolicy((flags & TEXT_FIELD_VSCROLL_BAR) ? Qt::ScrollBarAlwaysOn
                                                                           : Qt::ScrollBarAsNeeded);
         edit->setPlainText(field_text_to_qt(text));
-        QObject::connect(edit, &QTextEdit::textChanged, edit,
-                         [control] { post_control_event(control); });
+        QObject::connect(edit, &QTextEdit::textChanged, edit, [control] { post_control_event(control); });
         return add_control(control, ControlKind::TextField, edit, x, y, w, h);
     }
     auto *line = new QLineEdit(to_qt(text));
@@ -149,13 +143,11 @@ Handle create_picture_button(int control, int x, int y, int w, int h, Handle bit
     return add_control(control, ControlKind::PictureButton, button, x, y, w, h);
 }
 
-Handle create_scroll_area(int control, int x, int y, int w, int h, int innerWidth,
-                          int innerHeight, int step) {
+Handle create_scroll_area(int control, int x, int y, int w, int h, int innerWidth, int innerHeight,
+                          int step) {
     auto *area = new StepScrollArea(innerWidth, innerHeight, step);
-    const Handle handle =
-        add_control(control, ControlKind::ScrollArea, area, x, y, w, h, area->inner());
-    if (handle)
-        push_list(area->inner());
+    const Handle handle = add_control(control, ControlKind::ScrollArea, area, x, y, w, h, area->inner());
+    if (handle) push_list(area->inner());
     return handle;
 }
 
@@ -168,22 +160,19 @@ Handle create_container(int control, int x, int y, int w, int h, std::uint32_t f
     auto *inside = new QWidget(frame);
     inside->setObjectName(QStringLiteral("inside"));
     const Handle handle = add_control(control, ControlKind::Container, frame, x, y, w, h, inside);
-    if (!handle)
-        return 0;
+    if (!handle) return 0;
     inside->setGeometry(frame->contentsRect());
     push_list(inside);
     return handle;
 }
 
-Handle create_splitter(int control, int x, int y, int w, int h, int first, int second,
-                       std::uint32_t flags) {
+Handle create_splitter(int control, int x, int y, int w, int h, int first, int second, std::uint32_t flags) {
     Control *a = find_control(first);
     Control *b = find_control(second);
     auto *splitter = new PaneSplitter(a ? a->widget.data() : nullptr, b ? b->widget.data() : nullptr,
                                       flags & SPLITTER_SIDE_BY_SIDE, flags & SPLITTER_SEPARATOR);
     const Handle handle = add_control(control, ControlKind::Splitter, splitter, x, y, w, h);
-    if (handle)
-        splitter->place_initially();
+    if (handle) splitter->place_initially();
     return handle;
 }
 
@@ -202,10 +191,8 @@ Handle create_list_box(int control, int x, int y, int w, int h) {
     // wider than the list is cut at its edge, without an ellipsis.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
-    QObject::connect(list, &QListWidget::currentRowChanged, list,
-                     [control] { post_control_event(control); });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [control] { post_control_event(control); });
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [control] { post_control_event(control); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [control] { post_control_event(control); });
     return add_control(control, ControlKind::ListBox, list, x, y, w, h);
 }
 
@@ -222,35 +209,30 @@ Handle create_hyperlink(int control, int x, int y, int w, int h, const std::stri
 
 int add_control_item(int control, int position, const std::string &text) {
     Control *c = find_control(control);
-    if (!c)
-        return -1;
+    if (!c) return -1;
     if (auto *list = qobject_cast<QListWidget *>(c->widget.data())) {
         const QSignalBlocker quiet(list);
-        if (position < 0 || position > list->count())
-            position = list->count();
+        if (position < 0 || position > list->count()) position = list->count();
         list->insertItem(position, to_qt(text));
         return position;
     }
     if (auto *tabs = qobject_cast<QTabWidget *>(c->widget.data())) {
         auto *page = new QWidget;
         page->setProperty("gui_tab_page", true);
-        if (position < 0 || position > tabs->count())
-            position = tabs->count();
+        if (position < 0 || position > tabs->count()) position = tabs->count();
         const int index = tabs->insertTab(position, page, to_qt(text));
         // The new page takes the place of the panel's previous page in the
         // lists, with any list still open inside that page.
         auto &lists = state().controlLists;
         if (state().tabPageOwner == tabs)
             for (auto it = lists.begin(); it != lists.end(); ++it)
-                if (*it && it->data()->property("gui_tab_page").toBool() &&
-                    tabs->indexOf(it->data()) >= 0) {
+                if (*it && it->data()->property("gui_tab_page").toBool() && tabs->indexOf(it->data()) >= 0) {
                     lists.erase(it, lists.end());
                     break;
                 }
         push_list(tab_page_host(tabs, index));
         state().tabPageOwner = tabs;
-        if (tabs->count() == 1)
-            tabs->setCurrentIndex(0);
+        if (tabs->count() == 1) tabs->setCurrentIndex(0);
         QCoreApplication::processEvents();
         return index;
     }
@@ -259,51 +241,36 @@ int add_control_item(int control, int position, const std::string &text) {
 
 void set_control_text(int control, const std::string &text) {
     Control *c = find_control(control);
-    if (!c)
-        return;
+    if (!c) return;
     QWidget *w = c->widget.data();
     const QSignalBlocker quiet(w);  // only the user's edits notify
-    if (auto *edit = qobject_cast<QTextEdit *>(w))
-        edit->setPlainText(field_text_to_qt(text));
-    else if (auto *line = qobject_cast<QLineEdit *>(w))
-        line->setText(to_qt(text));
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(to_qt(text));
-    else if (auto *box = qobject_cast<QGroupBox *>(w))
-        box->setTitle(to_qt(text));
+    if (auto *edit = qobject_cast<QTextEdit *>(w)) edit->setPlainText(field_text_to_qt(text));
+    else if (auto *line = qobject_cast<QLineEdit *>(w)) line->setText(to_qt(text));
+    else if (auto *button = qobject_cast<QAbstractButton *>(w)) button->setText(to_qt(text));
+    else if (auto *box = qobject_cast<QGroupBox *>(w)) box->setTitle(to_qt(text));
     else if (auto *label = qobject_cast<QLabel *>(w); label && c->kind == ControlKind::Hyperlink)
         label->setText(to_qt(text));
-    else
-        w->setWindowTitle(to_qt(text));
+    else w->setWindowTitle(to_qt(text));
 }
 
 std::string get_control_text(int control) {
     Control *c = find_control(control);
-    if (!c)
-        return {};
+    if (!c) return {};
     QWidget *w = c->widget.data();
     std::string text;
-    if (auto *edit = qobject_cast<QTextEdit *>(w))
-        text = field_text_from_qt(edit->toPlainText());
-    else if (auto *line = qobject_cast<QLineEdit *>(w))
-        text = from_qt(line->text());
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        text = from_qt(button->text());
-    else if (auto *box = qobject_cast<QGroupBox *>(w))
-        text = from_qt(box->title());
-    else if (auto *label = qobject_cast<QLabel *>(w))
-        text = from_qt(label->text());
-    else
-        text = from_qt(w->windowTitle());
-    if (text.size() > kMaxControlText)
-        text.resize(kMaxControlText);
+    if (auto *edit = qobject_cast<QTextEdit *>(w)) text = field_text_from_qt(edit->toPlainText());
+    else if (auto *line = qobject_cast<QLineEdit *>(w)) text = from_qt(line->text());
+    else if (auto *button = qobject_cast<QAbstractButton *>(w)) text = from_qt(button->text());
+    else if (auto *box = qobject_cast<QGroupBox *>(w)) text = from_qt(box->title());
+    else if (auto *label = qobject_cast<QLabel *>(w)) text = from_qt(label->text());
+    else text = from_qt(w->windowTitle());
+    if (text.size() > kMaxControlText) text.resize(kMaxControlText);
     return text;
 }
 
 void set_control_state(int control, int value) {
     Control *c = find_control(control);
-    if (!c)
-        return;
+    if (!c) return;
     if (auto *list = qobject_cast<QListWidget *>(c->widget.data())) {
         const QSignalBlocker quiet(list);
         if (value < 0 || value >= list->count()) {
@@ -313,31 +280,26 @@ void set_control_state(int control, int value) {
             list->setCurrentRow(value);
         }
     } else if (auto *tabs = qobject_cast<QTabWidget *>(c->widget.data())) {
-        if (value >= 0 && value < tabs->count())
-            tabs->setCurrentIndex(value);
+        if (value >= 0 && value < tabs->count()) tabs->setCurrentIndex(value);
     }
 }
 
 int get_control_state(int control) {
     Control *c = find_control(control);
-    if (!c)
-        return -1;
+    if (!c) return -1;
     if (auto *list = qobject_cast<QListWidget *>(c->widget.data())) {
         const auto selected = list->selectedItems();
         return selected.isEmpty() ? -1 : list->row(selected.first());
     }
-    if (auto *tabs = qobject_cast<QTabWidget *>(c->widget.data()))
-        return tabs->currentIndex();
+    if (auto *tabs = qobject_cast<QTabWidget *>(c->widget.data())) return tabs->currentIndex();
     return -1;
 }
 
 void set_control_color(int control, int which, std::uint32_t colour) {
     Control *c = find_control(control);
-    if (!c || which != COLOR_BACK)
-        return;
+    if (!c || which != COLOR_BACK) return;
     for (QWidget *w : {c->widget.data(), c->host.data()}) {
-        if (!w)
-            continue;
+        if (!w) continue;
         QPalette p = w->palette();
         p.setColor(QPalette::Window, to_qcolor(colour));
         w->setPalette(p);
@@ -347,14 +309,12 @@ void set_control_color(int control, int which, std::uint32_t colour) {
 
 void set_control_font(int control, Handle font) {
     Font *f = find_font_by_handle(font);
-    if (!f)
-        return;
+    if (!f) return;
     if (control == DEFAULT_FONT) {
         state().defaultControlFont = std::make_unique<QFont>(f->font);
         return;
     }
-    if (Control *c = find_control(control))
-        c->widget->setFont(f->font);
+    if (Control *c = find_control(control)) c->widget->setFont(f->font);
 }
 
 Handle control_handle(int control) {

@@ -21,17 +21,14 @@ public:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override {
         switch (event->type()) {
-        case QEvent::MouseButtonRelease:
-            note_release(object, static_cast<QMouseEvent *>(event));
-            break;
+        case QEvent::MouseButtonRelease: note_release(object, static_cast<QMouseEvent *>(event)); break;
         case QEvent::MouseMove:
             if (waitCursorShown) {
                 waitCursorShown = false;
                 QApplication::restoreOverrideCursor();
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -39,25 +36,19 @@ protected:
 private:
     void note_release(QObject *object, QMouseEvent *event) {
         auto *widget = qobject_cast<QWidget *>(object);
-        if (!widget || !widget->isEnabled())
-            return;
+        if (!widget || !widget->isEnabled()) return;
         const int window = window_number_of(widget);
-        if (window < 0)
-            return;
+        if (window < 0) return;
         // An ignored release is handed on to each parent as a copy with the
         // same time stamp: that is the same release again.
-        const bool handedOn = event->timestamp() == lastTimestamp_ &&
-                              event->button() == lastButton_ && lastWidget_ &&
-                              widget != lastWidget_ && widget->isAncestorOf(lastWidget_);
+        const bool handedOn = event->timestamp() == lastTimestamp_ && event->button() == lastButton_ &&
+                              lastWidget_ && widget != lastWidget_ && widget->isAncestorOf(lastWidget_);
         lastTimestamp_ = event->timestamp();
         lastButton_ = event->button();
         lastWidget_ = widget;
-        if (handedOn)
-            return;
-        if (event->button() == Qt::LeftButton)
-            post_event({EVENT_LEFT_BUTTON_UP, -1, -1, window});
-        else if (event->button() == Qt::RightButton)
-            post_event({EVENT_RIGHT_BUTTON_UP, -1, -1, window});
+        if (handedOn) return;
+        if (event->button() == Qt::LeftButton) post_event({EVENT_LEFT_BUTTON_UP, -1, -1, window});
+        else if (event->button() == Qt::RightButton) post_event({EVENT_RIGHT_BUTTON_UP, -1, -1, window});
     }
 
     quint64 lastTimestamp_ = ~quint64(0);
@@ -85,14 +76,12 @@ int wait_window_event() {
     auto &events = state().events;
     state().waitingForEvent = true;
     while (events.empty()) {
-        if (!qApp)
-            break;
+        if (!qApp) break;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     state().waitingForEvent = false;
-    if (events.empty())
-        return 0;
+    if (events.empty()) return 0;
     state().lastEvent = events.front();
     events.pop_front();
     return state().lastEvent.code;
@@ -104,12 +93,9 @@ int event_window() { return state().lastEvent.window; }
 
 void set_wait_cursor() {
     InputWatch *watch = input_watch();
-    if (!watch)
-        return;
-    if (watch->waitCursorShown)
-        QApplication::changeOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!watch) return;
+    if (watch->waitCursorShown) QApplication::changeOverrideCursor(Qt::WaitCursor);
+    else QApplication::setOverrideCursor(Qt::WaitCursor);
     watch->waitCursorShown = true;
 }
 

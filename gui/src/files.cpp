@@ -21,8 +21,7 @@ int open_file_for_reading(int file, const std::string &name) {
     close_file(file);
     // Without waiting: opening a named pipe would block until a writer came.
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return 0;
+    if (fd < 0) return 0;
     struct stat info {};
     // Only plain files are texts: not folders, pipes or devices.
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
@@ -45,21 +44,17 @@ int open_file_for_reading(int file, const std::string &name) {
 std::string read_line() {
     File *file = state().currentFile;
     std::string line;
-    if (!file || !file->stream)
-        return line;
+    if (!file || !file->stream) return line;
     std::FILE *in = file->stream;
     for (;;) {
         const int c = std::getc(in);
-        if (c == EOF || c == '\n' || c == '\0')
-            break;
+        if (c == EOF || c == '\n' || c == '\0') break;
         if (c == '\r') {
             const int next = std::getc(in);
-            if (next != EOF && next != '\n')
-                std::ungetc(next, in);  // the next line starts with it
+            if (next != EOF && next != '\n') std::ungetc(next, in);  // the next line starts with it
             break;
         }
-        if (line.size() < kMaxLineBytes)
-            line.push_back(char(c));
+        if (line.size() < kMaxLineBytes) line.push_back(char(c));
     }
     return line;
 }
@@ -67,12 +62,10 @@ std::string read_line() {
 bool end_of_file(int file) {
     auto &files = state().files;
     auto it = files.find(file);
-    if (it == files.end() || !it->second->stream)
-        return true;
+    if (it == files.end() || !it->second->stream) return true;
     std::FILE *in = it->second->stream;
     const int c = std::getc(in);
-    if (c == EOF)
-        return true;
+    if (c == EOF) return true;
     std::ungetc(c, in);
     return false;
 }
@@ -80,10 +73,8 @@ bool end_of_file(int file) {
 void close_file(int file) {
     auto &files = state().files;
     auto it = files.find(file);
-    if (it == files.end())
-        return;
-    if (state().currentFile == it->second.get())
-        state().currentFile = nullptr;
+    if (it == files.end()) return;
+    if (state().currentFile == it->second.get()) state().currentFile = nullptr;
     files.erase(it);
 }
 

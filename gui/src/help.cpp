@@ -22,32 +22,27 @@ std::map<QString, QPointer<HelpViewer>> &viewers() {
 bool help_available() { return true; }  // chmlib is linked in
 
 void open_help_topic(const std::string &file, const std::string &topic) {
-    if (!help_available() || !qApp)
-        return;
+    if (!help_available() || !qApp) return;
     // Resolved against the current directory at the time of the call.
     const QString path = QDir::current().absoluteFilePath(QString::fromLocal8Bit(file.c_str()));
     QPointer<HelpViewer> &viewer = viewers()[path];
-    if (!viewer)
-        viewer = new HelpViewer(path);
+    if (!viewer) viewer = new HelpViewer(path);
     viewer->show_topic(QString::fromLocal8Bit(topic.c_str()));
     viewer->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        viewer->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) viewer->raise();
     viewer->activateWindow();
 }
 
 int open_help_viewer_count() {
     int count = 0;
     for (auto &[path, viewer] : viewers())
-        if (viewer && viewer->isVisible())
-            ++count;
+        if (viewer && viewer->isVisible()) ++count;
     return count;
 }
 
 namespace detail {
 void close_all_help_viewers() {
-    for (auto &[path, viewer] : viewers())
-        delete viewer.data();
+    for (auto &[path, viewer] : viewers()) delete viewer.data();
     viewers().clear();
 }
 }  // namespace detail

@@ -15,8 +15,7 @@ QString attribute(const QString &tag, const QString &name) {
         QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = pattern.match(tag);
-    if (!m.hasMatch())
-        return {};
+    if (!m.hasMatch()) return {};
     for (int group = 1; group <= 3; ++group)
         if (m.capturedStart(group) >= 0)
             return QTextDocumentFragment::fromHtml(m.captured(group)).toPlainText();
@@ -54,16 +53,13 @@ std::vector<HelpContentsEntry> parse_help_contents(const QByteArray &sitemap) {
                 entry = {};
             } else if (closing && inObject) {
                 inObject = false;
-                if (!entry.name.isEmpty() || !entry.page.isEmpty())
-                    lists.back()->push_back(entry);
+                if (!entry.name.isEmpty() || !entry.page.isEmpty()) lists.back()->push_back(entry);
             }
         } else if (name == QLatin1String("param") && inObject) {
             const QString param = attribute(tag.captured(3), QStringLiteral("name")).toLower();
             const QString value = attribute(tag.captured(3), QStringLiteral("value"));
-            if (param == QLatin1String("name") && entry.name.isEmpty())
-                entry.name = value;
-            else if (param == QLatin1String("local"))
-                entry.page = value;
+            if (param == QLatin1String("name") && entry.name.isEmpty()) entry.name = value;
+            else if (param == QLatin1String("local")) entry.page = value;
         }
     }
     return top;

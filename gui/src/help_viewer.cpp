@@ -31,9 +31,7 @@ QUrl page_url(const QString &path) {
     return QUrl(kScheme + QStringLiteral(":/") + (path.startsWith('/') ? path.mid(1) : path));
 }
 
-bool is_inside_the_file(const QUrl &url) {
-    return url.isRelative() || url.scheme() == kScheme;
-}
+bool is_inside_the_file(const QUrl &url) { return url.isRelative() || url.scheme() == kScheme; }
 
 }  // namespace
 
@@ -48,8 +46,7 @@ QVariant HelpPage::loadResource(int type, const QUrl &name) {
     const QByteArray bytes = file_.read_object(name.path());
     if (bytes.isNull())
         return type == QTextDocument::HtmlResource ? QVariant(not_found_page(name.path())) : QVariant();
-    if (type == QTextDocument::ImageResource)
-        return QImage::fromData(bytes);
+    if (type == QTextDocument::ImageResource) return QImage::fromData(bytes);
     return bytes;  // pages are decoded by their own charset declaration
 }
 
@@ -101,14 +98,12 @@ void HelpViewer::create_contents_pane() {
     contents_->setHeaderHidden(true);
     contents_->setObjectName(QStringLiteral("help_contents"));
     const QString object = file_->contents_object();
-    if (!object.isEmpty())
-        add_entries(nullptr, parse_help_contents(file_->read_object(object)));
+    if (!object.isEmpty()) add_entries(nullptr, parse_help_contents(file_->read_object(object)));
     contents_->expandAll();
     contents_->setVisible(contents_->topLevelItemCount() > 0);
     connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         const QString page = item->data(0, kPageRole).toString();
-        if (!page.isEmpty())
-            follow_link(QUrl(page));
+        if (!page.isEmpty()) follow_link(QUrl(page));
     });
     connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
 }
@@ -152,20 +147,15 @@ void HelpViewer::page_changed(const QUrl &shown) {
     }
 }
 
-void HelpViewer::show_not_found(const QString &what) {
-    page_->setHtml(not_found_page(what));
-}
+void HelpViewer::show_not_found(const QString &what) { page_->setHtml(not_found_page(what)); }
 
 void HelpViewer::show_topic(const QString &topic) {
-    if (!file_->is_open())
-        return show_not_found(tr("The help file %1 cannot be opened.").arg(chmPath_));
+    if (!file_->is_open()) return show_not_found(tr("The help file %1 cannot be opened.").arg(chmPath_));
     if (file_->read_object(topic).isNull())
         return show_not_found(tr("The page %1 is not in %2.").arg(topic, chmPath_));
     const QUrl url = page_url(topic);
-    if (page_->source() == url)
-        page_->reload();
-    else
-        page_->setSource(url);
+    if (page_->source() == url) page_->reload();
+    else page_->setSource(url);
 }
 
 }  // namespace gui::detail

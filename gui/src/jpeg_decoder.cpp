@@ -27,8 +27,7 @@ void on_fatal_error(j_common_ptr info) {
 
 void on_message(j_common_ptr info, int level) {
     auto *err = reinterpret_cast<ErrorManager *>(info->err);
-    if (level < 0 && err->base.msg_code == JWRN_JPEG_EOF)
-        err->truncated = true;
+    if (level < 0 && err->base.msg_code == JWRN_JPEG_EOF) err->truncated = true;
     // Other warnings (stray bytes before a marker) leave a usable picture.
 }
 
@@ -63,11 +62,10 @@ bool decode_into(const std::string &bytes, QImage *out) {
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.data()),
-                 (unsigned long)bytes.size());
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.data()), (unsigned long)bytes.size());
     jpeg_read_header(&info, TRUE);
-    if (info.image_width == 0 || info.image_height == 0 ||
-        info.image_width > unsigned(kMaxPictureSide) || info.image_height > unsigned(kMaxPictureSide) ||
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > unsigned(kMaxPictureSide) ||
+        info.image_height > unsigned(kMaxPictureSide) ||
         (long long)info.image_width * info.image_height > kMaxPicturePixels) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -93,21 +91,17 @@ bool decode_into(const std::string &bytes, QImage *out) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    if (cmyk)
-        cmykRow = new unsigned char[info.output_width * 4];
+    if (cmyk) cmykRow = new unsigned char[info.output_width * 4];
     while (info.output_scanline < info.output_height) {
         unsigned char *line = out->scanLine(int(info.output_scanline));
         JSAMPROW row = cmyk ? cmykRow : line;
         jpeg_read_scanlines(&info, &row, 1);
-        if (cmyk)
-            cmyk_to_rgb(cmykRow, line, int(info.output_width), info.saw_Adobe_marker);
-        if (err.truncated)
-            break;
+        if (cmyk) cmyk_to_rgb(cmykRow, line, int(info.output_width), info.saw_Adobe_marker);
+        if (err.truncated) break;
     }
     delete[] cmykRow;
     cmykRow = nullptr;
-    if (!err.truncated)
-        jpeg_finish_decompress(&info);
+    if (!err.truncated) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return !err.truncated;
 }
@@ -116,8 +110,7 @@ bool decode_into(const std::string &bytes, QImage *out) {
 
 QImage decode_jpeg(const std::string &bytes) {
     QImage image;
-    if (!decode_into(bytes, &image))
-        return {};
+    if (!decode_into(bytes, &image)) return {};
     return image;
 }
 

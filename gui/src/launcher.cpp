@@ -13,8 +13,7 @@ bool run_program(const std::string &file) {
         const auto close = name.find('"', 1);
         name = name.substr(1, close == std::string::npos ? std::string::npos : close - 1);
     }
-    if (name.empty())
-        return false;
+    if (name.empty()) return false;
     return platform::start_program(name) || platform::open_with_desktop(name);
 }
 

@@ -18,8 +18,7 @@ void (*music_teardown)() = nullptr;
 
 void allow_web_view_as_root() {
     // The flag is read when the first view is made.
-    if (geteuid() != 0)
-        return;
+    if (geteuid() != 0) return;
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--no-sandbox"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
@@ -71,8 +70,7 @@ void set_exit_handler(std::function<void(int)> handler) {
 }
 
 void end_program(int exitCode) {
-    if (music_teardown)
-        music_teardown();
+    if (music_teardown) music_teardown();
     state().pictures.clear();
     close_all_help_viewers();
     free_all_windows();

@@ -10,8 +10,7 @@ using namespace detail;
 
 Handle create_menu_bar(int menu, Handle window) {
     RuntimeWindow *w = find_window_by_handle(window);
-    if (!w)
-        return 0;
+    if (!w) return 0;
     auto *bar = new QMenuBar;
     bar->setNativeMenuBar(false);
     w->attach_menu_bar(bar);
@@ -22,17 +21,14 @@ Handle create_menu_bar(int menu, Handle window) {
 }
 
 void add_menu_title(const std::string &text) {
-    if (!state().menuBar)
-        return;
+    if (!state().menuBar) return;
     state().menuTitle = state().menuBar->addMenu(to_qt(text));
-    if (auto *window = qobject_cast<RuntimeWindow *>(state().menuBar->window()))
-        window->layout_inside();
+    if (auto *window = qobject_cast<RuntimeWindow *>(state().menuBar->window())) window->layout_inside();
 }
 
 void add_menu_item(int item, const std::string &text) {
     QMenu *title = state().menuTitle;
-    if (!title)
-        return;
+    if (!title) return;
     QAction *action = title->addAction(to_qt(text));
     action->setProperty("gui_menu_item", item);
     QMenuBar *bar = state().menuBar;

@@ -29,13 +29,11 @@ QString message_text(const std::string &bytes) {
 // platform's boxes.
 void drop_icon_indent(QMessageBox &box) {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
-    if (!grid)
-        return;
+    if (!grid) return;
     for (int i = grid->count() - 1; i >= 0; --i) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        if (column == 0 && grid->itemAt(i)->spacerItem())
-            delete grid->takeAt(i);
+        if (column == 0 && grid->itemAt(i)->spacerItem()) delete grid->takeAt(i);
     }
     // The buttons span the emptied column, which would keep its spacing.
     grid->setHorizontalSpacing(0);
@@ -45,8 +43,7 @@ void drop_icon_indent(QMessageBox &box) {
 }  // namespace
 
 int message_box(const std::string &title, const std::string &text, int /*flags*/) {
-    if (!qApp)
-        return 0;
+    if (!qApp) return 0;
     QWidget *owner = front_window();
 
     QMessageBox box;
@@ -74,10 +71,8 @@ int message_box(const std::string &title, const std::string &text, int /*flags*/
         }
     box.exec();
     for (auto &w : disabled)
-        if (w)
-            w->setEnabled(true);
-    if (owner)
-        owner->activateWindow();
+        if (w) w->setEnabled(true);
+    if (owner) owner->activateWindow();
     return 1;
 }
 

@@ -49,44 +49,37 @@ bool start_audio() {
 }
 
 void stop_audio() {
-    if (!engine->driver)
-        return;
+    if (!engine->driver) return;
     delete_fluid_audio_driver(engine->driver);
     engine->driver = nullptr;
 }
 
 void stop(Music &music) {
-    if (!music.player)
-        return;
+    if (!music.player) return;
     const bool audioWasRunning = engine->driver != nullptr;
     stop_audio();
     delete_fluid_player(music.player);
     music.player = nullptr;
     fluid_synth_all_sounds_off(engine->synth, -1);
     fluid_synth_system_reset(engine->synth);
-    if (audioWasRunning)
-        start_audio();
+    if (audioWasRunning) start_audio();
 }
 
 void shut_down() {
-    if (!engine)
-        return;
+    if (!engine) return;
     stop_audio();
-    for (auto &[number, music] : engine->musics)
-        stop(*music);
+    for (auto &[number, music] : engine->musics) stop(*music);
     engine->musics.clear();
-    if (engine->synth)
-        delete_fluid_synth(engine->synth);
-    if (engine->settings)
-        delete_fluid_settings(engine->settings);
+    if (engine->synth) delete_fluid_synth(engine->synth);
+    if (engine->settings) delete_fluid_settings(engine->settings);
     delete engine;
     engine = nullptr;
 }
 
 bool read_midi(const std::string &file, std::string &bytes) {
     struct stat info {};
-    if (file.empty() || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size < 14 || info.st_size > kMaxMidiBytes)
+    if (file.empty() || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 14 ||
+        info.st_size > kMaxMidiBytes)
         return false;
     std::ifstream in(file, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -108,8 +101,7 @@ int init_music() {
             break;
         }
     }
-    if (!soundfont)
-        return 0;
+    if (!soundfont) return 0;
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, quiet_log, nullptr);
 
@@ -135,16 +127,14 @@ int init_music() {
 }
 
 int load_music(int music, const std::string &file) {
-    if (!engine)
-        return 0;
+    if (!engine) return 0;
     if (auto it = engine->musics.find(music); it != engine->musics.end()) {
         stop(*it->second);
         engine->musics.erase(it);
     }
     engine->current = music;  // even when the load fails: its empty slot
     std::string bytes;
-    if (!read_midi(file, bytes) || bytes.compare(0, 4, "MThd") != 0)
-        return 0;
+    if (!read_midi(file, bytes) || bytes.compare(0, 4, "MThd") != 0) return 0;
     auto entry = std::make_unique<Music>();
     entry->data = std::move(bytes);
     engine->musics[music] = std::move(entry);
@@ -152,19 +142,15 @@ int load_music(int music, const std::string &file) {
 }
 
 int play_music(int music, Handle /*window*/) {
-    if (!engine)
-        return 0;
+    if (!engine) return 0;
     auto it = engine->musics.find(music);
-    if (it == engine->musics.end())
-        return 0;
+    if (it == engine->musics.end()) return 0;
     engine->current = music;
     Music &m = *it->second;
     stop(m);  // stop and rewind: a fresh player starts at the beginning
-    if (!engine->driver && !start_audio())
-        return 0;
+    if (!engine->driver && !start_audio()) return 0;
     m.player = new_fluid_player(engine->synth);
-    if (!m.player)
-        return 0;
+    if (!m.player) return 0;
     if (fluid_player_add_mem(m.player, m.data.data(), m.data.size()) != FLUID_OK ||
         fluid_player_play(m.player) != FLUID_OK) {
         delete_fluid_player(m.player);
@@ -175,16 +161,13 @@ int play_music(int music, Handle /*window*/) {
 }
 
 void stop_music() {
-    if (!engine)
-        return;
+    if (!engine) return;
     auto it = engine->musics.find(engine->current);
-    if (it != engine->musics.end())
-        stop(*it->second);
+    if (it != engine->musics.end()) stop(*it->second);
 }
 
 bool music_playing(int music) {
-    if (!engine)
-        return false;
+    if (!engine) return false;
     auto it = engine->musics.find(music);
     return it != engine->musics.end() && it->second->player &&
            fluid_player_get_status(it->second->player) == FLUID_PLAYER_PLAYING;

@@ -15,12 +15,10 @@ constexpr long long kMaxPictureFileBytes = 256LL * 1024 * 1024;
 
 bool read_whole_file(const std::string &path, std::string &bytes) {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size > kMaxPictureFileBytes)
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxPictureFileBytes)
         return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
@@ -42,8 +40,7 @@ std::uint16_t le16(const std::string &b, std::size_t at) {
 // every image of an icon must lie inside the file.
 bool holds_all_its_data(const std::string &bytes, const QByteArray &format) {
     if (format == "bmp") {
-        if (bytes.size() < 54)
-            return false;
+        if (bytes.size() < 54) return false;
         const long long dataOffset = le32(bytes, 10);
         const long long width = std::llabs((long long)std::int32_t(le32(bytes, 18)));
         const long long height = std::llabs((long long)std::int32_t(le32(bytes, 22)));
@@ -56,11 +53,9 @@ bool holds_all_its_data(const std::string &bytes, const QByteArray &format) {
         const long long rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
         return dataOffset + rowBytes * height <= (long long)bytes.size();
     }
-    if (bytes.size() < 6)
-        return false;
+    if (bytes.size() < 6) return false;
     const std::uint16_t count = le16(bytes, 4);
-    if (count == 0 || bytes.size() < 6 + 16u * count)
-        return false;
+    if (count == 0 || bytes.size() < 6 + 16u * count) return false;
     for (std::uint16_t i = 0; i < count; ++i) {
         const std::size_t entry = 6 + 16u * i;
         if ((long long)le32(bytes, entry + 12) + le32(bytes, entry + 8) > (long long)bytes.size())
@@ -73,27 +68,22 @@ bool holds_all_its_data(const std::string &bytes, const QByteArray &format) {
 // straight to its reader; left to Qt, the guess loads every image plugin
 // installed to ask each whether it knows the file.
 QByteArray bmp_or_icon_format(const std::string &bytes) {
-    if (starts_with(bytes, "BM", 2))
-        return "bmp";
+    if (starts_with(bytes, "BM", 2)) return "bmp";
     // Icons (type 1) and cursors (type 2) share one layout and one reader.
-    if (starts_with(bytes, "\0\0\1\0", 4) || starts_with(bytes, "\0\0\2\0", 4))
-        return "ico";
+    if (starts_with(bytes, "\0\0\1\0", 4) || starts_with(bytes, "\0\0\2\0", 4)) return "ico";
     return {};
 }
 
 QImage decode_bmp_or_icon(const std::string &bytes) {
     const QByteArray format = bmp_or_icon_format(bytes);
-    if (format.isEmpty())
-        return {};
+    if (format.isEmpty()) return {};
     QByteArray data(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    if (!reader.canRead())
-        return {};
-    if (!holds_all_its_data(bytes, format))
-        return {};
+    if (!reader.canRead()) return {};
+    if (!holds_all_its_data(bytes, format)) return {};
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
                            (long long)size.width() * size.height() > kMaxPicturePixels))
@@ -105,18 +95,14 @@ QImage decode_bmp_or_icon(const std::string &bytes) {
 
 QImage decode_picture_file(const std::string &path) {
     std::string bytes;
-    if (!read_whole_file(path, bytes))
-        return {};
+    if (!read_whole_file(path, bytes)) return {};
     return decode_picture(bytes);
 }
 
 QImage decode_picture(const std::string &bytes) {
-    if (bytes.empty())
-        return {};
-    if (starts_with(bytes, "\x89PNG\r\n\x1a\n", 8))
-        return decode_png(bytes);
-    if (starts_with(bytes, "\xFF\xD8\xFF", 3))
-        return decode_jpeg(bytes);
+    if (bytes.empty()) return {};
+    if (starts_with(bytes, "\x89PNG\r\n\x1a\n", 8)) return decode_png(bytes);
+    if (starts_with(bytes, "\xFF\xD8\xFF", 3)) return decode_jpeg(bytes);
     return decode_bmp_or_icon(bytes);
 }
 

@@ -11,8 +11,7 @@ namespace gui::detail {
 QImage decode_png(const std::string &bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return {};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
     if (image.width == 0 || image.height == 0 || image.width > unsigned(kMaxPictureSide) ||
         image.height > unsigned(kMaxPictureSide) ||
         (long long)image.width * image.height > kMaxPicturePixels) {

@@ -10,7 +10,6 @@
 
 namespace gui::detail {
 
-
 RuntimeWindow::RuntimeWindow(int number, int innerWidth, int innerHeight)
     : number_(number), client_(new QWidget(this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -55,21 +54,18 @@ void RuntimeWindow::closeEvent(QCloseEvent *event) {
 void RuntimeWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     layout_inside();
-    if (isVisible())
-        post_event({EVENT_WINDOW_SIZED, -1, -1, number_});
+    if (isVisible()) post_event({EVENT_WINDOW_SIZED, -1, -1, number_});
 }
 
 void RuntimeWindow::moveEvent(QMoveEvent *event) {
     QWidget::moveEvent(event);
-    if (isVisible())
-        post_event({EVENT_WINDOW_MOVED, -1, -1, number_});
+    if (isVisible()) post_event({EVENT_WINDOW_MOVED, -1, -1, number_});
 }
 
 // The window that takes input while this one is disabled: an open modal
 // box, else a shown window this one owns; nullptr when none.
 QWidget *RuntimeWindow::window_taking_input() const {
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
+    if (QWidget *modal = QApplication::activeModalWidget()) return modal;
     for (auto &[number, window] : state().windows)
         if (window && window != this && window->isVisible() && window->windowHandle() &&
             window->windowHandle()->transientParent() == windowHandle())
@@ -80,8 +76,7 @@ QWidget *RuntimeWindow::window_taking_input() const {
 void RuntimeWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isVisible()) {
-        if (isActiveWindow())
-            state().frontWindow = this;
+        if (isActiveWindow()) state().frontWindow = this;
         // A click on a disabled window activates the window that takes its
         // input instead, as the platform does for an owner.
         if (isActiveWindow() && !isEnabled())

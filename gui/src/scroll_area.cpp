@@ -33,8 +33,7 @@ void StepScrollArea::resizeEvent(QResizeEvent *event) {
 void StepScrollArea::wheelEvent(QWheelEvent *event) { event->accept(); }
 
 bool StepScrollArea::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Wheel)
-        return true;  // not over the scroll bars either
+    if (event->type() == QEvent::Wheel) return true;  // not over the scroll bars either
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -34,8 +34,7 @@ void PaneSplitter::place_initially() {
 
 void PaneSplitter::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    if (!placed_)
-        return place_initially();
+    if (!placed_) return place_initially();
     firstExtent_ = int(std::lround(proportion_ * available()));
     lay_out();
 }
@@ -54,8 +53,7 @@ void PaneSplitter::lay_out() {
 }
 
 void PaneSplitter::paintEvent(QPaintEvent *) {
-    if (!separator_)
-        return;
+    if (!separator_) return;
     QPainter painter(this);
     // A 3-pixel raised bar in the middle of the 7-pixel gap.
     const int start = firstExtent_ + 2;
@@ -64,16 +62,13 @@ void PaneSplitter::paintEvent(QPaintEvent *) {
 }
 
 void PaneSplitter::mousePressEvent(QMouseEvent *event) {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     const int at = sideBySide_ ? event->position().toPoint().x() : event->position().toPoint().y();
-    if (at >= firstExtent_ && at < firstExtent_ + gap())
-        dragOffset_ = at - firstExtent_;
+    if (at >= firstExtent_ && at < firstExtent_ + gap()) dragOffset_ = at - firstExtent_;
 }
 
 void PaneSplitter::mouseMoveEvent(QMouseEvent *event) {
-    if (dragOffset_ < 0)
-        return QWidget::mouseMoveEvent(event);
+    if (dragOffset_ < 0) return QWidget::mouseMoveEvent(event);
     const int at = sideBySide_ ? event->position().toPoint().x() : event->position().toPoint().y();
     set_first_extent(at - dragOffset_);
 }

@@ -57,15 +57,13 @@ void warm_up(const std::vector<std::string> &imagePlugins) {
 
 void finish_warm_up() {
     std::lock_guard<std::mutex> lock(warmUpMutex);
-    if (warmUp.joinable())
-        warmUp.join();
+    if (warmUp.joinable()) warmUp.join();
 }
 
 void start_warm_up() {
     std::lock_guard<std::mutex> lock(warmUpMutex);
     static bool started = false;
-    if (started)
-        return;
+    if (started) return;
     started = true;
     std::atexit(finish_warm_up);
     warmUp = std::thread(warm_up, image_plugin_files());

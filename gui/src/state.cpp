@@ -9,8 +9,7 @@
 namespace gui::detail {
 
 File::~File() {
-    if (stream)
-        std::fclose(stream);
+    if (stream) std::fclose(stream);
 }
 
 State &state() {
@@ -24,23 +23,20 @@ void post_control_event(int control) {
     QueuedEvent event;
     event.code = EVENT_CONTROL;
     event.control = control;
-    if (Control *c = find_control(control))
-        event.window = window_number_of(c->widget);
+    if (Control *c = find_control(control)) event.window = window_number_of(c->widget);
     post_event(event);
 }
 
 QWidget *current_list_host() {
     auto &lists = state().controlLists;
-    while (!lists.empty() && lists.back().isNull())
-        lists.pop_back();
+    while (!lists.empty() && lists.back().isNull()) lists.pop_back();
     return lists.empty() ? nullptr : lists.back().data();
 }
 
 Control *find_control(int control) {
     auto &controls = state().controls;
     auto it = controls.find(control);
-    if (it == controls.end())
-        return nullptr;
+    if (it == controls.end()) return nullptr;
     if (it->second.widget.isNull()) {  // destroyed with its window or parent
         controls.erase(it);
         return nullptr;
@@ -51,8 +47,7 @@ Control *find_control(int control) {
 void free_control(int control) {
     auto &controls = state().controls;
     auto it = controls.find(control);
-    if (it == controls.end())
-        return;
+    if (it == controls.end()) return;
     QPointer<QWidget> widget = it->second.widget;
     controls.erase(it);
     delete widget.data();
@@ -76,41 +71,33 @@ Handle add_control(int control, ControlKind kind, QWidget *widget, int x, int y,
 }
 
 Picture *find_picture_by_handle(Handle bitmap) {
-    if (!bitmap)
-        return nullptr;
+    if (!bitmap) return nullptr;
     for (auto &[number, picture] : state().pictures)
-        if (reinterpret_cast<Handle>(picture.get()) == bitmap)
-            return picture.get();
+        if (reinterpret_cast<Handle>(picture.get()) == bitmap) return picture.get();
     return nullptr;
 }
 
 Font *find_font_by_handle(Handle font) {
-    if (!font)
-        return nullptr;
+    if (!font) return nullptr;
     for (auto &[number, f] : state().fonts)
-        if (reinterpret_cast<Handle>(f.get()) == font)
-            return f.get();
+        if (reinterpret_cast<Handle>(f.get()) == font) return f.get();
     return nullptr;
 }
 
 QFont default_control_font() {
-    if (state().defaultControlFont)
-        return *state().defaultControlFont;
+    if (state().defaultControlFont) return *state().defaultControlFont;
     return QApplication::font();
 }
 
 RuntimeWindow *find_window_by_handle(Handle window) {
-    if (!window)
-        return nullptr;
+    if (!window) return nullptr;
     for (auto &[number, w] : state().windows)
-        if (w && reinterpret_cast<Handle>(w.data()) == window)
-            return w.data();
+        if (w && reinterpret_cast<Handle>(w.data()) == window) return w.data();
     return nullptr;
 }
 
 int window_number_of(const QWidget *widget) {
-    if (!widget)
-        return -1;
+    if (!widget) return -1;
     const auto *window = qobject_cast<const RuntimeWindow *>(widget->window());
     return window ? window->number() : -1;
 }

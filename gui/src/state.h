@@ -18,7 +18,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace gui::detail {
 
 class RuntimeWindow;
@@ -35,8 +34,18 @@ void post_event(const QueuedEvent &event);
 void post_control_event(int control);
 
 enum class ControlKind {
-    TextField, Button, PictureBox, ScrollArea, Splitter, WebView, TabPanel,
-    Container, ListBox, PictureButton, Frame, Hyperlink
+    TextField,
+    Button,
+    PictureBox,
+    ScrollArea,
+    Splitter,
+    WebView,
+    TabPanel,
+    Container,
+    ListBox,
+    PictureButton,
+    Frame,
+    Hyperlink
 };
 
 struct Control {

@@ -16,8 +16,7 @@ namespace gui {
 
 namespace {
 QScreen *screen_number(int display) {
-    if (display == 0)
-        return QGuiApplication::primaryScreen();
+    if (display == 0) return QGuiApplication::primaryScreen();
     const auto screens = QGuiApplication::screens();
     return display > 0 && display < screens.size() ? screens.at(display) : nullptr;
 }
@@ -38,18 +37,14 @@ std::string get_environment_variable(const std::string &name) {
     return value ? std::string(value) : std::string();
 }
 
-bool set_current_directory(const std::string &path) {
-    return !path.empty() && chdir(path.c_str()) == 0;
-}
+bool set_current_directory(const std::string &path) { return !path.empty() && chdir(path.c_str()) == 0; }
 
 std::string current_directory() { return platform::current_directory(); }
 
 int random_number(int max) {
     // Seeded once, from a clock, at the first use.
-    static std::mt19937 generator(
-        std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    if (max <= 0)
-        return 0;
+    static std::mt19937 generator(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (max <= 0) return 0;
     return std::uniform_int_distribution<int>(0, max)(generator);
 }
 

@@ -45,18 +45,15 @@ QPoint centre_or(QWidget *widget, QPoint pos) {
 
 void send_mouse(QEvent::Type type, QWidget *widget, Qt::MouseButton button, QPoint pos,
                 Qt::MouseButtons held = Qt::NoButton) {
-    if (!widget)
-        return;
+    if (!widget) return;
     pos = centre_or(widget, pos);
     QWidget *target = widget->childAt(pos);
-    if (!target)
-        target = widget;
+    if (!target) target = widget;
     const QPoint local = target->mapFrom(widget, pos);
     const QPoint global = target->mapToGlobal(local);
-    const Qt::MouseButtons buttons =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton
-        : type == QEvent::MouseMove        ? held
-                                           : Qt::MouseButtons(button);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                     : type == QEvent::MouseMove        ? held
+                                                                        : Qt::MouseButtons(button);
     QMouseEvent event(type, QPointF(local), QPointF(global),
                       type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
     event.setTimestamp(next_timestamp());
@@ -80,8 +77,7 @@ int run_main(const std::function<void()> &programMain) {
         code = exit.code;
     }
     // Actions left over must not reach the next test.
-    for (QObject *timer : scheduler()->children())
-        delete timer;
+    for (QObject *timer : scheduler()->children()) delete timer;
     stop_running_scripts();
     return code;
 }
@@ -118,19 +114,14 @@ void when_modal_box_opens(std::function<void(QMessageBox *)> action, int timeout
     timer->start(10);
 }
 
-QMessageBox *active_message_box() {
-    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-}
+QMessageBox *active_message_box() { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }
 
 bool click_message_box_ok() {
     QMessageBox *box = active_message_box();
-    if (!box)
-        return false;
+    if (!box) return false;
     QAbstractButton *ok = box->button(QMessageBox::Ok);
-    if (!ok && !box->buttons().isEmpty())
-        ok = box->buttons().first();
-    if (!ok)
-        return false;
+    if (!ok && !box->buttons().isEmpty()) ok = box->buttons().first();
+    if (!ok) return false;
     ok->click();
     return true;
 }
@@ -138,8 +129,7 @@ bool click_message_box_ok() {
 int wait_input_event() {
     for (;;) {
         const int code = wait_window_event();
-        if (code != EVENT_WINDOW_MOVED && code != EVENT_WINDOW_SIZED &&
-            code != EVENT_WINDOW_ACTIVATED)
+        if (code != EVENT_WINDOW_MOVED && code != EVENT_WINDOW_SIZED && code != EVENT_WINDOW_ACTIVATED)
             return code;
     }
 }
@@ -147,8 +137,7 @@ int wait_input_event() {
 int take_pending_input_event() {
     while (has_pending_event()) {
         const int code = wait_window_event();
-        if (code != EVENT_WINDOW_MOVED && code != EVENT_WINDOW_SIZED &&
-            code != EVENT_WINDOW_ACTIVATED)
+        if (code != EVENT_WINDOW_MOVED && code != EVENT_WINDOW_SIZED && code != EVENT_WINDOW_ACTIVATED)
             return code;
     }
     return 0;
@@ -158,8 +147,7 @@ bool wait_until(const std::function<bool()> &done, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
+        if (clock.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -198,15 +186,13 @@ void move_mouse(QWidget *widget, QPoint pos, Qt::MouseButtons held) {
     send_mouse(QEvent::MouseMove, widget, Qt::NoButton, pos, held);
 }
 void enter(QWidget *widget) {
-    if (!widget)
-        return;
+    if (!widget) return;
     const QPointF local = QPointF(widget->rect().center());
     QEnterEvent event(local, local, QPointF(widget->mapToGlobal(widget->rect().center())));
     QApplication::sendEvent(widget, &event);
 }
 void leave(QWidget *widget) {
-    if (!widget)
-        return;
+    if (!widget) return;
     QEvent event(QEvent::Leave);
     QApplication::sendEvent(widget, &event);
 }
@@ -214,14 +200,12 @@ void leave(QWidget *widget) {
 void click_control(int control, Qt::MouseButton button) { click(control_widget(control), button); }
 
 void request_close(int window) {
-    if (QWidget *w = window_widget(window))
-        w->close();
+    if (QWidget *w = window_widget(window)) w->close();
 }
 
 bool trigger_menu_item(int window, int item) {
     QWidget *w = window_widget(window);
-    if (!w)
-        return false;
+    if (!w) return false;
     for (QMenuBar *bar : w->findChildren<QMenuBar *>())
         for (QAction *title : bar->actions())
             if (title->menu())
@@ -242,14 +226,12 @@ bool grab_window(int window, const QString &path) {
 }
 
 bool click_text_link(QTextBrowser *page, const QString &href) {
-    if (!page)
-        return false;
+    if (!page) return false;
     QTextDocument *doc = page->document();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isAnchor() || fragment.charFormat().anchorHref() != href)
-                continue;
+            if (!fragment.charFormat().isAnchor() || fragment.charFormat().anchorHref() != href) continue;
             QTextCursor cursor(doc);
             cursor.setPosition(fragment.position() + fragment.length() / 2);
             click(page->viewport(), Qt::LeftButton, page->cursorRect(cursor).center());

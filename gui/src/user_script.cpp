@@ -21,8 +21,7 @@ std::set<UserScript *> &running() {
 
 void stop_running_scripts() {
     const std::set<UserScript *> scripts = running();
-    for (UserScript *script : scripts)
-        script->stop();
+    for (UserScript *script : scripts) script->stop();
 }
 
 UserScript::~UserScript() { stop(); }
@@ -32,21 +31,20 @@ UserScript::UserScript() {
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
 
-UserScript &UserScript::when(std::string what, std::function<bool()> ready,
-                             std::function<void()> act) {
+UserScript &UserScript::when(std::string what, std::function<bool()> ready, std::function<void()> act) {
     steps_.push_back({std::move(what), std::move(ready), std::move(act)});
     return *this;
 }
 
 UserScript &UserScript::then(std::string what, std::function<void()> act) {
-    return when(std::move(what), [] { return true; }, std::move(act));
+    return when(
+        std::move(what), [] { return true; }, std::move(act));
 }
 
 UserScript &UserScript::pause(int ms) {
     auto clock = std::make_shared<QElapsedTimer>();
     return then("start a pause", [clock] { clock->start(); })
-        .when("pause of " + std::to_string(ms) + " ms",
-              [clock, ms] { return clock->elapsed() >= ms; });
+        .when("pause of " + std::to_string(ms) + " ms", [clock, ms] { return clock->elapsed() >= ms; });
 }
 
 void UserScript::start() {

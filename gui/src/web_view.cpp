@@ -29,10 +29,9 @@ const bool openGLContextsShared = [] {
 // The view renders in a helper process; without it no page can be shown.
 bool helper_process_present() {
     const QString configured = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
-    const QString path = !configured.isEmpty()
-                             ? configured
-                             : QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
-                                   QStringLiteral("/QtWebEngineProcess");
+    const QString path = !configured.isEmpty() ? configured
+                                               : QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
+                                                     QStringLiteral("/QtWebEngineProcess");
     return QFileInfo(path).isExecutable();
 }
 #endif
@@ -40,8 +39,7 @@ bool helper_process_present() {
 QWidget *make_web_view(const std::string &address) {
 #ifdef GUI_HAVE_WEBENGINE
     allow_web_view_as_root();
-    if (qEnvironmentVariableIsSet("QM_NO_WEB_VIEW") || !helper_process_present())
-        return nullptr;
+    if (qEnvironmentVariableIsSet("QM_NO_WEB_VIEW") || !helper_process_present()) return nullptr;
     auto *view = new QWebEngineView;
     view->setUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(address.c_str())));
     return view;
@@ -55,8 +53,7 @@ QWidget *make_web_view(const std::string &address) {
 
 Handle create_web_view(int control, int x, int y, int w, int h, const std::string &address) {
     QWidget *view = make_web_view(address);
-    if (!view)
-        return 0;
+    if (!view) return 0;
     return add_control(control, ControlKind::WebView, view, x, y, w, h);
 }
 

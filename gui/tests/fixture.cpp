@@ -12,8 +12,8 @@ std::string RuntimeTest::write_file(const std::string &name, const std::string &
 }
 
 gui::Handle RuntimeTest::open_test_window(int number, int w, int h) {
-    const gui::Handle window = gui::open_window(number, 0, 0, w, h, "Test",
-                                                gui::WINDOW_TITLE_BAR | gui::WINDOW_SYSTEM_MENU);
+    const gui::Handle window =
+        gui::open_window(number, 0, 0, w, h, "Test", gui::WINDOW_TITLE_BAR | gui::WINDOW_SYSTEM_MENU);
     gui::create_control_list(window);
     gui::discard_pending_events();
     return window;
@@ -27,8 +27,7 @@ bool RuntimeTest::next_event_is(int code, int timeoutMs) {
     while (!found && clock.elapsed() < timeoutMs) {
         gui::testing::process_events(5);
         // Only queued events are looked at: wait_window_event would block.
-        while (!found && gui::has_pending_event())
-            found = gui::wait_window_event() == code;
+        while (!found && gui::has_pending_event()) found = gui::wait_window_event() == code;
     }
     return found;
 }

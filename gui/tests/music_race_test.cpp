@@ -29,8 +29,7 @@ std::atomic<int> liveDrivers{0};
 std::atomic<bool> audioThreadInPlayer{false};
 std::atomic<int> playersFreedWhileRendering{0};
 
-template <typename Function>
-Function real(const char *name) {
+template <typename Function> Function real(const char *name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
@@ -43,28 +42,24 @@ int hold_audio_thread(void *, int) {
 
 }  // namespace
 
-extern "C" fluid_audio_driver_t *new_fluid_audio_driver(fluid_settings_t *settings,
-                                                        fluid_synth_t *synth) {
-    static const auto original = real<fluid_audio_driver_t *(*)(fluid_settings_t *, fluid_synth_t *)>(
-        "new_fluid_audio_driver");
+extern "C" fluid_audio_driver_t *new_fluid_audio_driver(fluid_settings_t *settings, fluid_synth_t *synth) {
+    static const auto original =
+        real<fluid_audio_driver_t *(*)(fluid_settings_t *, fluid_synth_t *)>("new_fluid_audio_driver");
     fluid_audio_driver_t *driver = original(settings, synth);
-    if (driver)
-        ++liveDrivers;
+    if (driver) ++liveDrivers;
     return driver;
 }
 
 extern "C" void delete_fluid_audio_driver(fluid_audio_driver_t *driver) {
     static const auto original = real<void (*)(fluid_audio_driver_t *)>("delete_fluid_audio_driver");
-    if (driver)
-        --liveDrivers;
+    if (driver) --liveDrivers;
     original(driver);
 }
 
 extern "C" fluid_player_t *new_fluid_player(fluid_synth_t *synth) {
     static const auto original = real<fluid_player_t *(*)(fluid_synth_t *)>("new_fluid_player");
     fluid_player_t *player = original(synth);
-    if (player)
-        fluid_player_set_tick_callback(player, hold_audio_thread, nullptr);
+    if (player) fluid_player_set_tick_callback(player, hold_audio_thread, nullptr);
     return player;
 }
 
@@ -90,10 +85,10 @@ namespace {
 
 // One note held for a long while at 96 ticks a beat: a tick every 5 ms.
 std::string long_note_midi() {
-    const std::string track = std::string("\x00\xC0\x00", 3) +       // program 0
-                              std::string("\x00\x90\x3C\x64", 4) +    // note on
+    const std::string track = std::string("\x00\xC0\x00", 3) +          // program 0
+                              std::string("\x00\x90\x3C\x64", 4) +      // note on
                               std::string("\x8F\x00\x80\x3C\x40", 5) +  // 1920 ticks: off
-                              std::string("\x00\xFF\x2F\x00", 4);     // end of track
+                              std::string("\x00\xFF\x2F\x00", 4);       // end of track
     std::string midi = std::string("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
     midi += "MTrk";
     const auto n = std::uint32_t(track.size());
@@ -102,8 +97,7 @@ std::string long_note_midi() {
 }
 
 TEST(MusicRace, NoPlayerIsFreedWhileTheAudioThreadSteps) {
-    if (!gui::init_music())
-        GTEST_SKIP() << "no soundfont or audio output here";
+    if (!gui::init_music()) GTEST_SKIP() << "no soundfont or audio output here";
     const std::string file = "/tmp/music_race_" + std::to_string(getpid()) + ".mid";
     std::ofstream(file, std::ios::binary) << long_note_midi();
 

@@ -35,8 +35,7 @@ extern "C" FcBool FcInit() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
         while (std::chrono::steady_clock::now() < until) {
             (void)std::getenv("FONTCONFIG_FILE");
-            if (environ != table)
-                tableMovedWhileRead = true;
+            if (environ != table) tableMovedWhileRead = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         reading = false;
@@ -48,8 +47,7 @@ extern "C" uid_t geteuid() {
     static const auto original = reinterpret_cast<uid_t (*)()>(dlsym(RTLD_NEXT, "geteuid"));
     static std::atomic<bool> waited{false};
     if (!waited.exchange(true))
-        for (int i = 0; i < 300 && !reading; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 300 && !reading; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return original();
 }
 
@@ -61,8 +59,7 @@ TEST(StartUpWork, EndsBeforeATestAddsAVariable) {
     // grow the table it allocated for the first one).
     qputenv("QM_START_UP_TEST_FIRST", "1");
     qputenv("QM_START_UP_TEST_SECOND", "1");
-    for (int i = 0; i < 2000 && reading; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && reading; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_FALSE(tableMovedWhileRead);
     qunsetenv("QM_START_UP_TEST_FIRST");
     qunsetenv("QM_START_UP_TEST_SECOND");

@@ -65,8 +65,7 @@ TEST_P(Releases, ReleaseAnywhereGivesItsRawCodeOnce) {
     // The press alone gives nothing but, over the picture, its notification.
     press(target, c.button, pos);
     process_events(10);
-    while (const int code = take_pending_input_event())
-        EXPECT_NE(code, c.code);
+    while (const int code = take_pending_input_event()) EXPECT_NE(code, c.code);
     release(target, c.button, pos);
     EXPECT_EQ(wait_input_event(), c.code);
     EXPECT_EQ(event_window(), 2);
@@ -109,8 +108,7 @@ TEST_F(Events, PictureBoxNotifiesOnThePress) {
 TEST_F(Events, ListBoxNotifiesOnUserSelectionAndDoubleClickOnly) {
     open_test_window();
     create_list_box(3, 0, 0, 300, 130);
-    for (const char *entry : {"zero", "one", "two"})
-        add_control_item(3, ITEM_APPEND, entry);
+    for (const char *entry : {"zero", "one", "two"}) add_control_item(3, ITEM_APPEND, entry);
     EXPECT_EQ(get_control_state(3), -1);
     set_control_state(3, 0);  // the program's own choice: no event
     EXPECT_EQ(get_control_state(3), 0);
@@ -168,8 +166,7 @@ TEST_F(Events, HyperlinkHoverColourHandPointerAndLeftRelease) {
     press(link);
     release(link, Qt::LeftButton, QPoint(-5, -5) + QPoint(0, 0));
     process_events(5);
-    while (const int code = take_pending_input_event())
-        EXPECT_NE(code, EVENT_CONTROL);
+    while (const int code = take_pending_input_event()) EXPECT_NE(code, EVENT_CONTROL);
 }
 
 TEST_F(Events, WaitCursorLastsUntilTheMouseMoves) {
@@ -187,8 +184,8 @@ TEST_F(Events, TwoReleasesWithTheSameTimeStampAreTwoReleases) {
     open_test_window(2, 655, 500);
     create_picture_box(0, 0, 0, 300, 300, 0);
     for (int i = 0; i < 2; ++i) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(control_widget(0), &release);
     }
     EXPECT_EQ(take_pending_input_event(), EVENT_LEFT_BUTTON_UP);

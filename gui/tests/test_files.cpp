@@ -112,8 +112,7 @@ TEST_F(Files, PipesAndDevicesAreNotTexts) {
 }
 
 TEST_F(Files, UnreadableFileCannotBeOpened) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string path = write_file("secret.txt", "x");
     chmod(path.c_str(), 0);
     EXPECT_EQ(open_file_for_reading(1, path), 0);

@@ -16,8 +16,7 @@ namespace {
 
 QWidget *viewer_window() {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("help_viewer") && w->isVisible())
-            return w;
+        if (w->objectName() == QLatin1String("help_viewer") && w->isVisible()) return w;
     return nullptr;
 }
 
@@ -36,8 +35,7 @@ QAction *tool_action(const QString &text) {
     QWidget *window = viewer_window();
     if (window)
         for (QAction *action : window->findChildren<QAction *>())
-            if (action->text() == text)
-                return action;
+            if (action->text() == text) return action;
     return nullptr;
 }
 
@@ -60,8 +58,7 @@ public slots:
 
 QStringList entry_names(QTreeWidgetItem *parent) {
     QStringList names;
-    for (int i = 0; i < parent->childCount(); ++i)
-        names << parent->child(i)->text(0);
+    for (int i = 0; i < parent->childCount(); ++i) names << parent->child(i)->text(0);
     return names;
 }
 
@@ -116,15 +113,14 @@ TEST_F(Help, ClickedLinksAreFollowedInsideTheViewerWithBackAndForward) {
     const Step steps[] = {
         {"a link", [&] { ASSERT_TRUE(click_text_link(page, "second.html")); }, "The second page",
          "Second - testhelp.chm"},
-        {"Back", [&] { back->trigger(); }, "Introduction to the test help",
-         "Introduction - testhelp.chm"},
+        {"Back", [&] { back->trigger(); }, "Introduction to the test help", "Introduction - testhelp.chm"},
         {"Forward", [&] { forward->trigger(); }, "The second page", "Second - testhelp.chm"},
         {"Back again", [&] { back->trigger(); }, "Introduction to the test help",
          "Introduction - testhelp.chm"},
         {"a link into a folder", [&] { ASSERT_TRUE(click_text_link(page, "pages/third.html")); },
          "The third page", "Third - testhelp.chm"},
-        {"a link out of it", [&] { ASSERT_TRUE(click_text_link(page, "../second.html")); },
-         "The second page", "Second - testhelp.chm"},
+        {"a link out of it", [&] { ASSERT_TRUE(click_text_link(page, "../second.html")); }, "The second page",
+         "Second - testhelp.chm"},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -157,8 +153,7 @@ TEST_F(Help, ContentsPaneListsTheFilesContentsAndOpensTheirPages) {
     EXPECT_EQ(entry_names(more), QStringList({"Second", "Third"}));
     EXPECT_EQ(contents->currentItem(), contents->topLevelItem(0));  // the page shown
 
-    click(contents->viewport(), Qt::LeftButton,
-          contents->visualItemRect(more->child(1)).center());
+    click(contents->viewport(), Qt::LeftButton, contents->visualItemRect(more->child(1)).center());
     EXPECT_TRUE(viewer()->toPlainText().contains("The third page"));
     EXPECT_EQ(contents->currentItem(), more->child(1));
     // A heading without a page shows nothing new.
@@ -196,10 +191,10 @@ namespace {
 
 // A one-note MIDI file (format 0, one track) lasting about two seconds.
 std::string tiny_midi() {
-    const std::string track = std::string("\x00\xC0\x00", 3) +            // program 0
-                              std::string("\x00\x90\x3C\x64", 4) +         // note on
-                              std::string("\x83\x60\x80\x3C\x40", 5) +     // 480 ticks: off
-                              std::string("\x00\xFF\x2F\x00", 4);          // end of track
+    const std::string track = std::string("\x00\xC0\x00", 3) +          // program 0
+                              std::string("\x00\x90\x3C\x64", 4) +      // note on
+                              std::string("\x83\x60\x80\x3C\x40", 5) +  // 480 ticks: off
+                              std::string("\x00\xFF\x2F\x00", 4);       // end of track
     std::string midi = std::string("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
     midi += "MTrk";
     const auto n = std::uint32_t(track.size());
@@ -220,8 +215,7 @@ TEST_F(Music, BeforeInitEveryOperationDoesNothing) {
 }
 
 TEST_F(Music, CurrentMusicFollowsLoadPlayAndFailedLoads) {
-    if (!init_music())
-        GTEST_SKIP() << "no soundfont or audio output here";
+    if (!init_music()) GTEST_SKIP() << "no soundfont or audio output here";
     EXPECT_EQ(current_music(), 0);
     InDirectory here(dir_.path().toStdString());
     write_file("tavrin40a.mid", tiny_midi());
@@ -233,13 +227,13 @@ TEST_F(Music, CurrentMusicFollowsLoadPlayAndFailedLoads) {
     EXPECT_EQ(load_music(17, "tavrin40c.mid"), 0);  // missing: its empty slot is current
     EXPECT_EQ(current_music(), 17);
     EXPECT_EQ(load_music(18, ""), 0);
-    EXPECT_EQ(load_music(20, "corrupt.mid"), 1);    // loads; plays nothing sensible
+    EXPECT_EQ(load_music(20, "corrupt.mid"), 1);  // loads; plays nothing sensible
     EXPECT_FALSE(music_playing(15));
 
     EXPECT_EQ(play_music(19, 0), 1);
     EXPECT_EQ(current_music(), 19);
     EXPECT_TRUE(music_playing(19));
-    EXPECT_EQ(play_music(17, 0), 0);                // empty slot: nothing changes
+    EXPECT_EQ(play_music(17, 0), 0);  // empty slot: nothing changes
     EXPECT_EQ(current_music(), 19);
     EXPECT_TRUE(music_playing(19));
     stop_music();
@@ -256,8 +250,7 @@ TEST_F(Music, CurrentMusicFollowsLoadPlayAndFailedLoads) {
 }
 
 TEST_F(Music, EndProgramStopsAndFreesMusic) {
-    if (!init_music())
-        GTEST_SKIP() << "no soundfont or audio output here";
+    if (!init_music()) GTEST_SKIP() << "no soundfont or audio output here";
     load_music(15, write_file("spider.midi", tiny_midi()));
     play_music(15, 0);
     run_main([] { end_program(0); });

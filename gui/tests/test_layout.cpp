@@ -192,8 +192,8 @@ TEST_F(ScrollArea, StepZeroArrowsDoNotMoveTrackPagesWheelIgnored) {
     QWheelEvent wheel(QPointF(centre), QPointF(area->viewport()->mapToGlobal(centre)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(area->viewport(), &wheel);
-    QWheelEvent wheelOnBar(QPointF(5, 5), QPointF(bar->mapToGlobal(QPoint(5, 5))), QPoint(),
-                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheelOnBar(QPointF(5, 5), QPointF(bar->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &wheelOnBar);
     EXPECT_EQ(bar->value(), 0);
 }
@@ -215,15 +215,13 @@ TEST_F(TabPanel, SeventeenTabsStayInOneRow) {
     create_tab_panel(0, 10, 10, 770, 550);
     for (int k = 1; k <= 17; ++k) {
         add_control_item(0, ITEM_APPEND, "Scientist " + std::to_string(k));
-        create_text_field(4 * (k - 1) + 1, 10, 300, 745, 200, "text " + std::to_string(k),
-                          TEXT_PANEL_FLAGS);
+        create_text_field(4 * (k - 1) + 1, 10, 300, 745, 200, "text " + std::to_string(k), TEXT_PANEL_FLAGS);
     }
     auto *tabs = qobject_cast<QTabWidget *>(control_widget(0));
     EXPECT_EQ(tabs->count(), 17);
     EXPECT_EQ(tabs->currentIndex(), 0);
     const int rowTop = tabs->tabBar()->tabRect(0).top();
-    for (int i = 1; i < 17; ++i)
-        EXPECT_EQ(tabs->tabBar()->tabRect(i).top(), rowTop) << i;
+    for (int i = 1; i < 17; ++i) EXPECT_EQ(tabs->tabBar()->tabRect(i).top(), rowTop) << i;
     grab_window(0, QString::fromStdString(grab_path("tab-panel")));
 }
 
@@ -265,8 +263,7 @@ TEST_F(TextFields, EveryKindOfControlInOneWindow) {
     create_text_field(6, 330, 90, 140, 22, "one line", 0);
     create_text_field(7, 480, 90, 140, 22, "right", TEXT_FIELD_RIGHT);
     create_list_box(8, 10, 140, 300, 90);
-    for (const char *e : {"Subtest I", "Subtest II", "Essay Helper"})
-        add_control_item(8, ITEM_APPEND, e);
+    for (const char *e : {"Subtest I", "Subtest II", "Essay Helper"}) add_control_item(8, ITEM_APPEND, e);
     set_control_state(8, 1);
     create_container(9, 330, 130, 295, 100, CONTAINER_RAISED_BORDER);
     create_button(10, 10, 10, 90, 30, "Inside");
@@ -337,8 +334,7 @@ TEST_F(ListBoxes, NoHorizontalBarAndRowsAsHighAsTheFont) {
         const QFontMetrics metrics(list->font());
         const QRect last = list->visualRect(list->model()->index(std::min(c.rows, 7) - 1, 0));
         EXPECT_LE(last.height(), metrics.height() + 2);
-        if (!c.verticalBar)
-            EXPECT_LE(last.bottom(), list->viewport()->height() - 1) << "the last row is cut";
+        if (!c.verticalBar) EXPECT_LE(last.bottom(), list->viewport()->height() - 1) << "the last row is cut";
         if (c.rows == 7)
             EXPECT_TRUE(grab_window(0, QString::fromStdString(grab_path("list-box-seven-rows"))));
         run_main([] { end_program(0); });

@@ -32,9 +32,8 @@ TEST_F(MessageBoxes, OtherWindowsAreDisabledWhileOpenAndEnabledAfter) {
         click(window_widget(0));
         click_message_box_ok();
     });
-    EXPECT_EQ(message_box("Quillmark the Corvane",
-                          "line one\rline two\r\rafter an empty line", MESSAGE_BOX_OK),
-              1);
+    EXPECT_EQ(
+        message_box("Quillmark the Corvane", "line one\rline two\r\rafter an empty line", MESSAGE_BOX_OK), 1);
     EXPECT_TRUE(sawBox);
     EXPECT_TRUE(window_widget(0)->isEnabled());
     EXPECT_TRUE(window_widget(1)->isEnabled());
@@ -69,13 +68,12 @@ TEST_F(MessageBoxes, FrontWindowOwnsTheBoxWhenNoneIsActive) {
         bool closeSecond;
         int expectedOwner;
     };
-    for (const Case &c : {Case{"the window opened last", false, 1},
-                          Case{"the one left when it closes", true, 0}}) {
+    for (const Case &c :
+         {Case{"the window opened last", false, 1}, Case{"the one left when it closes", true, 0}}) {
         SCOPED_TRACE(c.what);
         open_test_window(0, 795, 600);
         open_test_window(1, 400, 220);
-        if (c.closeSecond)
-            close_window(1);
+        if (c.closeSecond) close_window(1);
         QWidget elsewhere;  // not one of the program's windows
         elsewhere.show();
         elsewhere.activateWindow();

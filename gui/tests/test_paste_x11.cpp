@@ -24,8 +24,10 @@ TEST_F(PasteX11, PastingNothingIntoAMultiLineFieldKeepsItsText) {
     QApplication::sendEvent(field, &paste);
     const QPointF at(20, 20);
     const QPointF global = field->viewport()->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::MiddleButton, Qt::MiddleButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::MiddleButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(field->viewport(), &press);
     QApplication::sendEvent(field->viewport(), &release);
     process_events(5);

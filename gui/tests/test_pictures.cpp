@@ -37,15 +37,12 @@ std::uint32_t crc32_of(const std::string &bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char b : bytes) {
         crc ^= b;
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
 
-std::string be32(std::uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string be32(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 
 // A PNG whose header declares width x height, with a correct CRC.
 std::string png_declaring(std::uint32_t width, std::uint32_t height) {
@@ -60,8 +57,8 @@ std::string png_declaring(std::uint32_t width, std::uint32_t height) {
 std::string jpeg_declaring(std::uint16_t width, std::uint16_t height) {
     std::string jpg = encoded(sample_image(), "jpg");
     for (std::size_t i = 2; i + 9 < jpg.size(); ++i)
-        if ((unsigned char)jpg[i] == 0xFF && ((unsigned char)jpg[i + 1] == 0xC0 ||
-                                              (unsigned char)jpg[i + 1] == 0xC2)) {
+        if ((unsigned char)jpg[i] == 0xFF &&
+            ((unsigned char)jpg[i + 1] == 0xC0 || (unsigned char)jpg[i + 1] == 0xC2)) {
             jpg[i + 5] = char(height >> 8);
             jpg[i + 6] = char(height);
             jpg[i + 7] = char(width >> 8);
@@ -94,8 +91,7 @@ class Pictures : public RuntimeTest {};
 
 TEST_F(Pictures, EachFormatLoadsWithItsOwnSizeAndColours) {
     for (const char *format : {"png", "jpg", "bmp", "ico"}) {
-        const std::string path = write_file(std::string("good.") + format,
-                                            encoded(sample_image(), format));
+        const std::string path = write_file(std::string("good.") + format, encoded(sample_image(), format));
         const Handle bitmap = load_picture(1, path);
         ASSERT_NE(bitmap, 0) << format;
         EXPECT_EQ(picture_handle(1), bitmap);
@@ -116,8 +112,7 @@ TEST_F(Pictures, EachFormatLoadsWithItsOwnSizeAndColours) {
 TEST_F(Pictures, PngTransparencyIsKept) {
     QImage clear = sample_image().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < clear.height(); ++y)
-        for (int x = 0; x < 10; ++x)
-            clear.setPixel(x, y, qRgba(0, 0, 0, 0));
+        for (int x = 0; x < 10; ++x) clear.setPixel(x, y, qRgba(0, 0, 0, 0));
     for (QImage::Format stored : {QImage::Format_ARGB32, QImage::Format_Indexed8}) {
         const Handle bitmap =
             load_picture(1, write_file("clear.png", encoded(clear.convertToFormat(stored), "png")));
@@ -165,23 +160,22 @@ TEST_P(BrokenPictures, GiveNoPictureAndFreeTheNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenPictures,
-    ::testing::Values(
-        BrokenCase{"zero_bytes", ""},
-        BrokenCase{"garbage", std::string("\x13\x37 not a picture at all \x01\x02\x03", 27)},
-        BrokenCase{"png_signature_only", "\x89PNG\r\n\x1a\n"},
-        BrokenCase{"png_truncated", half(encoded(sample_image(), "png"))},
-        BrokenCase{"png_corrupt_data", flipped_in_middle(encoded(sample_image(), "png"))},
-        BrokenCase{"png_huge_dimensions", png_declaring(1000000, 1000000)},
-        BrokenCase{"png_zero_width", png_declaring(0, 30)},
-        BrokenCase{"jpeg_soi_only", "\xFF\xD8\xFF"},
-        BrokenCase{"jpeg_truncated", half(encoded(sample_image(), "jpg"))},
-        BrokenCase{"jpeg_huge_dimensions", jpeg_declaring(65000, 65000)},
-        BrokenCase{"jpeg_zero_height", jpeg_declaring(40, 0)},
-        BrokenCase{"bmp_truncated", half(encoded(sample_image(), "bmp"))},
-        BrokenCase{"bmp_huge_dimensions", bmp_declaring(0x7FFFFFFF, 0x80000000)},
-        BrokenCase{"bmp_header_only", encoded(sample_image(), "bmp").substr(0, 20)},
-        BrokenCase{"icon_truncated", half(encoded(sample_image(), "ico"))},
-        BrokenCase{"icon_directory_only", encoded(sample_image(), "ico").substr(0, 22)}),
+    ::testing::Values(BrokenCase{"zero_bytes", ""},
+                      BrokenCase{"garbage", std::string("\x13\x37 not a picture at all \x01\x02\x03", 27)},
+                      BrokenCase{"png_signature_only", "\x89PNG\r\n\x1a\n"},
+                      BrokenCase{"png_truncated", half(encoded(sample_image(), "png"))},
+                      BrokenCase{"png_corrupt_data", flipped_in_middle(encoded(sample_image(), "png"))},
+                      BrokenCase{"png_huge_dimensions", png_declaring(1000000, 1000000)},
+                      BrokenCase{"png_zero_width", png_declaring(0, 30)},
+                      BrokenCase{"jpeg_soi_only", "\xFF\xD8\xFF"},
+                      BrokenCase{"jpeg_truncated", half(encoded(sample_image(), "jpg"))},
+                      BrokenCase{"jpeg_huge_dimensions", jpeg_declaring(65000, 65000)},
+                      BrokenCase{"jpeg_zero_height", jpeg_declaring(40, 0)},
+                      BrokenCase{"bmp_truncated", half(encoded(sample_image(), "bmp"))},
+                      BrokenCase{"bmp_huge_dimensions", bmp_declaring(0x7FFFFFFF, 0x80000000)},
+                      BrokenCase{"bmp_header_only", encoded(sample_image(), "bmp").substr(0, 20)},
+                      BrokenCase{"icon_truncated", half(encoded(sample_image(), "ico"))},
+                      BrokenCase{"icon_directory_only", encoded(sample_image(), "ico").substr(0, 22)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Pictures, MissingFileOrFolderIsNoPicture) {
@@ -226,8 +220,8 @@ TEST_F(Pictures, PictureButtonCentresItsPictureAndWorksWithoutOne) {
     auto *button = qobject_cast<QPushButton *>(control_widget(4));
     EXPECT_EQ(button->iconSize(), QSize(40, 30));
     const QImage shown = button->grab().toImage();
-    EXPECT_GT(qBlue(shown.pixel(45 + 10, 28)), 200);   // right half of the picture
-    EXPECT_GT(qRed(shown.pixel(45 - 10, 28)), 200);    // left half
+    EXPECT_GT(qBlue(shown.pixel(45 + 10, 28)), 200);  // right half of the picture
+    EXPECT_GT(qRed(shown.pixel(45 - 10, 28)), 200);   // left half
     gui::testing::click_control(5);
     EXPECT_TRUE(next_event_is(EVENT_CONTROL));
     EXPECT_EQ(event_control(), 5);
@@ -263,10 +257,8 @@ TEST_F(Pictures, DamagedFilesNeverCrash) {
         for (int round = 0; round < 200; ++round) {
             std::string bytes = good;
             const int damage = 1 + int(random() % 8);
-            for (int k = 0; k < damage; ++k)
-                bytes[random() % bytes.size()] = char(random());
-            if (round % 4 == 0)
-                bytes.resize(random() % bytes.size());
+            for (int k = 0; k < damage; ++k) bytes[random() % bytes.size()] = char(random());
+            if (round % 4 == 0) bytes.resize(random() % bytes.size());
             const Handle bitmap = load_picture(1, write_file("damaged", bytes));
             EXPECT_EQ(picture_handle(1), bitmap);  // a picture, or a free number
         }

@@ -107,7 +107,8 @@ TEST_F(RunProgram, ProgramFolderIsSearchedBeforeTheCurrentDirectory) {
 
 TEST_F(RunProgram, ExecutableThatCannotRunReportsFailure) {
     // Marked executable but in no format the system can start.
-    write_file("subject5", std::string("\x7F" "ELF but truncated"));
+    write_file("subject5", std::string("\x7F"
+                                       "ELF but truncated"));
     chmod(temp_path("subject5").c_str(), 0755);
     InDirectory here(dir_.path().toStdString());
     const bool opener = access("/usr/bin/xdg-open", X_OK) == 0;
@@ -118,21 +119,17 @@ TEST_F(RunProgram, ChildrenDoNotStayZombies) {
     const std::string dir = dir_.path().toStdString();
     write_marker_program(temp_path("quick"), dir + "/quick-marker");
     InDirectory here(dir);
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(run_program("quick"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(run_program("quick"));
     EXPECT_TRUE(wait_until([&] { return lines_in(dir + "/quick-marker") == 5; }));
     // Count zombie children of this process.
     const auto zombies = [] {
         int count = 0;
         QFile children(QStringLiteral("/proc/self/task/%1/children").arg(getpid()));
-        if (!children.open(QIODevice::ReadOnly))
-            return 0;
+        if (!children.open(QIODevice::ReadOnly)) return 0;
         for (const QByteArray &pid : children.readAll().split(' ')) {
-            if (pid.trimmed().isEmpty())
-                continue;
+            if (pid.trimmed().isEmpty()) continue;
             QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
-            if (stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z "))
-                ++count;
+            if (stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ")) ++count;
         }
         return count;
     };
@@ -147,8 +144,7 @@ TEST(Random, StaysInRangeAndReachesBothEnds) {
         ASSERT_LE(value, 27);
         ++seen[std::size_t(value)];
     }
-    for (int tip = 0; tip < 28; ++tip)
-        EXPECT_GT(seen[std::size_t(tip)], 0) << tip;
+    for (int tip = 0; tip < 28; ++tip) EXPECT_GT(seen[std::size_t(tip)], 0) << tip;
     EXPECT_EQ(random_number(0), 0);
 }
 

@@ -14,8 +14,9 @@ using namespace gui::testing;
 class WebView : public RuntimeTest {};
 
 TEST_F(WebView, ShowsALocalPageOrReportsItCannot) {
-    const std::string page = write_file("sonotaform.html",
-        "<html><head><title>Sonata page</title></head><body><h1>Sonata form</h1></body></html>");
+    const std::string page =
+        write_file("sonotaform.html",
+                   "<html><head><title>Sonata page</title></head><body><h1>Sonata form</h1></body></html>");
     open_test_window(0, 795, 600);
     const Handle view = create_web_view(2, 10, 300, 780, 100, page);
 #ifdef GUI_HAVE_WEBENGINE

@@ -17,7 +17,7 @@ constexpr int kFieldHeight = 20;
 }  // namespace
 
 const AnswerField kLabelQuiz[kAnswerCount] = {
-    {20, 480, 330, 70, "PEDUNCLE"}, {21, 215, 330, 70, "SEPAL"},  {22, 140, 265, 70, "CALYX"},
+    {20, 480, 330, 70, "PEDUNCLE"}, {21, 215, 330, 70, "SEPAL"},   {22, 140, 265, 70, "CALYX"},
     {23, 150, 230, 70, "PETAL"},    {24, 90, 160, 70, "FILAMENT"}, {25, 40, 70, 70, "ANTHER"},
     {26, 670, 65, 70, "STIGMA"},    {27, 530, 10, 80, "PETAL"},    {28, 665, 130, 70, "STYLE"},
     {29, 626, 203, 70, "OVARY"},    {30, 658, 239, 80, "OVULE"},
@@ -26,15 +26,13 @@ const AnswerField kLabelQuiz[kAnswerCount] = {
 std::string upper_case(std::string text) {
     for (char &c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);
-        if ((byte >= 0x61 && byte <= 0x7A) || byte >= 0xE0)
-            c = static_cast<char>(byte - 0x20);
+        if ((byte >= 0x61 && byte <= 0x7A) || byte >= 0xE0) c = static_cast<char>(byte - 0x20);
     }
     return text;
 }
 
 std::string grade_message(int correctCount) {
-    if (correctCount == kAnswerCount)
-        return "100% Correct\r\nGood job!";
+    if (correctCount == kAnswerCount) return "100% Correct\r\nGood job!";
     // Single precision, then to the nearest integer: 6 right is 55%, not 54%.
     const float quotient = static_cast<float>(correctCount) / static_cast<float>(kAnswerCount);
     const float percent = quotient * 100.0f;
@@ -46,8 +44,7 @@ std::string grade_message(int correctCount) {
 void grade_answers() {
     int correctCount = 0;
     for (const AnswerField &field : kLabelQuiz) {
-        if (upper_case(gui::get_control_text(field.control)) == field.expectedWord)
-            ++correctCount;
+        if (upper_case(gui::get_control_text(field.control)) == field.expectedWord) ++correctCount;
     }
     gui::message_box("Grade", grade_message(correctCount), gui::MESSAGE_BOX_OK);
 }
@@ -67,8 +64,7 @@ void run_flower_quiz() {
     gui::set_control_font(kPanel, gui::current_font_handle());
     load_lesson_text("flower3.txt", kPanel);
     run_lesson_event_loop([](int control) {
-        if (control == kCheckButton)
-            grade_answers();
+        if (control == kCheckButton) grade_answers();
     });
     end_lesson();
 }

@@ -28,11 +28,9 @@ void open_lesson_window(const std::string &title, std::uint32_t flags, bool kept
                         bool mustBecomeControlList) {
     if (!gui::open_window(kLessonWindow, 0, 0, kLessonInnerWidth, kLessonInnerHeight, title, flags))
         end_lesson();
-    if (keptOnTop)
-        gui::set_window_topmost(kLessonWindow);
+    if (keptOnTop) gui::set_window_topmost(kLessonWindow);
     const int listed = gui::create_control_list(gui::window_handle(kLessonWindow));
-    if (mustBecomeControlList && !listed)
-        end_lesson();
+    if (mustBecomeControlList && !listed) end_lesson();
 }
 
 int fitted_button_width(const std::string &caption, int width) {
@@ -80,8 +78,7 @@ std::string local_page_path(const std::string &page) {
     std::string path = gui::current_directory();
     if (path.empty())  // the directory is gone: the name alone
         return page;
-    if (path.back() != '/')
-        path += '/';
+    if (path.back() != '/') path += '/';
     return path + page;
 }
 
@@ -93,15 +90,11 @@ void web_view_failed() {
 void run_lesson_event_loop(const std::function<void(int control)> &onControl) {
     for (;;) {
         const int event = gui::wait_window_event();
-        if (event == gui::EVENT_CLOSE_WINDOW)
-            return;
-        if (event == gui::EVENT_CONTROL && onControl)
-            onControl(gui::event_control());
+        if (event == gui::EVENT_CLOSE_WINDOW) return;
+        if (event == gui::EVENT_CONTROL && onControl) onControl(gui::event_control());
     }
 }
 
-void end_lesson() {
-    gui::end_program(0);
-}
+void end_lesson() { gui::end_program(0); }
 
 }  // namespace lessons

@@ -19,11 +19,10 @@ void build_item(const GalleryItem &item, int k) {
     gui::create_text_field(panel, 10, 300, 745, 200, "", TEXT_PANEL_FLAGS);
     load_lesson_text(item.textFile, panel);
     gui::set_control_font(panel, gui::current_font_handle());
-    gui::create_scroll_area(area, item.areaX, item.areaY, item.areaWidth, item.areaHeight,
-                            item.innerWidth, item.innerHeight, 0);
+    gui::create_scroll_area(area, item.areaX, item.areaY, item.areaWidth, item.areaHeight, item.innerWidth,
+                            item.innerHeight, 0);
     gui::load_picture(picture, item.pictureFile);
-    if (item.resizePicture)
-        gui::resize_picture(picture, kGalleryPictureWidth, kGalleryPictureHeight);
+    if (item.resizePicture) gui::resize_picture(picture, kGalleryPictureWidth, kGalleryPictureHeight);
     gui::create_picture_box(pictureBox, 5, 5, 0, 0, gui::picture_handle(picture));
     gui::close_control_list();
 }
@@ -36,8 +35,7 @@ void run_gallery_lesson(const GalleryItemTable &table) {
     open_lesson_window(table.lessonTitle, kLessonCentred, /*keptOnTop=*/false,
                        /*mustBecomeControlList=*/true);
     gui::create_tab_panel(kTabPanel, 10, 10, 770, 550);
-    for (std::size_t k = 0; k < table.itemCount; ++k)
-        build_item(table.items[k], static_cast<int>(k));
+    for (std::size_t k = 0; k < table.itemCount; ++k) build_item(table.items[k], static_cast<int>(k));
     run_lesson_event_loop();
     end_lesson();
 }

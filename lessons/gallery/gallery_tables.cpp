@@ -7,18 +7,16 @@ namespace lessons {
 namespace {
 
 // A rock: its picture stretched to 350 x 280 in an area at (210, 10).
-constexpr GalleryItem rock(const char *title, const char *text, const char *picture,
-                           int innerHeight) {
+constexpr GalleryItem rock(const char *title, const char *text, const char *picture, int innerHeight) {
     return {title, text, picture, 210, 10, 350, 280, 500, innerHeight, true};
 }
 
-constexpr GalleryItem planet(const char *title, const char *text, const char *picture,
-                             int innerWidth, int innerHeight) {
+constexpr GalleryItem planet(const char *title, const char *text, const char *picture, int innerWidth,
+                             int innerHeight) {
     return {title, text, picture, 110, 10, 550, 280, innerWidth, innerHeight, false};
 }
 
-constexpr GalleryItem astronomer(const char *title, const char *text, const char *picture,
-                                 int innerHeight) {
+constexpr GalleryItem astronomer(const char *title, const char *text, const char *picture, int innerHeight) {
     return {title, text, picture, 210, 10, 350, 280, 500, innerHeight, false};
 }
 
@@ -98,31 +96,26 @@ const GalleryItem kLifeScientistItems[] = {
 };
 
 const GalleryItem kEarthScientistItems[] = {
-    scientist("Agassiz", "agassiz.txt", "agassiz.jpg"),
-    scientist("Hutton", "Hutton.txt", "Hutton.jpg"),
-    scientist("Lehmann", "lehmann.txt", "lehmann.jpg"),
-    scientist("Lyell", "Lyell.txt", "lyell.jpg"),
-    scientist("Mohs", "mohs.txt", "mohs.jpg"),
-    scientist("Richter", "richter.txt", "richter.jpg"),
-    scientist("Smith", "smith.txt", "smith.jpg"),
-    scientist("Steno", "steno.txt", "steno.jpg"),
+    scientist("Agassiz", "agassiz.txt", "agassiz.jpg"), scientist("Hutton", "Hutton.txt", "Hutton.jpg"),
+    scientist("Lehmann", "lehmann.txt", "lehmann.jpg"), scientist("Lyell", "Lyell.txt", "lyell.jpg"),
+    scientist("Mohs", "mohs.txt", "mohs.jpg"),          scientist("Richter", "richter.txt", "richter.jpg"),
+    scientist("Smith", "smith.txt", "smith.jpg"),       scientist("Steno", "steno.txt", "steno.jpg"),
     scientist("Wegener", "Wegener.txt", "Wegener.jpg"),
 };
 
 }  // namespace
 
-const GalleryItemTable kStargazers = {"Intelligence on Famous People in Astronomy",
-                                      kStargazerItems, std::size(kStargazerItems)};
-const GalleryItemTable kIgneousRocks = {"Igneous Rocks", kIgneousRockItems,
-                                        std::size(kIgneousRockItems)};
+const GalleryItemTable kStargazers = {"Intelligence on Famous People in Astronomy", kStargazerItems,
+                                      std::size(kStargazerItems)};
+const GalleryItemTable kIgneousRocks = {"Igneous Rocks", kIgneousRockItems, std::size(kIgneousRockItems)};
 const GalleryItemTable kLabPioneers = {"Intelligence on Famous Chemists", kLabPioneerItems,
                                        std::size(kLabPioneerItems)};
 const GalleryItemTable kMetamorphicRocks = {"Metamorphic Rocks", kMetamorphicRockItems,
                                             std::size(kMetamorphicRockItems)};
 const GalleryItemTable kPlanets = {"The Solar System", kPlanetItems, std::size(kPlanetItems)};
-const GalleryItemTable kLifeScientists = {"Intelligence on Famous Biologists",
-                                          kLifeScientistItems, std::size(kLifeScientistItems)};
-const GalleryItemTable kEarthScientists = {"Intelligence on Famous Geologists",
-                                           kEarthScientistItems, std::size(kEarthScientistItems)};
+const GalleryItemTable kLifeScientists = {"Intelligence on Famous Biologists", kLifeScientistItems,
+                                          std::size(kLifeScientistItems)};
+const GalleryItemTable kEarthScientists = {"Intelligence on Famous Geologists", kEarthScientistItems,
+                                           std::size(kEarthScientistItems)};
 
 }  // namespace lessons

@@ -6,8 +6,7 @@
 #include <QPainterPath>
 
 int main(int argc, char **argv) {
-    if (argc != 2)
-        return 2;
+    if (argc != 2) return 2;
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     {
@@ -20,10 +19,16 @@ int main(int argc, char **argv) {
         p.setPen(QPen(QColor(60, 40, 20), 1));
         p.setBrush(QColor(250, 245, 225));
         QPainterPath left, right;
-        left.moveTo(16, 9); left.cubicTo(12, 7, 8, 7, 5, 8); left.lineTo(5, 24);
-        left.cubicTo(8, 23, 12, 23, 16, 25); left.closeSubpath();
-        right.moveTo(16, 9); right.cubicTo(20, 7, 24, 7, 27, 8); right.lineTo(27, 24);
-        right.cubicTo(24, 23, 20, 23, 16, 25); right.closeSubpath();
+        left.moveTo(16, 9);
+        left.cubicTo(12, 7, 8, 7, 5, 8);
+        left.lineTo(5, 24);
+        left.cubicTo(8, 23, 12, 23, 16, 25);
+        left.closeSubpath();
+        right.moveTo(16, 9);
+        right.cubicTo(20, 7, 24, 7, 27, 8);
+        right.lineTo(27, 24);
+        right.cubicTo(24, 23, 20, 23, 16, 25);
+        right.closeSubpath();
         p.drawPath(left);
         p.drawPath(right);
         // Lines of text.

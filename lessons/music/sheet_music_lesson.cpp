@@ -34,8 +34,7 @@ void run_sheet_music_lesson() {
     gui::create_picture_box(kPictureBox, 65, 5, 0, 0, gui::picture_handle(kPicture));
     gui::close_control_list();
     run_lesson_event_loop([](int control) {
-        if (control == kPlayButton)
-            gui::play_music(kSong, gui::window_handle(0));
+        if (control == kPlayButton) gui::play_music(kSong, gui::window_handle(0));
     });
     end_lesson();
 }

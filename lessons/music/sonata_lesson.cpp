@@ -25,8 +25,7 @@ constexpr int kSplitter = 66;
 
 const ExcerptRow *excerpt_of_button(int control) {
     for (const ExcerptRow &row : kExcerptTable)
-        if (row.button == control)
-            return &row;
+        if (row.button == control) return &row;
     return nullptr;
 }
 
@@ -40,22 +39,19 @@ void run_sonata_lesson() {
     if (!gui::create_web_view(kWebView, 10, 300, 780, 100, local_page_path("sonotaform.html")))
         web_view_failed();
     gui::init_music();
-    for (const ExcerptRow &row : kExcerptTable)
-        gui::load_music(row.music, row.file);
+    for (const ExcerptRow &row : kExcerptTable) gui::load_music(row.music, row.file);
     gui::create_scroll_area(kScrollArea, 10, 10, 775, 100, 700, 400, 1);
     gui::load_picture(kPicture, "tavrin.jpg");
     gui::create_picture_box(kPictureBox, 370, 5, 300, 350, gui::picture_handle(kPicture));
     // One width for the column, wide enough for its longest caption; the
     // picture at x = 370 leaves the room.
     int buttonWidth = 295;
-    for (const ExcerptRow &row : kExcerptTable)
-        buttonWidth = fitted_button_width(row.caption, buttonWidth);
+    for (const ExcerptRow &row : kExcerptTable) buttonWidth = fitted_button_width(row.caption, buttonWidth);
     for (int k = 0; k < kExcerptCount; ++k)
         gui::create_button(kExcerptTable[k].button, 10, 10 + 40 * k, buttonWidth, 30,
                            kExcerptTable[k].caption, gui::BUTTON_LEFT_ALIGNED);
     gui::close_control_list();
-    gui::create_splitter(kSplitter, 10, 10, 775, 550, kScrollArea, kWebView,
-                         gui::SPLITTER_SEPARATOR);
+    gui::create_splitter(kSplitter, 10, 10, 775, 550, kScrollArea, kWebView, gui::SPLITTER_SEPARATOR);
     run_lesson_event_loop([](int control) {
         // At most one excerpt plays: the one playing stops first.
         if (const ExcerptRow *row = excerpt_of_button(control)) {

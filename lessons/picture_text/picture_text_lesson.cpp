@@ -23,11 +23,10 @@ void run_picture_text_lesson(const PictureTextLesson &lesson) {
     // The picture comes first, so the lesson text is read from the program
     // folder too.
     gui::load_picture(kPicture, lesson.pictureFile);
-    gui::create_picture_box(kPictureBox, 0, 0, 795, lesson.pictureBoxHeight,
-                            gui::picture_handle(kPicture));
+    gui::create_picture_box(kPictureBox, 0, 0, 795, lesson.pictureBoxHeight, gui::picture_handle(kPicture));
     gui::load_font(kFont, "Arial", 16);
-    gui::create_text_field(kPanel, lesson.panelX, lesson.panelY, lesson.panelWidth,
-                           lesson.panelHeight, "", TEXT_PANEL_FLAGS);
+    gui::create_text_field(kPanel, lesson.panelX, lesson.panelY, lesson.panelWidth, lesson.panelHeight, "",
+                           TEXT_PANEL_FLAGS);
     gui::set_control_font(kPanel, gui::current_font_handle());
     load_lesson_text(lesson.lessonTextFile, kPanel);
     run_lesson_event_loop();

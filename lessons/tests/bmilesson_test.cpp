@@ -23,18 +23,19 @@ TEST_F(BmiLessonTest, PanesStartAt272And271AndFilesComeFromTheirFolders) {
     QSize inner;
     QString page;
     bool pictureShown = false, topmost = true;
-    close_when([] { return gui::testing::control_widget(66) != nullptr; }, [&] {
-        QWidget *scroll = gui::testing::control_widget(6);
-        QWidget *web = gui::testing::control_widget(2);
-        top = QRect(scroll->mapTo(gui::testing::window_widget(0), QPoint(0, 0)), scroll->size());
-        bottom = QRect(web->mapTo(gui::testing::window_widget(0), QPoint(0, 0)), web->size());
-        if (auto *area = qobject_cast<QScrollArea *>(scroll); area && area->widget())
-            inner = area->widget()->size();
-        page = web->property("url").toUrl().toLocalFile();
-        pictureShown = gui::picture_handle(5) != 0;
-        topmost = gui::testing::window_widget(0)->windowFlags() & Qt::WindowStaysOnTopHint;
-        save_grab("bmilesson-fixture");
-    });
+    close_when([] { return gui::testing::control_widget(66) != nullptr; },
+               [&] {
+                   QWidget *scroll = gui::testing::control_widget(6);
+                   QWidget *web = gui::testing::control_widget(2);
+                   top = QRect(scroll->mapTo(gui::testing::window_widget(0), QPoint(0, 0)), scroll->size());
+                   bottom = QRect(web->mapTo(gui::testing::window_widget(0), QPoint(0, 0)), web->size());
+                   if (auto *area = qobject_cast<QScrollArea *>(scroll); area && area->widget())
+                       inner = area->widget()->size();
+                   page = web->property("url").toUrl().toLocalFile();
+                   pictureShown = gui::picture_handle(5) != 0;
+                   topmost = gui::testing::window_widget(0)->windowFlags() & Qt::WindowStaysOnTopHint;
+                   save_grab("bmilesson-fixture");
+               });
     EXPECT_EQ(gui::testing::run_main(lessons::run_bmi_lesson), 0);
     EXPECT_EQ(top, QRect(10, 10, 775, 272));
     EXPECT_EQ(bottom, QRect(10, 289, 775, 271));

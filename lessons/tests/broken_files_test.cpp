@@ -19,9 +19,7 @@ struct BrokenFile {
     bool mayDecode;  // a truncated picture may still show its first rows
 };
 
-QByteArray truncated(const QByteArray &bytes, double share) {
-    return bytes.left(int(bytes.size() * share));
-}
+QByteArray truncated(const QByteArray &bytes, double share) { return bytes.left(int(bytes.size() * share)); }
 
 class BrokenFilesTest : public LessonTest {};
 
@@ -45,14 +43,14 @@ TEST_F(BrokenFilesTest, BrokenPicturesLeaveTheBoxEmptyAndTheTextLoads) {
         put_in_program_folder("lifefrog.txt", "Eggs hatch.");
         bool decoded = true;
         std::string text;
-        close_when([] { return true; }, [&] {
-            decoded = gui::picture_handle(5) != 0;
-            text = control_text(2);
-        });
+        close_when([] { return true; },
+                   [&] {
+                       decoded = gui::picture_handle(5) != 0;
+                       text = control_text(2);
+                   });
         EXPECT_EQ(gui::testing::run_main([] { lessons::run_picture_text_lesson(lessons::kFrogCycle); }), 0)
             << broken.name;
-        if (!broken.mayDecode)
-            EXPECT_FALSE(decoded) << broken.name;
+        if (!broken.mayDecode) EXPECT_FALSE(decoded) << broken.name;
         EXPECT_EQ(text, "\r\nEggs hatch.") << broken.name;
     }
 }

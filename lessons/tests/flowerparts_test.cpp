@@ -27,13 +27,12 @@ void type_text(QWidget *field, const QString &text) {
     }
 }  // in the order of the quiz's fields
 
-const Answers kAllRightMixedCase = {"peduncle", "Sepal",  "cAlYx", "PETAL", "filament", "Anther",
-                                    "stigma",   "petal",  "STYLE", "ovary", "oVuLe"};
+const Answers kAllRightMixedCase = {"peduncle", "Sepal", "cAlYx", "PETAL", "filament", "Anther",
+                                    "stigma",   "petal", "STYLE", "ovary", "oVuLe"};
 
 Answers right_up_to(int count) {
     Answers answers(lessons::kAnswerCount);
-    for (int i = 0; i < count; ++i)
-        answers[i] = lessons::kLabelQuiz[i].expectedWord;
+    for (int i = 0; i < count; ++i) answers[i] = lessons::kLabelQuiz[i].expectedWord;
     return answers;
 }
 
@@ -63,15 +62,15 @@ protected:
         gui::testing::UserScript user;
         user.pause(50);
         for (const GradeCase &c : cases)
-            user.then(std::string("type: ") + c.name, [&c] {
-                    for (int f = 0; f < lessons::kAnswerCount; ++f) {
-                        auto *field = qobject_cast<QLineEdit *>(
-                            gui::testing::control_widget(lessons::kLabelQuiz[f].control));
-                        field->clear();
-                        if (f < int(c.answers.size()))
-                            type_text(field, c.answers[f]);
-                    }
-                })
+            user.then(std::string("type: ") + c.name,
+                      [&c] {
+                          for (int f = 0; f < lessons::kAnswerCount; ++f) {
+                              auto *field = qobject_cast<QLineEdit *>(
+                                  gui::testing::control_widget(lessons::kLabelQuiz[f].control));
+                              field->clear();
+                              if (f < int(c.answers.size())) type_text(field, c.answers[f]);
+                          }
+                      })
                 .then("press Check", [] { gui::testing::click_control(1); })
                 .when("the Grade box", box_open, [&seen] {
                     EXPECT_EQ(gui::testing::active_message_box()->windowTitle(), "Grade");
@@ -112,8 +111,7 @@ TEST_F(FlowerQuizTest, GradingTable) {
     };
     const std::vector<QString> seen = grade(cases);
     ASSERT_EQ(seen.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(seen[i], cases[i].message) << cases[i].name;
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i], cases[i].message) << cases[i].name;
 }
 
 TEST_F(FlowerQuizTest, CheckTwiceShowsTheSameMessageAndKeepsTheFields) {
@@ -146,9 +144,9 @@ TEST_F(FlowerQuizTest, CheckTwiceShowsTheSameMessageAndKeepsTheFields) {
 TEST(FlowerGrade, PercentRoundsToTheNearestInteger) {
     const int percent[] = {0, 9, 18, 27, 36, 45, 55, 64, 73, 82, 91};
     for (int right = 0; right < 11; ++right)
-        EXPECT_EQ(lessons::grade_message(right),
-                  "You missed " + std::to_string(11 - right) + "\r\nYour score is " +
-                      std::to_string(percent[right]) + "%\r\nTry again.");
+        EXPECT_EQ(lessons::grade_message(right), "You missed " + std::to_string(11 - right) +
+                                                     "\r\nYour score is " + std::to_string(percent[right]) +
+                                                     "%\r\nTry again.");
     EXPECT_EQ(lessons::grade_message(11), "100% Correct\r\nGood job!");
 }
 

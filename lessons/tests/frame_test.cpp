@@ -52,8 +52,7 @@ TEST_F(LessonTextTest, LineRules) {
         {"a NUL ends a line", QByteArray("a\0b", 3), "\r\na\r\nb"},
         {"LF CR is two line ends", "a\n\rb", "\r\na\r\n\r\nb"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(load(c.file), c.shown) << c.name;
+    for (const auto &c : cases) EXPECT_EQ(load(c.file), c.shown) << c.name;
 }
 
 // 639 lines of 98 letters and one of 97: with their CR LF pairs exactly
@@ -98,8 +97,7 @@ TEST_F(LessonTextTest, HugeBinaryTextKeepsTheLessonResponsive) {
     // A megabyte of every byte value: the panel shows at most the limit and
     // the lesson still answers its close box.
     QByteArray binary;
-    for (int i = 0; i < (1 << 20); ++i)
-        binary += char((i * 7919) & 0xFF);
+    for (int i = 0; i < (1 << 20); ++i) binary += char((i * 7919) & 0xFF);
     put_in_startup("lesson.txt", binary);
     std::size_t shownBytes = 0;
     close_when([] { return true; }, [&shownBytes] { shownBytes = control_text(kPanel).size(); });
@@ -143,7 +141,8 @@ TEST_F(ErrorBoxTest, AFolderInPlaceOfTheLessonTextCannotBeRead) {
     ASSERT_TRUE(QDir(program_folder()).mkdir("greece.txt"));
     BoxSeen box;
     answer_next_box(box);
-    const int code = gui::testing::run_main([] { lessons::run_picture_text_lesson(lessons::kAncientGreece); });
+    const int code =
+        gui::testing::run_main([] { lessons::run_picture_text_lesson(lessons::kAncientGreece); });
     QDir(program_folder()).rmdir("greece.txt");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(box.text, "File for Reading cannot be opened.");

@@ -27,15 +27,16 @@ void PrintTo(const Gallery &gallery, std::ostream *out) { *out << gallery.name; 
 
 struct Shown {
     std::string picture;
-    QSize visible;       // of the picture box's area, at its start position
-    QRect box;           // the picture box in the inner area
+    QSize visible;                        // of the picture box's area, at its start position
+    QRect box;                            // the picture box in the inner area
     int hiddenPixels = 0, hiddenInk = 0;  // outside the visible part; of them not plain
 };
 
 // Whether a pixel differs from the picture's background (its top-left
 // corner) by more than JPEG noise.
 bool is_ink(QRgb pixel, QRgb background) {
-    return std::abs(qRed(pixel) - qRed(background)) > 28 || std::abs(qGreen(pixel) - qGreen(background)) > 28 ||
+    return std::abs(qRed(pixel) - qRed(background)) > 28 ||
+           std::abs(qGreen(pixel) - qGreen(background)) > 28 ||
            std::abs(qBlue(pixel) - qBlue(background)) > 28;
 }
 
@@ -44,22 +45,18 @@ Shown look_at_item(const lessons::GalleryItem &item, int k) {
     shown.picture = item.pictureFile;
     auto *area = qobject_cast<QScrollArea *>(gui::testing::control_widget(4 * k + 2));
     auto *box = qobject_cast<QLabel *>(gui::testing::control_widget(4 * k + 4));
-    if (!area || !box || !area->widget())
-        return shown;
+    if (!area || !box || !area->widget()) return shown;
     const QRect visible = QRect(QPoint(0, 0), area->viewport()->size()) & area->widget()->rect();
     shown.visible = visible.size();
     shown.box = box->geometry();
     const QImage image = box->pixmap().toImage();
-    if (image.isNull())
-        return shown;
+    if (image.isNull()) return shown;
     const QRgb background = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            if (visible.contains(shown.box.topLeft() + QPoint(x, y)))
-                continue;
+            if (visible.contains(shown.box.topLeft() + QPoint(x, y))) continue;
             ++shown.hiddenPixels;
-            if (is_ink(image.pixel(x, y), background))
-                ++shown.hiddenInk;
+            if (is_ink(image.pixel(x, y), background)) ++shown.hiddenInk;
         }
     return shown;
 }
@@ -82,13 +79,14 @@ TEST_P(GalleryPictureTest, EveryPictureShowsWholeInTheVisiblePartOfItsArea) {
     gui::testing::UserScript user;
     user.pause(300);
     for (int k = 0; k < int(table.itemCount); ++k)
-        user.then("choose tab " + std::to_string(k + 1), [k, &table, name] {
-                auto *tabs = qobject_cast<QTabWidget *>(gui::testing::control_widget(0));
-                ASSERT_NE(tabs, nullptr);
-                tabs->setCurrentIndex(k);
-                if (k == 0 || k == int(table.itemCount) - 1)
-                    save_grab(QString::fromStdString(name + "-tab" + std::to_string(k + 1)));
-            })
+        user.then("choose tab " + std::to_string(k + 1),
+                  [k, &table, name] {
+                      auto *tabs = qobject_cast<QTabWidget *>(gui::testing::control_widget(0));
+                      ASSERT_NE(tabs, nullptr);
+                      tabs->setCurrentIndex(k);
+                      if (k == 0 || k == int(table.itemCount) - 1)
+                          save_grab(QString::fromStdString(name + "-tab" + std::to_string(k + 1)));
+                  })
             .pause(30)
             .then("look at tab " + std::to_string(k + 1),
                   [k, &table, &seen] { seen.push_back(look_at_item(table.items[k], k)); });
@@ -99,11 +97,11 @@ TEST_P(GalleryPictureTest, EveryPictureShowsWholeInTheVisiblePartOfItsArea) {
     ASSERT_EQ(seen.size(), table.itemCount);
     for (const Shown &item : seen) {
         EXPECT_FALSE(item.box.isEmpty()) << item.picture << " is not shown";
-        EXPECT_EQ(item.hiddenInk, 0) << item.picture << ": " << item.hiddenInk << " of the " << item.hiddenPixels
-                                     << " pixels outside the visible " << item.visible.width() << " x "
-                                     << item.visible.height() << " are drawn (picture box at "
-                                     << item.box.x() << "," << item.box.y() << ", " << item.box.width()
-                                     << " x " << item.box.height() << ")";
+        EXPECT_EQ(item.hiddenInk, 0) << item.picture << ": " << item.hiddenInk << " of the "
+                                     << item.hiddenPixels << " pixels outside the visible "
+                                     << item.visible.width() << " x " << item.visible.height()
+                                     << " are drawn (picture box at " << item.box.x() << "," << item.box.y()
+                                     << ", " << item.box.width() << " x " << item.box.height() << ")";
     }
 }
 
@@ -115,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Installed, GalleryPictureTest,
                                            Gallery{"labpioneers", &lessons::kLabPioneers},
                                            Gallery{"lifescientists", &lessons::kLifeScientists},
                                            Gallery{"earthscientists", &lessons::kEarthScientists}),
-                         [](const ::testing::TestParamInfo<Gallery> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Gallery> &info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -16,15 +16,12 @@ using namespace lessons_test;
 
 namespace {
 
-QTabWidget *tab_panel() {
-    return qobject_cast<QTabWidget *>(gui::testing::control_widget(0));
-}
+QTabWidget *tab_panel() { return qobject_cast<QTabWidget *>(gui::testing::control_widget(0)); }
 
 QStringList tab_titles() {
     QStringList titles;
     if (QTabWidget *tabs = tab_panel())
-        for (int i = 0; i < tabs->count(); ++i)
-            titles << tabs->tabText(i);
+        for (int i = 0; i < tabs->count(); ++i) titles << tabs->tabText(i);
     return titles;
 }
 
@@ -44,10 +41,8 @@ protected:
             const lessons::GalleryItem &item = table.items[k];
             const QByteArray text = QByteArray("About ") + item.tabTitle;
             if (item.textFile != skip) {
-                if (k == 0)
-                    put_in_startup(item.textFile, text);
-                else
-                    put_in_program_folder(item.textFile, text);
+                if (k == 0) put_in_startup(item.textFile, text);
+                else put_in_program_folder(item.textFile, text);
             }
             if (item.pictureFile != skip)
                 put_in_program_folder(item.pictureFile,
@@ -115,8 +110,8 @@ TEST_F(GalleryTest, MissingTextOfItemThreeEndsAfterThreeTabs) {
         titles = tab_titles();
         firstPageComplete = gui::testing::control_widget(4) && gui::picture_handle(3) &&
                             control_text(1) == "\r\nAbout Granite";
-        thirdHasOnlyItsPanel = gui::testing::control_widget(9) && control_text(9).empty() &&
-                               !gui::testing::control_widget(10);
+        thirdHasOnlyItsPanel =
+            gui::testing::control_widget(9) && control_text(9).empty() && !gui::testing::control_widget(10);
         fourthMade = gui::testing::control_widget(13) != nullptr;
         save_grab("igneousrocks-missing-text");
     });

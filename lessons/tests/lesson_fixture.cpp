@@ -16,17 +16,14 @@
 
 namespace lessons_test {
 
-QString program_folder() {
-    return QString::fromStdString(gui::ProgramFolder());
-}
+QString program_folder() { return QString::fromStdString(gui::ProgramFolder()); }
 
 void empty_program_folder() {
     // Everything but the test program itself.
     const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QDir folder(program_folder());
     for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
-        if (entry.fileName() != self)
-            QFile::remove(entry.absoluteFilePath());
+        if (entry.fileName() != self) QFile::remove(entry.absoluteFilePath());
     }
 }
 
@@ -75,8 +72,7 @@ QByteArray picture_bytes(const char *format, int w, int h, QColor colour) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
     // A dark diagonal, so a stretched or clipped picture can be told apart.
-    for (int i = 0; i < std::min(w, h); ++i)
-        image.setPixelColor(i, i, Qt::black);
+    for (int i = 0; i < std::min(w, h); ++i) image.setPixelColor(i, i, Qt::black);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -89,12 +85,12 @@ QByteArray long_midi() {
     // of about 16.8 seconds, so the song outlasts any test even when the
     // synthesizer renders faster than real time.
     QByteArray track;
-    track += QByteArray::fromHex("00ff5103ffffff");  // tempo 16.8 s per beat
-    track += QByteArray::fromHex("00c000");          // piano
-    track += QByteArray::fromHex("00903c40");        // note on
-    track += QByteArray::fromHex("876880");          // delta 1000
-    track += QByteArray::fromHex("3c00");            // running status: note off
-    track += QByteArray::fromHex("00ff2f00");        // end of track
+    track += QByteArray::fromHex("00ff5103ffffff");                         // tempo 16.8 s per beat
+    track += QByteArray::fromHex("00c000");                                 // piano
+    track += QByteArray::fromHex("00903c40");                               // note on
+    track += QByteArray::fromHex("876880");                                 // delta 1000
+    track += QByteArray::fromHex("3c00");                                   // running status: note off
+    track += QByteArray::fromHex("00ff2f00");                               // end of track
     QByteArray midi = QByteArray::fromHex("4d54686400000006000000010001");  // format 0, 1 tick/beat
     midi += "MTrk";
     const quint32 n = quint32(track.size());
@@ -110,8 +106,7 @@ void answer_next_box(BoxSeen &seen, std::function<void()> look) {
         seen.shown = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
-        if (look)
-            look();
+        if (look) look();
         gui::testing::click_message_box_ok();
     });
 }
@@ -120,13 +115,12 @@ void close_when(std::function<bool()> ready, std::function<void()> look) {
     auto script = std::make_unique<gui::testing::UserScript>();
     // Only a lesson waiting in its event loop is complete: the script's timer
     // can also fire while the runtime processes events during the build.
-    script->when("the lesson waits for input, complete",
-                 [ready] { return gui::waiting_for_event() && ready(); },
-                 [look] {
-                     if (look)
-                         look();
-                     gui::testing::request_close(0);
-                 });
+    script->when(
+        "the lesson waits for input, complete", [ready] { return gui::waiting_for_event() && ready(); },
+        [look] {
+            if (look) look();
+            gui::testing::request_close(0);
+        });
     script->start();
     closing_script() = std::move(script);
 }

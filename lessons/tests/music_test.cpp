@@ -24,8 +24,7 @@ MusicState music_state() {
     MusicState state;
     state.current = gui::current_music();
     for (int music = 15; music <= 23; ++music)
-        if (gui::music_playing(music))
-            state.playing.push_back(music);
+        if (gui::music_playing(music)) state.playing.push_back(music);
     return state;
 }
 
@@ -91,10 +90,11 @@ TEST_F(MusicLessonTest, SheetMusicSongPlaysOnceFromTheStartUpDirectory) {
     gui::testing::UserScript user;
     user.pause(100)
         .then("note the music", [&] { states.push_back(music_state()); })
-        .then("click twice in quick succession", [] {
-            gui::testing::click_control(9);
-            gui::testing::click_control(9);
-        })
+        .then("click twice in quick succession",
+              [] {
+                  gui::testing::click_control(9);
+                  gui::testing::click_control(9);
+              })
         .pause(150)
         .then("note the music and close", [&] {
             states.push_back(music_state());
@@ -135,26 +135,28 @@ TEST_P(ButtonCaptionTest, CaptionsFitTheirButtons) {
         int width = 0, needed = 0, right = 0;
     };
     std::vector<Seen> seen;
-    close_when([&layout] { return gui::testing::control_widget(layout.buttons.back()) != nullptr; },
-               [&] {
-                   for (int control : layout.buttons) {
-                       auto *button = qobject_cast<QPushButton *>(gui::testing::control_widget(control));
-                       ASSERT_NE(button, nullptr) << control;
-                       // The caption takes its advance between the style's
-                       // margins (left-aligned) or the button's size hint.
-                       QStyleOptionButton option;
-                       option.initFrom(button);
-                       const int margin =
-                           button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-                       const int needed =
-                           std::max(button->sizeHint().width(),
-                                    button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin);
-                       seen.push_back({button->text(), button->width(), needed, button->geometry().right() + 1});
-                   }
-                   // The whole inner area, the buttons scrolled out of view included.
-                   gui::testing::control_widget(layout.buttons.back())->parentWidget()->grab().save(
-                       QDir(grabs_dir()).filePath(QString("lesson-%1-buttons.png").arg(layout.lesson)));
-               });
+    close_when(
+        [&layout] { return gui::testing::control_widget(layout.buttons.back()) != nullptr; },
+        [&] {
+            for (int control : layout.buttons) {
+                auto *button = qobject_cast<QPushButton *>(gui::testing::control_widget(control));
+                ASSERT_NE(button, nullptr) << control;
+                // The caption takes its advance between the style's
+                // margins (left-aligned) or the button's size hint.
+                QStyleOptionButton option;
+                option.initFrom(button);
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+                const int needed =
+                    std::max(button->sizeHint().width(),
+                             button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin);
+                seen.push_back({button->text(), button->width(), needed, button->geometry().right() + 1});
+            }
+            // The whole inner area, the buttons scrolled out of view included.
+            gui::testing::control_widget(layout.buttons.back())
+                ->parentWidget()
+                ->grab()
+                .save(QDir(grabs_dir()).filePath(QString("lesson-%1-buttons.png").arg(layout.lesson)));
+        });
     EXPECT_EQ(gui::testing::run_main(layout.run), 0);
     ASSERT_EQ(seen.size(), layout.buttons.size());
     for (const Seen &button : seen) {
@@ -165,12 +167,11 @@ TEST_P(ButtonCaptionTest, CaptionsFitTheirButtons) {
 
 void PrintTo(const ButtonLayout &layout, std::ostream *out) { *out << layout.lesson; }
 
-INSTANTIATE_TEST_SUITE_P(MusicLessons, ButtonCaptionTest,
-                         ::testing::Values(ButtonLayout{"sheetmusic", lessons::run_sheet_music_lesson, {9}, 795},
-                                           ButtonLayout{"sonataform", lessons::run_sonata_lesson,
-                                                        {9, 10, 11, 12, 13, 14, 15, 16, 17}, 370}),
-                         [](const ::testing::TestParamInfo<ButtonLayout> &info) {
-                             return std::string(info.param.lesson);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    MusicLessons, ButtonCaptionTest,
+    ::testing::Values(
+        ButtonLayout{"sheetmusic", lessons::run_sheet_music_lesson, {9}, 795},
+        ButtonLayout{"sonataform", lessons::run_sonata_lesson, {9, 10, 11, 12, 13, 14, 15, 16, 17}, 370}),
+    [](const ::testing::TestParamInfo<ButtonLayout> &info) { return std::string(info.param.lesson); });
 
 }  // namespace

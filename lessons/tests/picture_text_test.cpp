@@ -30,19 +30,20 @@ TEST_F(PictureTextTest, BothDataSetsReadTheirFilesFromTheProgramFolder) {
         bool onTop = false, pictureShown = false;
         int innerWidth = 0, innerHeight = 0;
         QString shownTitle, panelFont;
-        close_when([] { return gui::testing::window_widget(0)->isVisible(); }, [&] {
-            QWidget *window = gui::testing::window_widget(0);
-            shownTitle = window->windowTitle();
-            onTop = window->windowFlags() & Qt::WindowStaysOnTopHint;
-            innerWidth = gui::window_inner_width(0);
-            innerHeight = gui::window_inner_height(0);
-            pictureBox = gui::testing::control_widget(5)->geometry();
-            pictureShown = gui::picture_handle(5) != 0;
-            panel = gui::testing::control_widget(2)->geometry();
-            panelFont = gui::testing::control_widget(2)->font().family();
-            text = control_text(2);
-            save_grab(QString("%1-fixture").arg(set.lesson->pictureFile).replace(".png", ""));
-        });
+        close_when([] { return gui::testing::window_widget(0)->isVisible(); },
+                   [&] {
+                       QWidget *window = gui::testing::window_widget(0);
+                       shownTitle = window->windowTitle();
+                       onTop = window->windowFlags() & Qt::WindowStaysOnTopHint;
+                       innerWidth = gui::window_inner_width(0);
+                       innerHeight = gui::window_inner_height(0);
+                       pictureBox = gui::testing::control_widget(5)->geometry();
+                       pictureShown = gui::picture_handle(5) != 0;
+                       panel = gui::testing::control_widget(2)->geometry();
+                       panelFont = gui::testing::control_widget(2)->font().family();
+                       text = control_text(2);
+                       save_grab(QString("%1-fixture").arg(set.lesson->pictureFile).replace(".png", ""));
+                   });
         EXPECT_EQ(gui::testing::run_main([&set] { lessons::run_picture_text_lesson(*set.lesson); }), 0);
         EXPECT_EQ(shownTitle, title);
         EXPECT_TRUE(onTop) << title.toStdString();
@@ -61,10 +62,11 @@ TEST_F(PictureTextTest, AMissingPictureLeavesTheBoxEmptyAndTheLessonGoesOn) {
     put_in_program_folder("lifefrog.txt", "Eggs");
     bool pictureEmpty = false;
     std::string text;
-    close_when([] { return true; }, [&] {
-        pictureEmpty = gui::picture_handle(5) == 0 && gui::testing::control_widget(5) != nullptr;
-        text = control_text(2);
-    });
+    close_when([] { return true; },
+               [&] {
+                   pictureEmpty = gui::picture_handle(5) == 0 && gui::testing::control_widget(5) != nullptr;
+                   text = control_text(2);
+               });
     EXPECT_EQ(gui::testing::run_main([] { lessons::run_picture_text_lesson(lessons::kFrogCycle); }), 0);
     EXPECT_TRUE(pictureEmpty);
     EXPECT_EQ(text, "\r\nEggs");

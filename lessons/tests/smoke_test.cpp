@@ -27,11 +27,9 @@ struct Program {
 
 // The picture numbers a lesson loads: 5, or in a gallery 3, 7, 11, ...
 std::vector<int> picture_numbers(const Program &program) {
-    if (!program.gallery)
-        return {5};
+    if (!program.gallery) return {5};
     std::vector<int> numbers;
-    for (std::size_t k = 0; k < program.gallery->itemCount; ++k)
-        numbers.push_back(4 * int(k) + 3);
+    for (std::size_t k = 0; k < program.gallery->itemCount; ++k) numbers.push_back(4 * int(k) + 3);
     return numbers;
 }
 
@@ -40,20 +38,24 @@ const Program kPrograms[] = {
     {"ancientgreece", [] { lessons::run_picture_text_lesson(lessons::kAncientGreece); }, "greece.txt"},
     {"bmilesson", lessons::run_bmi_lesson, "fatchild.html"},
     {"flowerparts", lessons::run_flower_quiz, "flower3.txt"},
-    {"stargazers", [] { lessons::run_gallery_lesson(lessons::kStargazers); }, "sagan.txt", &lessons::kStargazers},
-    {"igneousrocks", [] { lessons::run_gallery_lesson(lessons::kIgneousRocks); }, "granite.txt", &lessons::kIgneousRocks},
-    {"labpioneers", [] { lessons::run_gallery_lesson(lessons::kLabPioneers); }, "scheele.txt", &lessons::kLabPioneers},
-    {"metamorphicrocks", [] { lessons::run_gallery_lesson(lessons::kMetamorphicRocks); }, "gneiss.txt", &lessons::kMetamorphicRocks},
+    {"stargazers", [] { lessons::run_gallery_lesson(lessons::kStargazers); }, "sagan.txt",
+     &lessons::kStargazers},
+    {"igneousrocks", [] { lessons::run_gallery_lesson(lessons::kIgneousRocks); }, "granite.txt",
+     &lessons::kIgneousRocks},
+    {"labpioneers", [] { lessons::run_gallery_lesson(lessons::kLabPioneers); }, "scheele.txt",
+     &lessons::kLabPioneers},
+    {"metamorphicrocks", [] { lessons::run_gallery_lesson(lessons::kMetamorphicRocks); }, "gneiss.txt",
+     &lessons::kMetamorphicRocks},
     {"planets", [] { lessons::run_gallery_lesson(lessons::kPlanets); }, "pluto.txt", &lessons::kPlanets},
-    {"lifescientists", [] { lessons::run_gallery_lesson(lessons::kLifeScientists); }, "watson.txt", &lessons::kLifeScientists},
-    {"earthscientists", [] { lessons::run_gallery_lesson(lessons::kEarthScientists); }, "Wegener.txt", &lessons::kEarthScientists},
+    {"lifescientists", [] { lessons::run_gallery_lesson(lessons::kLifeScientists); }, "watson.txt",
+     &lessons::kLifeScientists},
+    {"earthscientists", [] { lessons::run_gallery_lesson(lessons::kEarthScientists); }, "Wegener.txt",
+     &lessons::kEarthScientists},
     {"sheetmusic", lessons::run_sheet_music_lesson, "childsheet2.txt"},
     {"sonataform", lessons::run_sonata_lesson, "sonotaform.html"},
 };
 
-void PrintTo(const Program &program, std::ostream *out) {
-    *out << program.name;
-}
+void PrintTo(const Program &program, std::ostream *out) { *out << program.name; }
 
 class RealDataTest : public LessonTest, public ::testing::WithParamInterface<Program> {};
 
@@ -80,8 +82,7 @@ TEST_P(RealDataTest, RunsOverTheInstallFolderAndIsGrabbed) {
     std::vector<int> missing;
     gui::testing::after(hasPage ? 3000 : 500, [name, pictures, &missing] {
         for (int picture : pictures)
-            if (!gui::picture_handle(picture))
-                missing.push_back(picture);
+            if (!gui::picture_handle(picture)) missing.push_back(picture);
         save_grab(name);
         gui::testing::request_close(0);
     });

@@ -6,8 +6,7 @@
 #include "gui/testing.h"
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QM_AUDIO_DRIVER")) {
         qputenv("QM_AUDIO_DRIVER", "file");
         qputenv("QM_AUDIO_FILE", "/dev/null");

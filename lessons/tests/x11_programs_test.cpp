@@ -27,10 +27,9 @@ struct Lesson {
 void PrintTo(const Lesson &lesson, std::ostream *out) { *out << lesson.program; }
 
 const Lesson kLessons[] = {
-    {"frogcycle", false},       {"ancientgreece", false},    {"bmilesson", true},
-    {"flowerparts", false},     {"stargazers", false},       {"igneousrocks", false},
-    {"labpioneers", false},     {"metamorphicrocks", false}, {"planets", false},
-    {"lifescientists", false},  {"earthscientists", false},  {"sheetmusic", false},
+    {"frogcycle", false},  {"ancientgreece", false},  {"bmilesson", true},        {"flowerparts", false},
+    {"stargazers", false}, {"igneousrocks", false},   {"labpioneers", false},     {"metamorphicrocks", false},
+    {"planets", false},    {"lifescientists", false}, {"earthscientists", false}, {"sheetmusic", false},
     {"sonataform", true},
 };
 
@@ -42,8 +41,8 @@ TEST_P(EveryLesson, ClosedWithItsCloseBoxEndsWithCodeZero) {
     ProgramProcess program(suite.filePath(lesson.program), suite.path(), kQuietMusic);
     ASSERT_TRUE(program.started());
     std::vector<x11test::Window> windows;
-    ASSERT_TRUE(Desktop::wait_until(
-        [&] { return !(windows = desktop_.windows_of(program.pid())).empty(); }, 20000))
+    ASSERT_TRUE(
+        Desktop::wait_until([&] { return !(windows = desktop_.windows_of(program.pid())).empty(); }, 20000))
         << "no window; the program " << program.how_it_ended().toStdString();
     // Time to build the rest (and for a page to load): no box may come up.
     Desktop::wait_until([] { return false; }, lesson.hasPage ? 2500 : 500);
@@ -85,19 +84,18 @@ TEST_P(MissingText, ErrorBoxIsOwnedByTheLessonAndInFrontOfIt) {
     ProgramProcess program(here.filePath(lesson.program), here.path(), kQuietMusic);
     ASSERT_TRUE(program.started());
     x11test::Window box = 0;
-    ASSERT_TRUE(Desktop::wait_until(
-        [&] { return (box = desktop_.find_window(program.pid(), "Error")) != 0; }, 20000))
+    ASSERT_TRUE(
+        Desktop::wait_until([&] { return (box = desktop_.find_window(program.pid(), "Error")) != 0; }, 20000))
         << "no error box; the program " << program.how_it_ended().toStdString();
     x11test::Window lessonWindow = 0;
     for (x11test::Window w : desktop_.windows_of(program.pid()))
-        if (w != box)
-            lessonWindow = w;
+        if (w != box) lessonWindow = w;
     ASSERT_NE(lessonWindow, 0u);
 
     Desktop::wait_until([] { return false; }, 300);  // let both paint
     QDir().mkpath(LESSONS_GRABS_DIR);
-    desktop_.save_screen(QDir(LESSONS_GRABS_DIR)
-                             .filePath(QStringLiteral("lesson-x11-error-box-%1.png").arg(lesson.program)));
+    desktop_.save_screen(
+        QDir(LESSONS_GRABS_DIR).filePath(QStringLiteral("lesson-x11-error-box-%1.png").arg(lesson.program)));
     EXPECT_EQ(desktop_.transient_for(box), lessonWindow);
     EXPECT_TRUE(desktop_.above(box, lessonWindow)) << "the box is behind the lesson window";
 

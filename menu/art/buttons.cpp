@@ -20,8 +20,8 @@ void draw_icon(QPainter &p, Icon icon, const QRectF &r) {
         const QPointF spineBottom(r.center().x(), r.bottom() - 2);
         QPolygonF left{spineBottom, QPointF(r.left(), r.bottom() - 5), QPointF(r.left(), r.top() + 1),
                        spineTop};
-        QPolygonF right{spineBottom, QPointF(r.right(), r.bottom() - 5),
-                        QPointF(r.right(), r.top() + 1), spineTop};
+        QPolygonF right{spineBottom, QPointF(r.right(), r.bottom() - 5), QPointF(r.right(), r.top() + 1),
+                        spineTop};
         p.drawPolygon(left);
         p.drawPolygon(right);
         p.setPen(QPen(QColor(120, 120, 160), 1));
@@ -48,7 +48,8 @@ void draw_icon(QPainter &p, Icon icon, const QRectF &r) {
         p.setPen(QPen(QColor(20, 70, 30), 1.4));
         p.setBrush(QColor(60, 170, 80));
         const double cy = r.center().y();
-        QPolygonF arrow{QPointF(r.left(), cy), QPointF(r.left() + r.width() * 0.5, r.top()),
+        QPolygonF arrow{QPointF(r.left(), cy),
+                        QPointF(r.left() + r.width() * 0.5, r.top()),
                         QPointF(r.left() + r.width() * 0.5, cy - r.height() * 0.22),
                         QPointF(r.right(), cy - r.height() * 0.22),
                         QPointF(r.right(), cy + r.height() * 0.22),

@@ -6,10 +6,10 @@ namespace art {
 namespace {
 
 QVector<QRgb> classic_palette() {
-    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
 }  // namespace
@@ -24,8 +24,8 @@ QImage window_icon() {
     // Nearest colours without dithering keep the flat look of a 16-colour
     // icon; the corners outside the ring take a 17th, transparent entry.
     QVector<QRgb> palette = classic_palette();
-    QImage icon = drawn.convertToFormat(QImage::Format_Indexed8, palette,
-                                        Qt::ThresholdDither | Qt::AvoidDither);
+    QImage icon =
+        drawn.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither | Qt::AvoidDither);
     palette.append(qRgba(0, 0, 0, 0));
     icon.setColorTable(palette);
     const int transparent = palette.size() - 1;

@@ -38,8 +38,7 @@ QImage splash() {
     tagline.setItalic(true);
     p.setFont(tagline);
     p.setPen(QColor(226, 236, 255));
-    p.drawText(QRect(0, 272, 655, 30), Qt::AlignCenter,
-               "Study tools for the multiple-subject teacher exam");
+    p.drawText(QRect(0, 272, 655, 30), Qt::AlignCenter, "Study tools for the multiple-subject teacher exam");
 
     QFont list("Arial");
     list.setPixelSize(15);

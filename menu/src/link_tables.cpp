@@ -12,7 +12,7 @@ constexpr int topic_width(int control) {
     return widths[(control - 70) % 3];
 }
 #define TOPIC(control, label, file) \
-    {control, label, 20, 15 * ((control)-70), topic_width(control), 15, file}
+    { control, label, 20, 15 * ((control)-70), topic_width(control), 15, file }
 
 const Link kSubtest1Links[] = {
     {40, "Reading, Language, and Literature", 20, 45, 320, 25, "subject1"},
@@ -60,22 +60,21 @@ const Link kTopicLinks[] = {
 };
 #undef TOPIC
 
-template <typename T, int N>
-constexpr int count_of(const T (&)[N]) { return N; }
+template <typename T, int N> constexpr int count_of(const T (&)[N]) { return N; }
 
 }  // namespace
 
 // The "Select" frames take control numbers that nothing else uses (43, 53,
 // 64); no event is handled for them.
 const SubWindow kSubWindows[kSubWindowCount] = {
-    {1, "Quillmark the Corvane Subtest I", 400, 220, 43, 140,
-     kSubtest1Links, count_of(kSubtest1Links), 14, 42, 150, 170},
-    {4, "Quillmark the Corvane Subtest II", 400, 220, 53, 140,
-     kSubtest2Links, count_of(kSubtest2Links), 14, 52, 150, 170},
-    {5, "Quillmark the Corvane Subtest III", 400, 270, 64, 180,
-     kSubtest3Links, count_of(kSubtest3Links), 14, 63, 150, 215},
-    {6, "Quillmark the Corvane Essay Helper", 450, 450, -1, 0,
-     kTopicLinks, count_of(kTopicLinks), 8, 99, 300, 275},
+    {1, "Quillmark the Corvane Subtest I", 400, 220, 43, 140, kSubtest1Links, count_of(kSubtest1Links), 14,
+     42, 150, 170},
+    {4, "Quillmark the Corvane Subtest II", 400, 220, 53, 140, kSubtest2Links, count_of(kSubtest2Links), 14,
+     52, 150, 170},
+    {5, "Quillmark the Corvane Subtest III", 400, 270, 64, 180, kSubtest3Links, count_of(kSubtest3Links), 14,
+     63, 150, 215},
+    {6, "Quillmark the Corvane Essay Helper", 450, 450, -1, 0, kTopicLinks, count_of(kTopicLinks), 8, 99, 300,
+     275},
 };
 
 const SubWindow *find_sub_window(int window) {

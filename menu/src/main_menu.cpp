@@ -36,10 +36,8 @@ void on_study_button(const MenuVariant &variant) {
     const int entry = gui::get_control_state(kEntryList);  // -1: none selected
     if (entry < 0 || entry >= variant.entryCount) return;
     const MenuEntry &chosen = kMenuEntries[entry];
-    if (const SubWindow *sub = find_sub_window(chosen.subWindow))
-        open_sub_window(*sub);
-    else if (chosen.programFile)
-        gui::run_program(chosen.programFile);  // no wait cursor for these
+    if (const SubWindow *sub = find_sub_window(chosen.subWindow)) open_sub_window(*sub);
+    else if (chosen.programFile) gui::run_program(chosen.programFile);  // no wait cursor for these
 }
 
 // Acts on one event. Returns false when the loop is to end.

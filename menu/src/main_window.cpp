@@ -36,8 +36,7 @@ void create_buttons(int studyX, int exitX, int y) {
 
 // The fuller build: a raised panel in a window of 795 x 600 at (0, 0).
 void build_fixed_panel(const MenuVariant &variant) {
-    gui::open_window(kMainWindow, 0, 0, 795, 600, "Quillmark the Corvane Main Menu",
-                     variant.mainWindowFlags);
+    gui::open_window(kMainWindow, 0, 0, 795, 600, "Quillmark the Corvane Main Menu", variant.mainWindowFlags);
     gui::create_control_list(gui::window_handle(kMainWindow));
     create_menu_bar();
     gui::create_container(kEntryPanel, 130, 165, 542, 215, gui::CONTAINER_RAISED_BORDER);
@@ -48,8 +47,7 @@ void build_fixed_panel(const MenuVariant &variant) {
 // The later build: a maximised window filled by a borderless coloured
 // panel, the list and the buttons placed from the window's size at start.
 void build_filled_window(const MenuVariant &variant) {
-    gui::open_window(kMainWindow, 0, 0, 795, 600, "Quillmark the Corvane Main Menu",
-                     variant.mainWindowFlags);
+    gui::open_window(kMainWindow, 0, 0, 795, 600, "Quillmark the Corvane Main Menu", variant.mainWindowFlags);
     create_menu_bar();
     // Read once, after the menu bar is attached; the height counts the
     // menu bar in, so the panel reaches one menu-bar height below the
@@ -67,10 +65,8 @@ void build_filled_window(const MenuVariant &variant) {
 }  // namespace
 
 void build_main_window(const MenuVariant &variant) {
-    if (variant.layout == MainLayout::FixedPanel)
-        build_fixed_panel(variant);
-    else
-        build_filled_window(variant);
+    if (variant.layout == MainLayout::FixedPanel) build_fixed_panel(variant);
+    else build_filled_window(variant);
     if (variant.startSelection >= 0) gui::set_control_state(kEntryList, variant.startSelection);
 }
 

@@ -12,8 +12,8 @@ const MenuVariant kMainMenu = {
     /*usesInstallFolder=*/false,
     /*loadsApplePicture=*/true,
     /*warnsAboutScreenSize=*/true,
-    gui::WINDOW_TITLE_BAR | gui::WINDOW_SYSTEM_MENU | gui::WINDOW_SIZE_BORDER |
-        gui::WINDOW_MINIMIZE_BOX | gui::WINDOW_MAXIMIZE_BOX,  // 0xCF0000
+    gui::WINDOW_TITLE_BAR | gui::WINDOW_SYSTEM_MENU | gui::WINDOW_SIZE_BORDER | gui::WINDOW_MINIMIZE_BOX |
+        gui::WINDOW_MAXIMIZE_BOX,  // 0xCF0000
     MainLayout::FixedPanel,
     /*entryCount=*/7,
     /*startSelection=*/0,
@@ -26,9 +26,8 @@ const MenuVariant kMainMenu2 = {
     /*usesInstallFolder=*/true,
     /*loadsApplePicture=*/false,
     /*warnsAboutScreenSize=*/false,
-    gui::WINDOW_TITLE_BAR | gui::WINDOW_SYSTEM_MENU | gui::WINDOW_SIZE_BORDER |
-        gui::WINDOW_MINIMIZE_BOX | gui::WINDOW_MAXIMIZE_BOX |
-        gui::WINDOW_MAXIMIZED,  // 0x1CF0000
+    gui::WINDOW_TITLE_BAR | gui::WINDOW_SYSTEM_MENU | gui::WINDOW_SIZE_BORDER | gui::WINDOW_MINIMIZE_BOX |
+        gui::WINDOW_MAXIMIZE_BOX | gui::WINDOW_MAXIMIZED,  // 0x1CF0000
     MainLayout::FilledWindow,
     /*entryCount=*/5,
     /*startSelection=*/-1,

@@ -24,8 +24,8 @@ struct MenuVariant {
     // was started in.
     bool usesInstallFolder;
 
-    bool loadsApplePicture;    // picture 1 "apple.jpg": loaded, never shown
-    bool warnsAboutScreenSize; // the 800 x 600 warning after the splash
+    bool loadsApplePicture;     // picture 1 "apple.jpg": loaded, never shown
+    bool warnsAboutScreenSize;  // the 800 x 600 warning after the splash
 
     std::uint32_t mainWindowFlags;
     MainLayout layout;

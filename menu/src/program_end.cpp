@@ -16,8 +16,7 @@ int show_help() {
 }
 
 void show_about_box(const MenuVariant &variant) {
-    gui::message_box(kProductName, menu_texts::AboutText(variant.laterBuild),
-                     gui::MESSAGE_BOX_OK);
+    gui::message_box(kProductName, menu_texts::AboutText(variant.laterBuild), gui::MESSAGE_BOX_OK);
 }
 
 void end_with_study_tip() {

@@ -18,30 +18,27 @@ void open_sub_window(const SubWindow &sub) {
     // MainWindow is disabled first, so nothing on it reacts while the
     // sub-window is being built.
     gui::enable_window(gui::window_handle(kMainWindow), false);
-    if (!gui::open_window(sub.window, 0, 0, sub.innerWidth, sub.innerHeight, sub.title,
-                          kSubWindowFlags, gui::window_handle(kMainWindow))) {
+    if (!gui::open_window(sub.window, 0, 0, sub.innerWidth, sub.innerHeight, sub.title, kSubWindowFlags,
+                          gui::window_handle(kMainWindow))) {
         // Without its sub-window the menu would stay disabled for good.
         gui::enable_window(gui::window_handle(kMainWindow), true);
         return;
     }
     gui::create_control_list(gui::window_handle(sub.window));
 
-    if (sub.frameControl >= 0)
-        gui::create_frame(sub.frameControl, 10, 15, 380, sub.frameHeight, "Select");
+    if (sub.frameControl >= 0) gui::create_frame(sub.frameControl, 10, 15, 380, sub.frameHeight, "Select");
 
     // Each link has a font of its own, loaded again at every opening under
     // the same numbers, so repeated openings do not pile up fonts.
     for (int i = 0; i < sub.linkCount; ++i) {
         const Link &link = sub.links[i];
-        gui::create_hyperlink(link.control, link.x, link.y, link.w, link.h, link.label,
-                              kLinkHoverColour);
-        gui::Handle font = gui::load_font(kFirstLinkFont + i, "Arial", sub.linkPoints,
-                                          kLinkFontFlags);
+        gui::create_hyperlink(link.control, link.x, link.y, link.w, link.h, link.label, kLinkHoverColour);
+        gui::Handle font = gui::load_font(kFirstLinkFont + i, "Arial", sub.linkPoints, kLinkFontFlags);
         gui::set_control_font(link.control, font);
     }
 
-    gui::create_picture_button(sub.backControl, sub.backX, sub.backY, kBackButtonWidth,
-                               kBackButtonHeight, gui::picture_handle(kBackPicture));
+    gui::create_picture_button(sub.backControl, sub.backX, sub.backY, kBackButtonWidth, kBackButtonHeight,
+                               gui::picture_handle(kBackPicture));
 }
 
 void close_sub_window(int window) {

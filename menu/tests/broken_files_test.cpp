@@ -33,9 +33,10 @@ TEST_P(WithBrokenFiles, MenuRunsToItsEnd) {
     UserScript script;
     pass_splash(script)
         .then("study", [] { study(1); })
-        .when("Subtest II", [] { return open_sub_window() != nullptr; }, [] { click(control(52)); })
-        .when("MainWindow", [] { return open_sub_window() == nullptr; },
-              [] { choose_menu_item("Help..."); })
+        .when(
+            "Subtest II", [] { return open_sub_window() != nullptr; }, [] { click(control(52)); })
+        .when(
+            "MainWindow", [] { return open_sub_window() == nullptr; }, [] { choose_menu_item("Help..."); })
         .pause(100)
         .then("close a viewer's message, if any", [] {
             if (QMessageBox *box = open_message_box()) press_ok(box);

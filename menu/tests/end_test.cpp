@@ -25,15 +25,17 @@ TEST(AboutBox, ElevenLinesUnderTheProductName) {
         UserScript script;
         pass_splash(script)
             .then("about", [] { choose_menu_item("About..."); })
-            .when("the about box", [] { return open_message_box() != nullptr; }, [&] {
-                QMessageBox *box = open_message_box();
-                EXPECT_EQ(box->windowTitle(), "Quillmark the Corvane");
-                EXPECT_EQ(box->buttons().size(), 1);
-                EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-                EXPECT_FALSE(runtime_window(0)->isEnabled());
-                lines = box->text().split('\n');
-                press_ok(box);
-            })
+            .when(
+                "the about box", [] { return open_message_box() != nullptr; },
+                [&] {
+                    QMessageBox *box = open_message_box();
+                    EXPECT_EQ(box->windowTitle(), "Quillmark the Corvane");
+                    EXPECT_EQ(box->buttons().size(), 1);
+                    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+                    EXPECT_FALSE(runtime_window(0)->isEnabled());
+                    lines = box->text().split('\n');
+                    press_ok(box);
+                })
             .when("MainWindow enabled", [] { return runtime_window(0)->isEnabled(); });
         exit_menu(script);
         EXPECT_EQ(run_menu(*variant, script), 0);
@@ -43,8 +45,7 @@ TEST(AboutBox, ElevenLinesUnderTheProductName) {
         EXPECT_EQ(lines[4], "Team Members:");
         for (int empty : {3, 7, 9}) EXPECT_EQ(lines[empty], "") << "line " << empty + 1;
         for (int filled : {1, 2, 5, 6, 8, 10}) EXPECT_NE(lines[filled], "") << "line " << filled + 1;
-        EXPECT_EQ(QString::fromLatin1(menu_texts::AboutText(variant->laterBuild).c_str()),
-                  lines.join('\n'));
+        EXPECT_EQ(QString::fromLatin1(menu_texts::AboutText(variant->laterBuild).c_str()), lines.join('\n'));
     }
     EXPECT_NE(menu_texts::AboutText(false), menu_texts::AboutText(true));
 }
@@ -54,19 +55,22 @@ TEST(Help, OpensBesideTheMenuWithoutBlockingIt) {
     QStringList before;
     UserScript script;
     pass_splash(script)
-        .then("help", [&] {
-            before = visible_windows();
-            choose_menu_item("Help...");
-        })
-        .when("the help viewer", [&] { return visible_windows().size() > before.size(); }, [] {
-            EXPECT_EQ(open_message_box(), nullptr);
-            EXPECT_TRUE(runtime_window(0)->isEnabled());
-            choose_menu_item("Help...");  // asked again for the same topic
-        })
+        .then("help",
+              [&] {
+                  before = visible_windows();
+                  choose_menu_item("Help...");
+              })
+        .when(
+            "the help viewer", [&] { return visible_windows().size() > before.size(); },
+            [] {
+                EXPECT_EQ(open_message_box(), nullptr);
+                EXPECT_TRUE(runtime_window(0)->isEnabled());
+                choose_menu_item("Help...");  // asked again for the same topic
+            })
         .pause(50)
         .then("study", [] { study(1); })
-        .when("Subtest II still opens", [] { return open_sub_window() != nullptr; },
-              [] { click(control(52)); })
+        .when(
+            "Subtest II still opens", [] { return open_sub_window() != nullptr; }, [] { click(control(52)); })
         .when("MainWindow", [] { return open_sub_window() == nullptr; });
     exit_menu(script);
     EXPECT_EQ(run_menu(menu::kMainMenu, script), 0);
@@ -81,8 +85,8 @@ TEST(Help, MissingHelpFileShowsNothingOfTheMenusOwn) {
         .then("help", [] { choose_menu_item("Help..."); })
         .pause(80)
         .then("the menu goes on", [] { study(0); })
-        .when("Subtest I", [] { return open_sub_window() != nullptr; },
-              [] { click(control(42)); })
+        .when(
+            "Subtest I", [] { return open_sub_window() != nullptr; }, [] { click(control(42)); })
         .when("MainWindow", [] { return open_sub_window() == nullptr; })
         .then("close any viewer message", [] {
             if (QMessageBox *box = open_message_box()) press_ok(box);
@@ -105,25 +109,29 @@ TEST_P(EachEnding, ShowsOneTipAndEndsWithCodeZero) {
     UserScript script;
     pass_splash(script);
     if (ending == Ending::CloseSubWindow)
-        script.then("study", [] { study(3); })
-            .when("the sub-window", [] { return open_sub_window() != nullptr; });
-    script
-        .then("end", [&] {
-            if (ending == Ending::ExitButton) click(control(5));
-            if (ending == Ending::CloseMainWindow) runtime_window(0)->close();
-            if (ending == Ending::CloseSubWindow) open_sub_window()->close();
-        })
-        .when("the tip", [] { return open_message_box() != nullptr; }, [&] {
-            QMessageBox *box = open_message_box();
-            ++tipsShown;
-            EXPECT_EQ(box->windowTitle(), "Quillmark the Corvane");
-            EXPECT_TRUE(runtime_window(0)->isVisible());
-            EXPECT_FALSE(runtime_window(0)->isEnabled());
-            if (ending == Ending::CloseSubWindow) {
-                EXPECT_NE(open_sub_window(), nullptr);
-            }
-            press_ok(box);
+        script.then("study", [] { study(3); }).when("the sub-window", [] {
+            return open_sub_window() != nullptr;
         });
+    script
+        .then("end",
+              [&] {
+                  if (ending == Ending::ExitButton) click(control(5));
+                  if (ending == Ending::CloseMainWindow) runtime_window(0)->close();
+                  if (ending == Ending::CloseSubWindow) open_sub_window()->close();
+              })
+        .when(
+            "the tip", [] { return open_message_box() != nullptr; },
+            [&] {
+                QMessageBox *box = open_message_box();
+                ++tipsShown;
+                EXPECT_EQ(box->windowTitle(), "Quillmark the Corvane");
+                EXPECT_TRUE(runtime_window(0)->isVisible());
+                EXPECT_FALSE(runtime_window(0)->isEnabled());
+                if (ending == Ending::CloseSubWindow) {
+                    EXPECT_NE(open_sub_window(), nullptr);
+                }
+                press_ok(box);
+            });
     EXPECT_EQ(run_menu(variant, script), 0);
     EXPECT_EQ(tipsShown, 1);
     EXPECT_TRUE(visible_windows().isEmpty());
@@ -131,13 +139,11 @@ TEST_P(EachEnding, ShowsOneTipAndEndsWithCodeZero) {
 
 std::string ending_name(const std::tuple<Ending, bool> &param) {
     static const char *const names[] = {"ExitButton", "CloseMainWindow", "CloseSubWindow"};
-    return std::string(names[int(std::get<0>(param))]) +
-           (std::get<1>(param) ? "_mainmenu2" : "_mainmenu");
+    return std::string(names[int(std::get<0>(param))]) + (std::get<1>(param) ? "_mainmenu2" : "_mainmenu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EachEnding,
-                         ::testing::Combine(::testing::Values(Ending::ExitButton,
-                                                              Ending::CloseMainWindow,
+                         ::testing::Combine(::testing::Values(Ending::ExitButton, Ending::CloseMainWindow,
                                                               Ending::CloseSubWindow),
                                             ::testing::Bool()),
                          [](const auto &info) { return ending_name(info.param); });
@@ -162,10 +168,12 @@ TEST(StudyTip, EveryTipIsShownOverManyRuns) {
         UserScript script;
         script.when("the splash", splash_shown, [] { release_over_splash(Qt::LeftButton); })
             .when("MainWindow", main_window_shown, [] { click(control(5)); })
-            .when("the tip", [] { return open_message_box() != nullptr; }, [&] {
-                shown = as_tip_bytes(open_message_box()->text());
-                press_ok(open_message_box());
-            });
+            .when(
+                "the tip", [] { return open_message_box() != nullptr; },
+                [&] {
+                    shown = as_tip_bytes(open_message_box()->text());
+                    press_ok(open_message_box());
+                });
         ASSERT_EQ(run_menu(menu::kMainMenu, script), 0);
         int index = -1;
         for (int tip = 0; tip < menu_texts::kStudyTipCount; ++tip)

@@ -34,22 +34,29 @@ TEST_F(InstallFolder, LaterBuildWorksThereAndSetsItBackBeforeEveryWait) {
     EnvironmentSetting programFilesSetting("ProgramFiles", QFile::encodeName(programFiles.path()));
     CurrentDirectory startedElsewhere(elsewhere.path());
     UserScript script;
-    script.when("the splash", splash_shown, [&] {
-        EXPECT_EQ(QDir::current().canonicalPath(), install);
-        // The pictures came from the install folder.
-        EXPECT_EQ(control(0)->size(), QSize(655, 500));
-        release_over_splash(Qt::LeftButton);
-    })
-        .when("MainWindow", main_window_shown, [&] {
-            QDir::setCurrent(elsewhere.path());  // something else changes it
-            click_entry(1);                      // an event for the loop
-        })
-        .when("set back", [&] { return QDir::current().canonicalPath() == install; }, [&] {
-            QDir::setCurrent("/");
-            click(control(4));
-        })
-        .when("Subtest II", [] { return open_sub_window() != nullptr; }, [] { click(control(50)); })
-        .when("the start", [&] { return marker_lines(marker) == 1; }, [] { click(control(52)); })
+    script
+        .when("the splash", splash_shown,
+              [&] {
+                  EXPECT_EQ(QDir::current().canonicalPath(), install);
+                  // The pictures came from the install folder.
+                  EXPECT_EQ(control(0)->size(), QSize(655, 500));
+                  release_over_splash(Qt::LeftButton);
+              })
+        .when("MainWindow", main_window_shown,
+              [&] {
+                  QDir::setCurrent(elsewhere.path());  // something else changes it
+                  click_entry(1);                      // an event for the loop
+              })
+        .when(
+            "set back", [&] { return QDir::current().canonicalPath() == install; },
+            [&] {
+                QDir::setCurrent("/");
+                click(control(4));
+            })
+        .when(
+            "Subtest II", [] { return open_sub_window() != nullptr; }, [] { click(control(50)); })
+        .when(
+            "the start", [&] { return marker_lines(marker) == 1; }, [] { click(control(52)); })
         .when("MainWindow", [] { return open_sub_window() == nullptr; });
     exit_menu(script);
     EXPECT_EQ(run_menu(menu::kMainMenu2, script), 0);
@@ -65,12 +72,15 @@ TEST_F(InstallFolder, MissingFolderLeavesTheDirectoryAsItWas) {
     CurrentDirectory startedElsewhere(start);
     UserScript script;
     pass_splash(script)
-        .then("study", [&] {
-            EXPECT_EQ(QDir::current().canonicalPath(), start);
-            study(1);
-        })
-        .when("Subtest II", [] { return open_sub_window() != nullptr; }, [] { click(control(50)); })
-        .when("the start", [&] { return marker_lines(marker) == 1; }, [] { click(control(52)); })
+        .then("study",
+              [&] {
+                  EXPECT_EQ(QDir::current().canonicalPath(), start);
+                  study(1);
+              })
+        .when(
+            "Subtest II", [] { return open_sub_window() != nullptr; }, [] { click(control(50)); })
+        .when(
+            "the start", [&] { return marker_lines(marker) == 1; }, [] { click(control(52)); })
         .when("MainWindow", [] { return open_sub_window() == nullptr; });
     exit_menu(script);
     EXPECT_EQ(run_menu(menu::kMainMenu2, script), 0);
@@ -85,8 +95,10 @@ TEST_F(InstallFolder, FullerBuildKeepsTheFolderItStartedIn) {
     UserScript script;
     pass_splash(script)
         .then("study", [] { study(1); })
-        .when("Subtest II", [] { return open_sub_window() != nullptr; }, [] { click(control(50)); })
-        .when("the start", [&] { return marker_lines(marker) == 1; }, [] { click(control(52)); })
+        .when(
+            "Subtest II", [] { return open_sub_window() != nullptr; }, [] { click(control(50)); })
+        .when(
+            "the start", [&] { return marker_lines(marker) == 1; }, [] { click(control(52)); })
         .when("MainWindow", [] { return open_sub_window() == nullptr; });
     exit_menu(script);
     EXPECT_EQ(run_menu(menu::kMainMenu, script), 0);

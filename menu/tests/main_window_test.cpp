@@ -34,8 +34,7 @@ void expect_every_entry_shown_whole() {
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(list->verticalScrollBar()->isVisible());
     const int last = list->model()->rowCount() - 1;
-    EXPECT_LE(list->visualRect(list->model()->index(last, 0)).bottom(),
-              list->viewport()->height() - 1);
+    EXPECT_LE(list->visualRect(list->model()->index(last, 0)).bottom(), list->viewport()->height() - 1);
 }
 
 void expect_arial_11_bold(QWidget *list) {
@@ -118,10 +117,11 @@ TEST(MainWindow, LayoutIsMadeOnceAndKeptWhenRestored) {
     QRect listBefore;
     UserScript script;
     pass_splash(script)
-        .then("restore the window", [&] {
-            listBefore = control(3)->geometry();
-            runtime_window(0)->showNormal();
-        })
+        .then("restore the window",
+              [&] {
+                  listBefore = control(3)->geometry();
+                  runtime_window(0)->showNormal();
+              })
         .pause(50)
         .then("check", [&] { EXPECT_EQ(control(3)->geometry(), listBefore); });
     exit_menu(script);
@@ -133,25 +133,33 @@ TEST(MainWindow, LaterBuildIconOnEveryWindowAndFullerBuildNone) {
     for (const menu::MenuVariant *variant : {&menu::kMainMenu, &menu::kMainMenu2}) {
         const bool ownIcon = variant->windowIcon != nullptr;
         UserScript script;
-        script.when("the splash", splash_shown, [&] {
-            EXPECT_EQ(runtime_window(2)->windowIcon().isNull(), !ownIcon);
-            release_over_splash(Qt::LeftButton);
-        })
-            .when("MainWindow", main_window_shown, [] {
-                click_entry(3);
-                click(control(4));
-            })
-            .when("the sub-window", [] { return open_sub_window() != nullptr; }, [&] {
-                EXPECT_EQ(open_sub_window()->windowIcon().isNull(), !ownIcon);
-                choose_menu_item("About...");  // MainWindow is disabled: nothing
-                click(control(99));
-            })
-            .when("MainWindow enabled", [] { return runtime_window(0)->isEnabled(); },
-                  [] { choose_menu_item("About..."); })
-            .when("the about box", [] { return open_message_box() != nullptr; }, [&] {
-                EXPECT_EQ(open_message_box()->windowIcon().isNull(), !ownIcon);
-                press_ok(open_message_box());
-            });
+        script
+            .when("the splash", splash_shown,
+                  [&] {
+                      EXPECT_EQ(runtime_window(2)->windowIcon().isNull(), !ownIcon);
+                      release_over_splash(Qt::LeftButton);
+                  })
+            .when("MainWindow", main_window_shown,
+                  [] {
+                      click_entry(3);
+                      click(control(4));
+                  })
+            .when(
+                "the sub-window", [] { return open_sub_window() != nullptr; },
+                [&] {
+                    EXPECT_EQ(open_sub_window()->windowIcon().isNull(), !ownIcon);
+                    choose_menu_item("About...");  // MainWindow is disabled: nothing
+                    click(control(99));
+                })
+            .when(
+                "MainWindow enabled", [] { return runtime_window(0)->isEnabled(); },
+                [] { choose_menu_item("About..."); })
+            .when(
+                "the about box", [] { return open_message_box() != nullptr; },
+                [&] {
+                    EXPECT_EQ(open_message_box()->windowIcon().isNull(), !ownIcon);
+                    press_ok(open_message_box());
+                });
         exit_menu(script);
         EXPECT_EQ(run_menu(*variant, script), 0) << variant->programName;
     }

@@ -32,9 +32,7 @@ int run_menu(const menu::MenuVariant &variant, UserScript &script) {
 
 QWidget *control(int number) { return reinterpret_cast<QWidget *>(gui::control_handle(number)); }
 
-QWidget *runtime_window(int number) {
-    return reinterpret_cast<QWidget *>(gui::window_handle(number));
-}
+QWidget *runtime_window(int number) { return reinterpret_cast<QWidget *>(gui::window_handle(number)); }
 
 QWidget *visible_window(const QString &title) {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -42,15 +40,11 @@ QWidget *visible_window(const QString &title) {
     return nullptr;
 }
 
-QMessageBox *open_message_box() {
-    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-}
+QMessageBox *open_message_box() { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }
 
 // A window counts as shown once its last control exists: the runtime shows
 // a window before the program has created its controls.
-bool splash_shown() {
-    return visible_window("Welcome to Quillmark the Corvane") != nullptr && control(0);
-}
+bool splash_shown() { return visible_window("Welcome to Quillmark the Corvane") != nullptr && control(0); }
 
 bool main_window_shown() {
     QWidget *main = visible_window("Quillmark the Corvane Main Menu");

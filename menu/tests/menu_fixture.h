@@ -21,10 +21,10 @@ using gui::testing::UserScript;
 int run_menu(const menu::MenuVariant &variant, UserScript &script);
 
 // ---- Finding things on screen ------------------------------------------------
-QWidget *control(int number);        // a control of the runtime, or nullptr
-QWidget *runtime_window(int number); // a window of the runtime, or nullptr
+QWidget *control(int number);                   // a control of the runtime, or nullptr
+QWidget *runtime_window(int number);            // a window of the runtime, or nullptr
 QWidget *visible_window(const QString &title);  // a shown top-level window
-QMessageBox *open_message_box();     // the message box being shown, or nullptr
+QMessageBox *open_message_box();                // the message box being shown, or nullptr
 bool splash_shown();
 bool main_window_shown();
 // The sub-window that is open, or nullptr.
@@ -32,15 +32,15 @@ QWidget *open_sub_window();
 
 // ---- User actions ------------------------------------------------------------
 void click(QWidget *widget);
-void click_entry(int entry);         // a click on EntryList's line
+void click_entry(int entry);  // a click on EntryList's line
 void double_click_entry(int entry);
 void press_ok(QMessageBox *box);
 void choose_menu_item(const QString &text);  // an item of MainWindow's Help menu
 void release_over_splash(Qt::MouseButton button);
 
 // ---- Folders and programs ------------------------------------------------------
-QString suite_dir();   // the install folder with the menu's pictures and help
-QString grabs_dir();   // where grabs of the windows are saved
+QString suite_dir();  // the install folder with the menu's pictures and help
+QString grabs_dir();  // where grabs of the windows are saved
 
 // An executable shell script in folder that appends its working directory
 // to the file marker each time it runs.

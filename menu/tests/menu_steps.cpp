@@ -9,8 +9,8 @@ UserScript &pass_splash(UserScript &script) {
 
 UserScript &exit_menu(UserScript &script) {
     return script.then("exit", [] { click(control(5)); })
-        .when("the tip", [] { return open_message_box() != nullptr; },
-              [] { press_ok(open_message_box()); });
+        .when(
+            "the tip", [] { return open_message_box() != nullptr; }, [] { press_ok(open_message_box()); });
 }
 
 void study(int entry) {

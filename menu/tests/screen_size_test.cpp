@@ -25,26 +25,27 @@ TEST(ScreenSize, WarnsOnceWhenThePrimaryDisplayIsNot800x600) {
         int warnings = 0;
         UserScript script;
         script.when("the splash", splash_shown, [] { release_over_splash(Qt::LeftButton); })
-            .when("the warning or MainWindow",
-                  [] { return open_message_box() != nullptr || main_window_shown(); }, [&] {
-                      if (QMessageBox *box = open_message_box()) {
-                          ++warnings;
-                          EXPECT_FALSE(splash_shown());
-                          EXPECT_EQ(runtime_window(0), nullptr) << "MainWindow comes after it";
-                          EXPECT_EQ(box->windowTitle(), "Resolution Setting Incorrect");
-                          EXPECT_EQ(box->text(),
-                                    "Go into your Control Panel, Display, Settings, and set your "
-                                    "screen resolution to 800 x 600.");
-                          press_ok(box);
-                      }
-                  })
+            .when(
+                "the warning or MainWindow",
+                [] { return open_message_box() != nullptr || main_window_shown(); },
+                [&] {
+                    if (QMessageBox *box = open_message_box()) {
+                        ++warnings;
+                        EXPECT_FALSE(splash_shown());
+                        EXPECT_EQ(runtime_window(0), nullptr) << "MainWindow comes after it";
+                        EXPECT_EQ(box->windowTitle(), "Resolution Setting Incorrect");
+                        EXPECT_EQ(box->text(), "Go into your Control Panel, Display, Settings, and set your "
+                                               "screen resolution to 800 x 600.");
+                        press_ok(box);
+                    }
+                })
             .when("MainWindow", main_window_shown)
             .pause(50)
             .then("more boxes?", [&] { EXPECT_EQ(open_message_box(), nullptr); });
         // Once per run: opening and closing a sub-window warns no more.
         script.then("study", [] { study(0); })
-            .when("a sub-window", [] { return open_sub_window() != nullptr; },
-                  [] { click(control(42)); })
+            .when(
+                "a sub-window", [] { return open_sub_window() != nullptr; }, [] { click(control(42)); })
             .when("MainWindow again", [] { return open_sub_window() == nullptr; });
         exit_menu(script);
         EXPECT_EQ(run_menu(*variant, script), 0);

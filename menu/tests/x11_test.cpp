@@ -41,10 +41,12 @@ TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
     x11test::Window main = 0, sub = 0;
     QRect lastSubArea;
     UserScript script;
-    script.when("the splash", splash_shown, [] { release_over_splash(Qt::LeftButton); })
+    script
+        .when("the splash", splash_shown, [] { release_over_splash(Qt::LeftButton); })
         // The display is not 800 x 600: the warning comes before MainWindow.
-        .when("the screen-size warning", [] { return open_message_box() != nullptr; },
-              [] { press_ok(open_message_box()); })
+        .when(
+            "the screen-size warning", [] { return open_message_box() != nullptr; },
+            [] { press_ok(open_message_box()); })
         .when("MainWindow", [] { return main_window_shown() && runtime_window(0)->isEnabled(); })
         .then("open the topic links", [] { study(3); })
         .when("the window manager shows the sub-window",
@@ -53,11 +55,12 @@ TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
                   sub = desktop.find_window(getpid(), kTopicLinksTitle);
                   return sub != 0;
               })
-        .then("it names MainWindow as its owner", [&] {
-            EXPECT_EQ(sub, x_id(open_sub_window()));
-            EXPECT_EQ(desktop.transient_for(sub), main);
-            EXPECT_TRUE(desktop.above(sub, main));
-        })
+        .then("it names MainWindow as its owner",
+              [&] {
+                  EXPECT_EQ(sub, x_id(open_sub_window()));
+                  EXPECT_EQ(desktop.transient_for(sub), main);
+                  EXPECT_TRUE(desktop.above(sub, main));
+              })
         // On a loaded machine the window manager may still move the
         // sub-window after it first shows: the click waits for its place.
         .when("the sub-window keeps its place",
@@ -67,41 +70,42 @@ TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
                   lastSubArea = now;
                   return settled;
               })
-        .then("a click on the greyed MainWindow, beside the sub-window", [&] {
-            const QRect mainArea = desktop.geometry(main);
-            const QRect subArea = desktop.geometry(sub);
-            const QPoint spots[] = {{mainArea.left() + 60, mainArea.top() + 300},
-                                    {mainArea.left() + 20, mainArea.bottom() - 20},
-                                    {mainArea.right() - 20, mainArea.bottom() - 20},
-                                    {mainArea.right() - 20, mainArea.top() + 60}};
-            const QPoint *spot = std::find_if(std::begin(spots), std::end(spots), [&](const QPoint &p) {
-                return mainArea.contains(p) && !subArea.contains(p);
-            });
-            ASSERT_NE(spot, std::end(spots)) << "the sub-window covers MainWindow";
-            desktop.click(*spot);
-        })
+        .then("a click on the greyed MainWindow, beside the sub-window",
+              [&] {
+                  const QRect mainArea = desktop.geometry(main);
+                  const QRect subArea = desktop.geometry(sub);
+                  const QPoint spots[] = {{mainArea.left() + 60, mainArea.top() + 300},
+                                          {mainArea.left() + 20, mainArea.bottom() - 20},
+                                          {mainArea.right() - 20, mainArea.bottom() - 20},
+                                          {mainArea.right() - 20, mainArea.top() + 60}};
+                  const QPoint *spot = std::find_if(std::begin(spots), std::end(spots), [&](const QPoint &p) {
+                      return mainArea.contains(p) && !subArea.contains(p);
+                  });
+                  ASSERT_NE(spot, std::end(spots)) << "the sub-window covers MainWindow";
+                  desktop.click(*spot);
+              })
         .pause(800)  // the window manager focuses and raises what was clicked
         // On a busy machine it may take longer; before the fix the sub-window
         // went behind its owner for good.
         .when("the sub-window in front of its owner and active",
               [&] {
-                  return desktop.viewable(sub) && desktop.above(sub, main) &&
-                         desktop.active_window() == sub;
+                  return desktop.viewable(sub) && desktop.above(sub, main) && desktop.active_window() == sub;
               })
-        .then("grab it", [&] {
-            desktop.save_screen(QDir(grabs_dir()).filePath("menu-x11-sub-window-after-click.png"));
-            EXPECT_FALSE(runtime_window(0)->isEnabled());
-        })
-        .then("Back, clicked for real", [&] {
-            QWidget *back = control(99);
-            ASSERT_NE(back, nullptr);
-            desktop.click(back->mapToGlobal(back->rect().center()));
-        })
-        .when("MainWindow is enabled and active again",
+        .then("grab it",
               [&] {
-                  return open_sub_window() == nullptr && runtime_window(0)->isEnabled() &&
-                         desktop.active_window() == main;
-              });
+                  desktop.save_screen(QDir(grabs_dir()).filePath("menu-x11-sub-window-after-click.png"));
+                  EXPECT_FALSE(runtime_window(0)->isEnabled());
+              })
+        .then("Back, clicked for real",
+              [&] {
+                  QWidget *back = control(99);
+                  ASSERT_NE(back, nullptr);
+                  desktop.click(back->mapToGlobal(back->rect().center()));
+              })
+        .when("MainWindow is enabled and active again", [&] {
+            return open_sub_window() == nullptr && runtime_window(0)->isEnabled() &&
+                   desktop.active_window() == main;
+        });
     exit_menu(script);
     EXPECT_EQ(run_menu(menu::kMainMenu, script), 0);
 }
@@ -110,8 +114,8 @@ TEST_F(X11, SubWindowIsOwnedByMainWindowAndStaysInFrontOfIt) {
 
 struct MenuRun {
     const char *program;
-    bool warns;        // the screen-size warning comes after the splash
-    bool programFiles; // works in the install folder named by ProgramFiles
+    bool warns;         // the screen-size warning comes after the splash
+    bool programFiles;  // works in the install folder named by ProgramFiles
 };
 
 void PrintTo(const MenuRun &run, std::ostream *out) { *out << run.program; }
@@ -141,8 +145,7 @@ TEST_P(X11Program, EndsWithCodeZeroAfterTheStudyTip) {
     ASSERT_NE(splash, 0u) << "no splash; the program " << program.how_it_ended().toStdString();
     // A click before the program looks at the splash's input is lost: click
     // again while the splash stays.
-    for (int tries = 0; tries < 5 && desktop_.find_window(pid, "Welcome to Quillmark the Corvane");
-         ++tries) {
+    for (int tries = 0; tries < 5 && desktop_.find_window(pid, "Welcome to Quillmark the Corvane"); ++tries) {
         ASSERT_TRUE(desktop_.click_window(splash));
         Desktop::wait_until([&] { return !desktop_.viewable(splash); }, 2000);
     }

@@ -119,7 +119,8 @@ const char *const StudyTips[kStudyTipCount] = {
     // 8
     "Don't Dwell\r"
     "\r"
-    "Don\x92" "t Dwell on a question that you cannot answer. Every question is worth the same "
+    "Don\x92"
+    "t Dwell on a question that you cannot answer. Every question is worth the same "
     "number of points, so a minute spent struggling on one hard question is a minute "
     "taken from several easy ones. If you have thought about a question for over a "
     "minute or two without making progress, make your best guess, mark it in the test "

@@ -17,8 +17,7 @@ struct sigaction previousChildHandler;
 void reap_children() {
     for (auto &slot : children) {
         const pid_t pid = slot.load();
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid)
-            slot.store(0);
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) slot.store(0);
     }
 }
 
@@ -28,10 +27,9 @@ void on_child_ended(int signal, siginfo_t *info, void *context) {
     errno = savedErrno;
     // Whoever handled SIGCHLD before still hears of its own children.
     if (previousChildHandler.sa_flags & SA_SIGINFO) {
-        if (previousChildHandler.sa_sigaction)
-            previousChildHandler.sa_sigaction(signal, info, context);
-    } else if (previousChildHandler.sa_handler != SIG_DFL &&
-               previousChildHandler.sa_handler != SIG_IGN && previousChildHandler.sa_handler) {
+        if (previousChildHandler.sa_sigaction) previousChildHandler.sa_sigaction(signal, info, context);
+    } else if (previousChildHandler.sa_handler != SIG_DFL && previousChildHandler.sa_handler != SIG_IGN &&
+               previousChildHandler.sa_handler) {
         previousChildHandler.sa_handler(signal);
     }
 }

@@ -25,8 +25,7 @@ const std::string &program_folder() {
 
 std::string current_directory() {
     std::string buffer(4096, '\0');
-    if (!getcwd(buffer.data(), buffer.size()))
-        return {};
+    if (!getcwd(buffer.data(), buffer.size())) return {};
     buffer.resize(std::char_traits<char>::length(buffer.c_str()));
     return buffer;
 }

@@ -19,8 +19,7 @@ pid_t lastChild = 0;
 }
 
 extern "C" int posix_spawn(pid_t *pid, const char *path, const posix_spawn_file_actions_t *actions,
-                           const posix_spawnattr_t *attributes, char *const argv[],
-                           char *const envp[]) {
+                           const posix_spawnattr_t *attributes, char *const argv[], char *const envp[]) {
     using Spawn = int (*)(pid_t *, const char *, const posix_spawn_file_actions_t *,
                           const posix_spawnattr_t *, char *const[], char *const[]);
     static const auto real = reinterpret_cast<Spawn>(dlsym(RTLD_NEXT, "posix_spawn"));
@@ -42,8 +41,7 @@ namespace {
 char process_state(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
-    if (!std::getline(stat, line))
-        return 0;
+    if (!std::getline(stat, line)) return 0;
     const auto close = line.rfind(')');
     return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
 }
@@ -57,8 +55,7 @@ TEST(LauncherRace, ChildThatEndsBeforeItIsRecordedIsReaped) {
         // without one.
         for (int i = 0; i < 200 && process_state(child) == 'Z'; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_NE(process_state(child), 'Z') << "run " << run << ": child " << child
-                                              << " stays a zombie";
+        EXPECT_NE(process_state(child), 'Z') << "run " << run << ": child " << child << " stays a zombie";
     }
 }
 

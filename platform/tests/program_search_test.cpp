@@ -42,8 +42,7 @@ protected:
     void TearDown() override {
         chdir(saved_cwd.c_str());
         setenv("PATH", saved_path.c_str(), 1);
-        for (const auto &file : created)
-            unlink(file.c_str());
+        for (const auto &file : created) unlink(file.c_str());
     }
     std::string put(const std::string &folder, const std::string &name, const std::string &tag) {
         const std::string file = folder + "/" + name;
@@ -61,7 +60,7 @@ TEST_F(ProgramSearch, FirstFolderHoldingTheNameWins) {
         bool inOwn, inCwd, inPath;
         const char *winner;  // "own", "cwd", "path" or "" for none
     } cases[] = {
-        {true, true, true, "own"}, {false, true, true, "cwd"}, {false, false, true, "path"},
+        {true, true, true, "own"},  {false, true, true, "cwd"}, {false, false, true, "path"},
         {true, false, true, "own"}, {false, false, false, ""},
     };
     int run = 0;
@@ -91,8 +90,7 @@ TEST_F(ProgramSearch, StartTriesANameWithoutExeAndTakesFolderPartsAsTheyStand) {
     const std::string marker = cwd + "/marker";
     const auto started = [&](const std::string &name) -> std::string {
         unlink(marker.c_str());
-        if (!platform::start_program(name))
-            return "not started";
+        if (!platform::start_program(name)) return "not started";
         std::string tag;
         for (int i = 0; i < 500 && tag.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -46,8 +46,9 @@ QImage draw(int size) {
     p.drawLine(QPointF(29, 3), QPointF(15, 24));
     p.end();
     // Down to 16 colours; fully transparent pixels stay transparent.
-    QImage indexed = image.convertToFormat(QImage::Format_Indexed8, kPalette + QVector<QRgb>{qRgba(0, 0, 0, 0)},
-                                           Qt::ThresholdDither | Qt::AvoidDither);
+    QImage indexed =
+        image.convertToFormat(QImage::Format_Indexed8, kPalette + QVector<QRgb>{qRgba(0, 0, 0, 0)},
+                              Qt::ThresholdDither | Qt::AvoidDither);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             if (qAlpha(image.pixel(x, y)) < 128) indexed.setPixel(x, y, 16);

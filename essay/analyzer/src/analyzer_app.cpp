@@ -6,7 +6,7 @@
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CEssayAnalyzerApp, CWinApp)
-    ON_COMMAND(ID_HELP, OnHelp)
+ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 CEssayAnalyzerApp::CEssayAnalyzerApp() { RegisterEssayAnalyzerResources(); }

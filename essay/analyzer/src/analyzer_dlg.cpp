@@ -48,12 +48,12 @@ void CEssayAnalyzerDlg::DoDataExchange(CDataExchange *pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CEssayAnalyzerDlg, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_BN_CLICKED(IDC_GRADE, OnGrade)
-    ON_BN_CLICKED(IDC_BEGIN, OnBegin)
-    ON_BN_CLICKED(IDC_SAVE_AND_QUIT, OnSaveAndQuit)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(IDC_GRADE, OnGrade)
+ON_BN_CLICKED(IDC_BEGIN, OnBegin)
+ON_BN_CLICKED(IDC_SAVE_AND_QUIT, OnSaveAndQuit)
 END_MESSAGE_MAP()
 
 void CEssayAnalyzerDlg::ShowControls(std::initializer_list<int> ids, int cmdShow) {
@@ -76,9 +76,9 @@ BOOL CEssayAnalyzerDlg::OnInitDialog() {
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    ShowControls({IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE, IDC_SCORE_LABEL, IDC_SCORE, IDOK,
-                  IDC_SAVE_AND_QUIT},
-                 SW_HIDE);
+    ShowControls(
+        {IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE, IDC_SCORE_LABEL, IDC_SCORE, IDOK, IDC_SAVE_AND_QUIT},
+        SW_HIDE);
     return TRUE;
 }
 
@@ -183,8 +183,7 @@ void CEssayAnalyzerDlg::OnGrade() {
         // closes at the end of this branch, after the result box.
         CGrammarSession session("pos1.p1", "pos.m1");
         // Without its data the engine counts no syllables: that is no grade.
-        if (session.m_hSession == 0 ||
-            GramCheck_LoadPatternFile(session.m_hSession, "grammar.g1") < 0) {
+        if (session.m_hSession == 0 || GramCheck_LoadPatternFile(session.m_hSession, "grammar.g1") < 0) {
             EndWaitCursor();
             AfxMessageBox(kGrammarDataMissingText, MB_OK | MB_ICONEXCLAMATION);
             ReturnToAnswering(saveWasShown);
@@ -196,7 +195,8 @@ void CEssayAnalyzerDlg::OnGrade() {
         int32_t offset = 0;
         int32_t length = 0;
         for (int calls = 0; calls < kMaxRunCalls; ++calls)
-            if (GramCheck_Run(session.m_hSession, &problem, &code, &offset, &length) == GRAMMAR_RUN_DONE) break;
+            if (GramCheck_Run(session.m_hSession, &problem, &code, &offset, &length) == GRAMMAR_RUN_DONE)
+                break;
         int32_t words = 0, sentences = 0, characters = 0, syllables = 0;
         GramCheck_GetStatistics(session.m_hSession, &words, &sentences, &characters, &syllables, nullptr);
         m_nSyllables = syllables;
@@ -241,12 +241,14 @@ void CEssayAnalyzerDlg::OnSaveAndQuit() {
         // same default (No) and the same way back (the dialog, in the same
         // folder with the same name).
         if (appended && QFileInfo::exists(fileName)) {
-            CString question = CString(AfxStringFromQt(fileName)) + " already exists.\nDo you want to replace it?";
+            CString question =
+                CString(AfxStringFromQt(fileName)) + " already exists.\nDo you want to replace it?";
             if (MessageBox(question, "Confirm Save As", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
                 continue;
         }
 
-        const SaveOutcome outcome = WriteSavedEssay(fileName, SavedEssayBytes(m_strPrompt, m_strResponse, score));
+        const SaveOutcome outcome =
+            WriteSavedEssay(fileName, SavedEssayBytes(m_strPrompt, m_strResponse, score));
         if (!outcome.ok) {
             AfxMessageBox(AfxFileErrorMessage(AfxStringFromQt(fileName), outcome.errorNumber),
                           MB_OK | MB_ICONEXCLAMATION);

@@ -42,11 +42,19 @@ const DLGITEMTEMPLATE kAnalyzerItems[] = {
     {K::Edit, "", IDC_SYLLABLES, 7, 129, 26, 12, kHiddenEdit},
 };
 
-const DLGTEMPLATE kAnalyzerDialog = {
-    IDD_ESSAYANALYZER_DIALOG, 0, 0, 310, 191, "Quillmark the Corvane Essay Analyzer", "Comic Sans MS", 12,
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX | DS_MODALFRAME | DS_CENTER | DS_3DLOOK |
-        DS_SYSMODAL | DS_SETFONT,
-    WS_EX_APPWINDOW, kAnalyzerItems, int(sizeof kAnalyzerItems / sizeof kAnalyzerItems[0])};
+const DLGTEMPLATE kAnalyzerDialog = {IDD_ESSAYANALYZER_DIALOG,
+                                     0,
+                                     0,
+                                     310,
+                                     191,
+                                     "Quillmark the Corvane Essay Analyzer",
+                                     "Comic Sans MS",
+                                     12,
+                                     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX |
+                                         DS_MODALFRAME | DS_CENTER | DS_3DLOOK | DS_SYSMODAL | DS_SETFONT,
+                                     WS_EX_APPWINDOW,
+                                     kAnalyzerItems,
+                                     int(sizeof kAnalyzerItems / sizeof kAnalyzerItems[0])};
 
 const DLGITEMTEMPLATE kAboutItems[] = {
     {K::Icon, nullptr, IDC_STATIC, 11, 17, 20, 20, WS_VISIBLE | SS_ICON, IDR_MAINFRAME},
@@ -56,10 +64,18 @@ const DLGITEMTEMPLATE kAboutItems[] = {
     {K::PushButton, "OK", IDOK, 178, 7, 50, 14, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON},
 };
 
-const DLGTEMPLATE kAboutDialog = {
-    IDD_ABOUTBOX, 0, 0, 235, 55, "About Quillmark the Corvane Essay Analyzer", "MS Sans Serif", 8,
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, kAboutItems,
-    int(sizeof kAboutItems / sizeof kAboutItems[0])};
+const DLGTEMPLATE kAboutDialog = {IDD_ABOUTBOX,
+                                  0,
+                                  0,
+                                  235,
+                                  55,
+                                  "About Quillmark the Corvane Essay Analyzer",
+                                  "MS Sans Serif",
+                                  8,
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                  0,
+                                  kAboutItems,
+                                  int(sizeof kAboutItems / sizeof kAboutItems[0])};
 
 const STRINGRESOURCE kStrings[] = {
     {IDS_ABOUTBOX, "&About QuillmarktheCorvane..."},

@@ -38,7 +38,8 @@ float RepetitionRatio(const WordCounts &counts) {
 }
 
 WordTestOutcome DecideByWords(const WordCounts &counts) {
-    if (RatioExceedsMaximum(counts) || counts.wordCount < MIN_WORD_COUNT) return WordTestOutcome::RepetitiveOrShort;
+    if (RatioExceedsMaximum(counts) || counts.wordCount < MIN_WORD_COUNT)
+        return WordTestOutcome::RepetitiveOrShort;
     if (counts.wordCount > MAX_WORD_COUNT) return WordTestOutcome::TooLong;
     if (counts.keywordHits < MIN_KEYWORD_HITS) return WordTestOutcome::FewKeywords;
     return WordTestOutcome::PassedToEngine;

@@ -79,6 +79,7 @@ protected:
 // n words: "age" k times, then distinct filler words.
 inline QString essayWords(int n, int keywordCount = 6) {
     QStringList words;
-    for (int i = 0; i < n; ++i) words << (i < keywordCount ? QStringLiteral("age") : QStringLiteral("word%1").arg(i));
+    for (int i = 0; i < n; ++i)
+        words << (i < keywordCount ? QStringLiteral("age") : QStringLiteral("word%1").arg(i));
     return words.join(' ');
 }

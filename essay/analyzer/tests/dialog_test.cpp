@@ -31,7 +31,8 @@ TEST_F(AnalyzerDialogTest, WelcomeShowsOnlyTheDirectionsBeginAndTheEmptyVerdict)
     EXPECT_TRUE(shown(IDC_VERDICT));
     EXPECT_EQ(fieldText(IDC_VERDICT), QString());
     EXPECT_EQ(AfxStringFromQt(fieldText(IDC_PROMPT)), CString(analyzer_texts::DirectionsText));
-    for (int id : {IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE, IDC_SCORE_LABEL, IDC_SCORE, IDC_SAVE_AND_QUIT})
+    for (int id :
+         {IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE, IDC_SCORE_LABEL, IDC_SCORE, IDC_SAVE_AND_QUIT})
         EXPECT_FALSE(shown(id)) << id;
     for (int id : kAlwaysHidden) EXPECT_FALSE(shown(id)) << id;
     EXPECT_EQ(window()->focusWidget(), control(IDC_BEGIN));
@@ -72,7 +73,8 @@ TEST_F(AnalyzerDialogTest, GradingTable) {
     // Ratio exactly 8: 8 words ten times and 4 words five times.
     QStringList exact8;
     for (int w = 0; w < 8; ++w)
-        for (int i = 0; i < 10; ++i) exact8 << (w == 0 ? QStringLiteral("age") : QStringLiteral("w%1").arg(w));
+        for (int i = 0; i < 10; ++i)
+            exact8 << (w == 0 ? QStringLiteral("age") : QStringLiteral("w%1").arg(w));
     for (int w = 0; w < 4; ++w)
         for (int i = 0; i < 5; ++i) exact8 << QStringLiteral("v%1").arg(w);
     QStringList above8 = exact8.mid(0, 80);
@@ -93,8 +95,8 @@ TEST_F(AnalyzerDialogTest, GradingTable) {
         {"5 keyword hits", essayWords(150, 5), 0, 1, "Fail", formB, false, 20.0f / 150},
         {"keywords in any case", essayWords(150, 0) + " Age AGES egoCentric Social feelings CHILDREN", 200, 3,
          "Marginal Pass", box(3), true, 0.0f},
-        {"punctuation is no hit", essayWords(150, 0) + " age, ages. social; feelings! children? behavior:", 0, 1,
-         "Fail", formB, false, 0.0f},
+        {"punctuation is no hit", essayWords(150, 0) + " age, ages. social; feelings! children? behavior:", 0,
+         1, "Fail", formB, false, 0.0f},
         {"a keyword three times", essayWords(150, 0) + " age age age ages ages ages", 200, 3, "Marginal Pass",
          box(3), true, 12.0f / 156},
         {"179 syllables", essayWords(120), 179, 2, "Marginal Fail", box(2), true, 30.0f / 120},
@@ -136,8 +138,9 @@ TEST_F(AnalyzerDialogTest, GradingTable) {
             EXPECT_EQ(CString(gramcheck::fake::state().text.c_str()), dlg->m_strWorkText);
             EXPECT_TRUE(QString::fromStdString(gramcheck::fake::state().p1File).endsWith("pos1.p1"));
             EXPECT_TRUE(QString::fromStdString(gramcheck::fake::state().m1File).endsWith("pos.m1"));
-            EXPECT_TRUE(!gramcheck::fake::state().patternFiles.empty() &&
-                        QString::fromStdString(gramcheck::fake::state().patternFiles.back()).endsWith("grammar.g1"));
+            EXPECT_TRUE(
+                !gramcheck::fake::state().patternFiles.empty() &&
+                QString::fromStdString(gramcheck::fake::state().patternFiles.back()).endsWith("grammar.g1"));
             EXPECT_EQ(gramcheck::fake::state().runCalls, 4);  // three records, then the end
         } else {
             EXPECT_EQ(dlg->m_nSyllables, 0);
@@ -148,7 +151,8 @@ TEST_F(AnalyzerDialogTest, GradingTable) {
 TEST_F(AnalyzerDialogTest, GradedShowsScoreVerdictBeginAndSave) {
     gramcheck::fake::state().syllables = 260;
     grade(essayWords(120), nullptr, nullptr, [](QWidget *box) { box->grab().save(grabPath("result")); });
-    for (int id : {IDC_SCORE_LABEL, IDC_SCORE, IDC_VERDICT, IDC_BEGIN, IDC_SAVE_AND_QUIT}) EXPECT_TRUE(shown(id)) << id;
+    for (int id : {IDC_SCORE_LABEL, IDC_SCORE, IDC_VERDICT, IDC_BEGIN, IDC_SAVE_AND_QUIT})
+        EXPECT_TRUE(shown(id)) << id;
     for (int id : {IDC_PROMPT, IDC_RESPONSE, IDC_RESPONSE_LABEL, IDC_GRADE}) EXPECT_FALSE(shown(id)) << id;
     for (int id : kAlwaysHidden) EXPECT_FALSE(shown(id)) << id;
     EXPECT_EQ(fieldText(IDC_VERDICT), QStringLiteral("Pass"));
@@ -243,7 +247,8 @@ TEST_F(AnalyzerDialogTest, MissingGrammarDataIsReportedAndNothingIsGraded) {
         const char *name;
         bool openFails;
         std::int16_t loadStatus;
-    } cases[] = {{"lexicon missing", true, 0}, {"grammar.g1 missing", false, -1}, {"grammar.g1 damaged", false, -3}};
+    } cases[] = {
+        {"lexicon missing", true, 0}, {"grammar.g1 missing", false, -1}, {"grammar.g1 damaged", false, -3}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         resetEngine();
@@ -253,11 +258,12 @@ TEST_F(AnalyzerDialogTest, MissingGrammarDataIsReportedAndNothingIsGraded) {
         typeResponse(essayWords(120));
         BoxSeen error;
         ModalScript script;
-        script.answerMessageBox(QMessageBox::Ok).answerMessageBox(QMessageBox::Ok, &error.caption, &error.text,
-                                                                  &error.icon);
+        script.answerMessageBox(QMessageBox::Ok)
+            .answerMessageBox(QMessageBox::Ok, &error.caption, &error.text, &error.icon);
         click(IDC_GRADE);
         EXPECT_TRUE(script.done());
-        EXPECT_TRUE(error.text.startsWith(QStringLiteral("The grammar data is missing"))) << error.text.toStdString();
+        EXPECT_TRUE(error.text.startsWith(QStringLiteral("The grammar data is missing")))
+            << error.text.toStdString();
         EXPECT_EQ(error.icon, int(QMessageBox::Warning));
         EXPECT_EQ(gramcheck::fake::state().runCalls, 0);
         EXPECT_EQ(gramcheck::fake::state().opens, gramcheck::fake::state().closes);

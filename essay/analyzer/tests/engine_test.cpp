@@ -13,7 +13,8 @@ class RealEngineTest : public AnalyzerFixture {};
 
 QString essayOnChildhood() {
     return QStringLiteral(
-        "Between the ages of six and twelve, children slowly leave the egocentric thinking of early childhood "
+        "Between the ages of six and twelve, children slowly leave the egocentric thinking of early "
+        "childhood "
         "behind. At this age a child begins to notice that other people have feelings and points of view of "
         "their own. Social play changes as well: games with rules replace pretend play, and friendships are "
         "chosen for shared interests. Teachers see this change in the behavior of children in class, where "
@@ -24,7 +25,8 @@ QString essayOnChildhood() {
 }
 
 bool dataFilesBuilt() {
-    return QFile::exists(QStringLiteral(QM_SUITE_DIR "/pos1.p1")) && QFile::exists(QStringLiteral(QM_SUITE_DIR "/grammar.g1"));
+    return QFile::exists(QStringLiteral(QM_SUITE_DIR "/pos1.p1")) &&
+           QFile::exists(QStringLiteral(QM_SUITE_DIR "/grammar.g1"));
 }
 
 TEST_F(RealEngineTest, SyllableCountDecidesTheScore) {

@@ -125,8 +125,9 @@ TEST(GradeBySyllablesTest, Bands) {
         int syllables;
         int score;
         const char *verdict;
-    } cases[] = {{-5, 2, "Marginal Fail"}, {0, 2, "Marginal Fail"}, {179, 2, "Marginal Fail"},
-                 {180, 3, "Marginal Pass"}, {249, 3, "Marginal Pass"}, {250, 4, "Pass"}, {5000, 4, "Pass"}};
+    } cases[] = {{-5, 2, "Marginal Fail"},  {0, 2, "Marginal Fail"},   {179, 2, "Marginal Fail"},
+                 {180, 3, "Marginal Pass"}, {249, 3, "Marginal Pass"}, {250, 4, "Pass"},
+                 {5000, 4, "Pass"}};
     for (const auto &c : cases) {
         const SyllableGrade g = GradeBySyllables(c.syllables);
         EXPECT_EQ(g.score, c.score) << c.syllables;

@@ -81,8 +81,11 @@ TEST_F(SaveTest, TxtIsAppendedUnlessTheNameEndsInItInAnyCase) {
     const struct {
         const char *chosen;
         const char *written;
-    } cases[] = {{"plain", "plain.txt"}, {"upper.TXT", "upper.TXT"}, {"mixed.tXt", "mixed.tXt"},
-                 {"other.text", "other.text.txt"}, {"dot.", "dot..txt"}};
+    } cases[] = {{"plain", "plain.txt"},
+                 {"upper.TXT", "upper.TXT"},
+                 {"mixed.tXt", "mixed.tXt"},
+                 {"other.text", "other.text.txt"},
+                 {"dot.", "dot..txt"}};
     for (const auto &c : cases) {
         TearDown();
         SetUp();
@@ -155,7 +158,8 @@ TEST_F(SaveTest, AnAppendedNameThatExistsIsAskedAboutAsTheDialogAsks) {
 // shows it without them, and grading and saving take all of what it shows.
 TEST_F(SaveTest, PastedNulCharactersAreDroppedAndTheWholeResponseIsKept) {
     click(IDC_BEGIN);
-    QGuiApplication::clipboard()->setText(QStringLiteral("first part") + QChar(0) + QStringLiteral(" second part"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("first part") + QChar(0) +
+                                          QStringLiteral(" second part"));
     auto *box = qobject_cast<QPlainTextEdit *>(control(IDC_RESPONSE));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -168,9 +172,9 @@ TEST_F(SaveTest, PastedNulCharactersAreDroppedAndTheWholeResponseIsKept) {
     ModalScript script;
     script.on(afx_testing::isFileDialog(), choose(folder.filePath("pasted")));
     click(IDC_SAVE_AND_QUIT);
-    EXPECT_EQ(readAll(folder.filePath("pasted.txt")),
-              QByteArray(analyzer_texts::EssayQuestion) + "\n\nfirst part second part\n\n" +
-                  QByteArray(analyzer_texts::RubricFileText(1)));
+    EXPECT_EQ(readAll(folder.filePath("pasted.txt")), QByteArray(analyzer_texts::EssayQuestion) +
+                                                          "\n\nfirst part second part\n\n" +
+                                                          QByteArray(analyzer_texts::RubricFileText(1)));
 }
 
 // A folder that takes no new files says so, not that the file was not found.
@@ -200,8 +204,9 @@ TEST_F(SaveTest, TheSaveAsDialogAsksBeforeReplacingTheChosenName) {
 
 // A write that fails keeps the earlier file whole and shows the file error,
 // captioned with the program's file name; the dialog stays open.
-void expectFailedWriteKeepsOldFile(SaveTest *test, CEssayAnalyzerDlg *dlg, QWidget *window, const QString &path,
-                                   const std::function<void()> &arrange, const std::function<void()> &restore) {
+void expectFailedWriteKeepsOldFile(SaveTest *test, CEssayAnalyzerDlg *dlg, QWidget *window,
+                                   const QString &path, const std::function<void()> &arrange,
+                                   const std::function<void()> &restore) {
     BoxSeen error;
     ModalScript script;
     script.on(afx_testing::isFileDialog(), choose(path))
@@ -251,7 +256,9 @@ TEST_F(SaveTest, AReadOnlyFolderKeepsTheOldFile) {
     expectFailedWriteKeepsOldFile(
         this, dlg.get(), window(), path,
         [&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner); },
-        [&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        [&] {
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
 }
 
 TEST_F(SaveTest, SyllablesAboveAThousandBringTheRangeMessageAndKeepTheDialogOpen) {
@@ -268,8 +275,8 @@ TEST_F(SaveTest, SyllablesAboveAThousandBringTheRangeMessageAndKeepTheDialogOpen
     EXPECT_EQ(first.text, QStringLiteral("Please enter an integer between 0 and 1000."));
     EXPECT_EQ(second.text, first.text);
     EXPECT_TRUE(QFile::exists(folder.filePath("long.txt")));  // saved all the same
-    EXPECT_TRUE(window()->isVisible());                        // OK could not end it
-    window()->close();  // the close box still ends it
+    EXPECT_TRUE(window()->isVisible());                       // OK could not end it
+    window()->close();                                        // the close box still ends it
     EXPECT_FALSE(window()->isVisible());
 }
 
@@ -279,16 +286,18 @@ TEST(ProgramTest, RunsFromItsMainRoutineToTheSavedFile) {
     QTemporaryDir folder;
     CEssayAnalyzerApp app;
     ModalScript script;
-    script.on(afx_testing::isWindowTitled("Quillmark the Corvane Essay Analyzer"), [](QWidget *w) {
-              QTest::mouseClick(afx_testing::button(w, IDC_BEGIN), Qt::LeftButton);
-              qobject_cast<QPlainTextEdit *>(afx_testing::control(w, IDC_RESPONSE))->setPlainText(essayWords(130));
-              QTest::mouseClick(afx_testing::button(w, IDC_GRADE), Qt::LeftButton);
-          })
+    script
+        .on(afx_testing::isWindowTitled("Quillmark the Corvane Essay Analyzer"),
+            [](QWidget *w) {
+                QTest::mouseClick(afx_testing::button(w, IDC_BEGIN), Qt::LeftButton);
+                qobject_cast<QPlainTextEdit *>(afx_testing::control(w, IDC_RESPONSE))
+                    ->setPlainText(essayWords(130));
+                QTest::mouseClick(afx_testing::button(w, IDC_GRADE), Qt::LeftButton);
+            })
         .answerMessageBox(QMessageBox::Ok)
         .answerMessageBox(QMessageBox::Ok)
-        .on(afx_testing::isWindowTitled("Quillmark the Corvane Essay Analyzer"), [](QWidget *w) {
-            QTest::mouseClick(afx_testing::button(w, IDC_SAVE_AND_QUIT), Qt::LeftButton);
-        })
+        .on(afx_testing::isWindowTitled("Quillmark the Corvane Essay Analyzer"),
+            [](QWidget *w) { QTest::mouseClick(afx_testing::button(w, IDC_SAVE_AND_QUIT), Qt::LeftButton); })
         .on(afx_testing::isFileDialog(), choose(folder.filePath("run")));
     char name[] = "essayscore";
     char *argv[] = {name, nullptr};

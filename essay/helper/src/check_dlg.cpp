@@ -16,15 +16,15 @@ constexpr int kLongestListedSuggestion = 40;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CGrammarCheckDlg, CDialog)
-    ON_BN_CLICKED(IDC_LEARN_MORE, OnLearnMore)
-    ON_BN_CLICKED(IDC_IGNORE, OnIgnore)
-    ON_BN_CLICKED(IDC_IGNORE_ALL, OnIgnoreAll)
-    ON_BN_CLICKED(IDC_CHANGE, OnChange)
-    ON_BN_CLICKED(IDC_OPTIONS, OnOptions)
-    ON_BN_CLICKED(IDC_UNDO, OnUndo)
-    ON_EN_CHANGE(IDC_PROBLEM_TEXT, OnProblemTextChange)
-    ON_LBN_DBLCLK(IDC_SUGGESTION_LIST, OnSuggestionDblClk)
-    ON_WM_ACTIVATE()
+ON_BN_CLICKED(IDC_LEARN_MORE, OnLearnMore)
+ON_BN_CLICKED(IDC_IGNORE, OnIgnore)
+ON_BN_CLICKED(IDC_IGNORE_ALL, OnIgnoreAll)
+ON_BN_CLICKED(IDC_CHANGE, OnChange)
+ON_BN_CLICKED(IDC_OPTIONS, OnOptions)
+ON_BN_CLICKED(IDC_UNDO, OnUndo)
+ON_EN_CHANGE(IDC_PROBLEM_TEXT, OnProblemTextChange)
+ON_LBN_DBLCLK(IDC_SUGGESTION_LIST, OnSuggestionDblClk)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CGrammarCheckDlg::CGrammarCheckDlg(CGrammarSession *sessionToUse, CRichEditCtrl *editorToCheck)
@@ -32,7 +32,9 @@ CGrammarCheckDlg::CGrammarCheckDlg(CGrammarSession *sessionToUse, CRichEditCtrl 
 
 CGrammarCheckDlg::~CGrammarCheckDlg() = default;
 
-CEdit *CGrammarCheckDlg::ProblemTextField() const { return dynamic_cast<CEdit *>(GetDlgItem(IDC_PROBLEM_TEXT)); }
+CEdit *CGrammarCheckDlg::ProblemTextField() const {
+    return dynamic_cast<CEdit *>(GetDlgItem(IDC_PROBLEM_TEXT));
+}
 
 CListBox *CGrammarCheckDlg::SuggestionList() const {
     return dynamic_cast<CListBox *>(GetDlgItem(IDC_SUGGESTION_LIST));
@@ -60,8 +62,8 @@ BOOL CGrammarCheckDlg::OnInitDialog() {
     long start = 0, end = 0;
     editor->GetSel(start, end);
     if (end > start) {
-        const int answer = AfxMessageBox("Check only the selected text? (Click No to check the entire document.)",
-                                         MB_YESNOCANCEL);
+        const int answer = AfxMessageBox(
+            "Check only the selected text? (Click No to check the entire document.)", MB_YESNOCANCEL);
         if (answer == IDCANCEL) {
             PostMessage(WM_COMMAND, IDCANCEL, 0);
             return FALSE;
@@ -91,7 +93,8 @@ void CGrammarCheckDlg::FindNextProblem() {
     CWaitCursor wait;
     for (;;) {
         ProblemHandle hProblem = 0;
-        const uint16_t result = GramCheck_Run(hSession(), &hProblem, &problemCode, &problemOffset, &problemLength);
+        const uint16_t result =
+            GramCheck_Run(hSession(), &hProblem, &problemCode, &problemOffset, &problemLength);
         if (result == GRAMMAR_RUN_DONE) {
             PostMessage(WM_COMMAND, IDCANCEL, 0);
             return;

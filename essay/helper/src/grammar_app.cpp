@@ -18,8 +18,8 @@ BOOL CGrammarApp::InitInstance() {
     m_pMainWnd = frame;
     frame->ShowWindow(m_nCmdShow);
     // Once shown the window has its frame, which the rectangle includes.
-    frame->MoveWindow(CMainFrame::InitialWindowRect(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
-                      TRUE);
+    frame->MoveWindow(
+        CMainFrame::InitialWindowRect(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), TRUE);
     frame->UpdateWindow();
 
     // The engine finds bare data-file names beside its library, where the

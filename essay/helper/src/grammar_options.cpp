@@ -79,12 +79,35 @@ END_MESSAGE_MAP()
 
 CGrammarOptionsDlg::CGrammarOptionsDlg() : CDialog(IDD_GRAMMAR_OPTIONS, nullptr) {
     int *const flags[kGrammarOptionCount] = {
-        &m_bSyntax, &m_bMisusedWords, &m_bNumberAgreement, &m_bSubjectVerbAgreement, &m_bVerbTense,
-        &m_bPossessives, &m_bNumberForm, &m_bCapitalization, &m_bAbbreviations, &m_bUnbalancedPunct,
-        &m_bUnusualWordCombo, &m_bClassifiedSingulars, &m_bQualifiedAbsolutes, &m_bDoubleComparisons,
-        &m_bDoubleNegatives, &m_bWordyPhrases, &m_bRedundantPhrases, &m_bArchaic, &m_bStiltedTerms,
-        &m_bAwkward, &m_bVagueModifiers, &m_bJargon, &m_bCliche, &m_bGenderSpecificTerms, &m_bConfusing,
-        &m_bCommonlyConfusedWords, &m_bContractions, &m_bPunctuationInsideQuotes, &m_bPunctuationOutsideQuotes,
+        &m_bSyntax,
+        &m_bMisusedWords,
+        &m_bNumberAgreement,
+        &m_bSubjectVerbAgreement,
+        &m_bVerbTense,
+        &m_bPossessives,
+        &m_bNumberForm,
+        &m_bCapitalization,
+        &m_bAbbreviations,
+        &m_bUnbalancedPunct,
+        &m_bUnusualWordCombo,
+        &m_bClassifiedSingulars,
+        &m_bQualifiedAbsolutes,
+        &m_bDoubleComparisons,
+        &m_bDoubleNegatives,
+        &m_bWordyPhrases,
+        &m_bRedundantPhrases,
+        &m_bArchaic,
+        &m_bStiltedTerms,
+        &m_bAwkward,
+        &m_bVagueModifiers,
+        &m_bJargon,
+        &m_bCliche,
+        &m_bGenderSpecificTerms,
+        &m_bConfusing,
+        &m_bCommonlyConfusedWords,
+        &m_bContractions,
+        &m_bPunctuationInsideQuotes,
+        &m_bPunctuationOutsideQuotes,
     };
     const auto &layouts = GrammarOptionLayouts();
     for (int i = 0; i < kGrammarOptionCount; ++i) {
@@ -110,7 +133,8 @@ void CGrammarOptionsDlg::SaveSettings() {
 
 void CGrammarOptionsDlg::ApplyToSession(CGrammarSession &session) {
     for (const GrammarOption &option : GrammarOptionTable)
-        GramCheck_IgnoreProblem(session.m_hSession, ProblemCode(option.category) << 24, *option.flag == 0 ? 1 : 0);
+        GramCheck_IgnoreProblem(session.m_hSession, ProblemCode(option.category) << 24,
+                                *option.flag == 0 ? 1 : 0);
 }
 
 void CGrammarOptionsDlg::DoDataExchange(CDataExchange *pDX) {

@@ -46,10 +46,10 @@ public:
     const std::array<GrammarOption, kGrammarOptionCount> &Table() const { return GrammarOptionTable; }
 
     int m_bSyntax, m_bMisusedWords, m_bNumberAgreement, m_bSubjectVerbAgreement, m_bVerbTense, m_bPossessives,
-        m_bNumberForm, m_bCapitalization, m_bAbbreviations, m_bUnbalancedPunct, m_bUnusualWordCombo, m_bArchaic,
-        m_bAwkward, m_bClassifiedSingulars, m_bDoubleComparisons, m_bDoubleNegatives, m_bJargon,
-        m_bCommonlyConfusedWords, m_bQualifiedAbsolutes, m_bRedundantPhrases, m_bStiltedTerms, m_bVagueModifiers,
-        m_bWordyPhrases, m_bCliche, m_bContractions, m_bGenderSpecificTerms, m_bConfusing,
+        m_bNumberForm, m_bCapitalization, m_bAbbreviations, m_bUnbalancedPunct, m_bUnusualWordCombo,
+        m_bArchaic, m_bAwkward, m_bClassifiedSingulars, m_bDoubleComparisons, m_bDoubleNegatives, m_bJargon,
+        m_bCommonlyConfusedWords, m_bQualifiedAbsolutes, m_bRedundantPhrases, m_bStiltedTerms,
+        m_bVagueModifiers, m_bWordyPhrases, m_bCliche, m_bContractions, m_bGenderSpecificTerms, m_bConfusing,
         m_bPunctuationInsideQuotes, m_bPunctuationOutsideQuotes;
 
 protected:

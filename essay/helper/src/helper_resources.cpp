@@ -64,10 +64,19 @@ const DLGITEMTEMPLATE kCheckItems[] = {
     {K::PushButton, "&Learn More", IDC_LEARN_MORE, 195, 3, 65, 14, kButton},
 };
 
-const DLGTEMPLATE kCheckDialog = {
-    IDD_GRAMMAR_CHECK, 0, 0, 264, 112, "Quillmark the Corvane - Essay Helper", "Times New Roman", 12,
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, kCheckItems,
-    int(sizeof kCheckItems / sizeof kCheckItems[0])};
+const DLGTEMPLATE kCheckDialog = {IDD_GRAMMAR_CHECK,
+                                  0,
+                                  0,
+                                  264,
+                                  112,
+                                  "Quillmark the Corvane - Essay Helper",
+                                  "Times New Roman",
+                                  12,
+                                  WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
+                                      DS_SETFONT,
+                                  0,
+                                  kCheckItems,
+                                  int(sizeof kCheckItems / sizeof kCheckItems[0])};
 
 // The options dialog: OK and Cancel, then the check boxes of the left
 // column from top to bottom, then those of the right column.
@@ -78,9 +87,10 @@ std::vector<DLGITEMTEMPLATE> optionItems() {
     };
     std::vector<const GrammarOptionLayout *> boxes;
     for (const GrammarOptionLayout &layout : GrammarOptionLayouts()) boxes.push_back(&layout);
-    std::stable_sort(boxes.begin(), boxes.end(), [](const GrammarOptionLayout *a, const GrammarOptionLayout *b) {
-        return a->x != b->x ? a->x < b->x : a->y < b->y;
-    });
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const GrammarOptionLayout *a, const GrammarOptionLayout *b) {
+                         return a->x != b->x ? a->x < b->x : a->y < b->y;
+                     });
     for (const GrammarOptionLayout *box : boxes)
         items.push_back({K::CheckBox, box->text, box->checkBoxId, box->x, box->y, 162, 10,
                          WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX});
@@ -95,9 +105,18 @@ void RegisterGrammarHelperResources() {
         afx_resources::AddStrings(kStrings, int(sizeof kStrings / sizeof kStrings[0]));
         afx_resources::AddDialog(kCheckDialog);
         static const std::vector<DLGITEMTEMPLATE> items = optionItems();
-        static const DLGTEMPLATE options = {
-            IDD_GRAMMAR_OPTIONS, 0, 0, 352, 191, "Quillmark the Corvane - Essay Helper settings", "MS Sans Serif", 8,
-            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, items.data(), int(items.size())};
+        static const DLGTEMPLATE options = {IDD_GRAMMAR_OPTIONS,
+                                            0,
+                                            0,
+                                            352,
+                                            191,
+                                            "Quillmark the Corvane - Essay Helper settings",
+                                            "MS Sans Serif",
+                                            8,
+                                            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                                            0,
+                                            items.data(),
+                                            int(items.size())};
         afx_resources::AddDialog(options);
         return true;
     }();

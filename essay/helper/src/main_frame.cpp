@@ -7,17 +7,17 @@
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_SETFOCUS()
-    ON_COMMAND(ID_EDITOR_NEW, OnEditorNew)
-    ON_COMMAND(ID_CHECK_GRAMMAR, OnCheckGrammar)
-    ON_COMMAND(ID_APP_CLOSE, OnAppClose)
-    ON_COMMAND(ID_EDITOR_UNDO, OnEditorUndo)
-    ON_COMMAND(ID_EDITOR_CUT, OnEditorCut)
-    ON_COMMAND(ID_EDITOR_COPY, OnEditorCopy)
-    ON_COMMAND(ID_EDITOR_PASTE, OnEditorPaste)
-    ON_COMMAND(ID_EDITOR_DELETE, OnEditorDelete)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_COMMAND(ID_EDITOR_NEW, OnEditorNew)
+ON_COMMAND(ID_CHECK_GRAMMAR, OnCheckGrammar)
+ON_COMMAND(ID_APP_CLOSE, OnAppClose)
+ON_COMMAND(ID_EDITOR_UNDO, OnEditorUndo)
+ON_COMMAND(ID_EDITOR_CUT, OnEditorCut)
+ON_COMMAND(ID_EDITOR_COPY, OnEditorCopy)
+ON_COMMAND(ID_EDITOR_PASTE, OnEditorPaste)
+ON_COMMAND(ID_EDITOR_DELETE, OnEditorDelete)
 END_MESSAGE_MAP()
 
 CRect CMainFrame::InitialWindowRect(int cx, int cy) {
@@ -26,7 +26,8 @@ CRect CMainFrame::InitialWindowRect(int cx, int cy) {
 
 CMainFrame::CMainFrame() {
     Create(nullptr, "Quillmark the Corvane Essay Helper", WS_OVERLAPPEDWINDOW,
-           InitialWindowRect(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), nullptr, IDR_MAINMENU);
+           InitialWindowRect(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), nullptr,
+           IDR_MAINMENU);
 }
 
 CMainFrame::~CMainFrame() { m_richEdit.DestroyWindow(); }

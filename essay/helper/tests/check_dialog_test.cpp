@@ -18,7 +18,8 @@ protected:
         gramcheck::fake::reset();
         HelperFixture::SetUp();
     }
-    void queue(std::uint32_t c, int offset, int length, const char *description = "", const char *replacement = "") {
+    void queue(std::uint32_t c, int offset, int length, const char *description = "",
+               const char *replacement = "") {
         state().records.push_back({c, offset, length, description, replacement});
     }
 };
@@ -81,7 +82,8 @@ TEST_F(CheckDialog, SecondCheckGrammarOnlyFocusesTheOpenDialog) {
     EXPECT_EQ(state().textsSet.size(), 1u);
     int dialogs = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == QStringLiteral("Quillmark the Corvane - Essay Helper")) ++dialogs;
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Quillmark the Corvane - Essay Helper"))
+            ++dialogs;
     EXPECT_EQ(dialogs, 1);
 }
 
@@ -186,15 +188,12 @@ TEST_P(CategoryNames, ShownOnTheFirstLine) {
     EXPECT_EQ(text(IDC_PROBLEM_CATEGORY), QString::fromLatin1(GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckDialog, CategoryNames,
-                         ::testing::Values(CategoryCase{0, "Unknown category (0x00)"},
-                                           CategoryCase{23, "Unknown category (0x17)"},
-                                           CategoryCase{30, "Punctuation placement"},
-                                           CategoryCase{31, "Punctuation placement"},
-                                           CategoryCase{32, "Unbalanced punctuation"},
-                                           CategoryCase{0x21, "Unknown category"},
-                                           CategoryCase{0x80, "Unknown category"},
-                                           CategoryCase{0xFF, "Unknown category"}));
+INSTANTIATE_TEST_SUITE_P(
+    CheckDialog, CategoryNames,
+    ::testing::Values(CategoryCase{0, "Unknown category (0x00)"}, CategoryCase{23, "Unknown category (0x17)"},
+                      CategoryCase{30, "Punctuation placement"}, CategoryCase{31, "Punctuation placement"},
+                      CategoryCase{32, "Unbalanced punctuation"}, CategoryCase{0x21, "Unknown category"},
+                      CategoryCase{0x80, "Unknown category"}, CategoryCase{0xFF, "Unknown category"}));
 
 struct StatisticsCase {
     std::int32_t words, sentences, characters, syllables;
@@ -229,8 +228,9 @@ TEST_P(StatisticsLine, ShownWhenTheSearchPassesIt) {
 INSTANTIATE_TEST_SUITE_P(
     CheckDialog, StatisticsLine,
     ::testing::Values(
-        StatisticsCase{250, 12, 1150, 370,
-                       "250 words, 12 sentences, 20.8 words/sentence, 4.6 characters/word, 1.5 syllables/word"},
+        StatisticsCase{
+            250, 12, 1150, 370,
+            "250 words, 12 sentences, 20.8 words/sentence, 4.6 characters/word, 1.5 syllables/word"},
         StatisticsCase{0, 0, 0, 0,
                        "0 words, 0 sentences, 0.0 words/sentence, 0.0 characters/word, 0.0 syllables/word"}));
 
@@ -422,8 +422,8 @@ TEST_F(CheckDialog, ResumeAfterAProblemTextEditReturnsToUndoEdit) {
 
 struct ResumeCase {
     const char *name;
-    int caret;          // where the user types
-    int expectedBase;   // where the engine's new text starts
+    int caret;         // where the user types
+    int expectedBase;  // where the engine's new text starts
 };
 
 class ResumeAfterEdits : public CheckDialog, public ::testing::WithParamInterface<ResumeCase> {};
@@ -450,8 +450,11 @@ TEST_P(ResumeAfterEdits, TextIsHandedOverFromTheWhitespaceBeforeTheCaretWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckDialog, ResumeAfterEdits,
-                         ::testing::Values(ResumeCase{"MiddleOfAWord", 14, 11}, ResumeCase{"FirstWord", 2, 0}),
-                         [](const ::testing::TestParamInfo<ResumeCase> &info) { return std::string(info.param.name); });
+                         ::testing::Values(ResumeCase{"MiddleOfAWord", 14, 11},
+                                           ResumeCase{"FirstWord", 2, 0}),
+                         [](const ::testing::TestParamInfo<ResumeCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(CheckDialog, IgnoreAllWhileSuspendedResumesAndSearchesOn) {
     setEditorText(QStringLiteral("I seen their car."));
@@ -605,7 +608,8 @@ TEST_F(CheckDialog, AnEditSinceTheProblemWasShownIsNeverOverwritten) {
         if (!undo) EXPECT_EQ(state().substitutions.size(), substitutions);
         EXPECT_TRUE(state().undone.empty());
         ASSERT_FALSE(state().textsSet.empty());
-        EXPECT_EQ(QString::fromStdString(state().textsSet.back()), (QStringLiteral("Yesterday ") + before).mid(9));
+        EXPECT_EQ(QString::fromStdString(state().textsSet.back()),
+                  (QStringLiteral("Yesterday ") + before).mid(9));
         EXPECT_EQ(state().offsetsSet.back(), 9);
     }
 }

@@ -43,8 +43,8 @@ TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspen
     EXPECT_TRUE(afx_testing::waitFor([&] { return QApplication::activeWindow() == dlgWidget(); }, 5000));
 
     // A real click into the editor, below the dialog.
-    const QPoint inEditor = editorWidget()->mapToGlobal(QPoint(editorWidget()->width() / 2,
-                                                                editorWidget()->height() - 20));
+    const QPoint inEditor =
+        editorWidget()->mapToGlobal(QPoint(editorWidget()->width() / 2, editorWidget()->height() - 20));
     desktop.click(inEditor);
     EXPECT_TRUE(afx_testing::waitFor([&] { return dlg() && suspendedOnScreen(); }, 5000));
     EXPECT_EQ(label(IDC_IGNORE), QStringLiteral("&Resume"));
@@ -57,7 +57,8 @@ TEST_F(CheckDialogX11, OptionsBelongToTheCheckDialogAndAClickIntoTheEditorSuspen
 // screen kept free on each side.
 TEST_F(CheckDialogX11, TheMainWindowsOuterRectangleLeavesATenthOnEachSide) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect expected(screen.width() / 10, screen.height() / 10, screen.width() - 2 * (screen.width() / 10),
+    const QRect expected(screen.width() / 10, screen.height() / 10,
+                         screen.width() - 2 * (screen.width() / 10),
                          screen.height() - 2 * (screen.height() / 10));
     EXPECT_TRUE(afx_testing::waitFor([&] { return frameWidget()->frameGeometry() == expected; }, 5000))
         << frameWidget()->frameGeometry().width() << "x" << frameWidget()->frameGeometry().height();
@@ -77,7 +78,8 @@ TEST_F(CheckDialogX11, TheFirstPlacementCountsTheTitleBar) {
     frame->m_richEdit.ClientToScreen(&point);
     checkGrammar();
     ASSERT_NE(dlg(), nullptr);
-    ASSERT_TRUE(afx_testing::waitFor([&] { return dlgWidget()->frameGeometry() != dlgWidget()->geometry(); }, 5000));
+    ASSERT_TRUE(
+        afx_testing::waitFor([&] { return dlgWidget()->frameGeometry() != dlgWidget()->geometry(); }, 5000));
     afx_testing::settle();
     CRect rect;
     dlg()->GetWindowRect(&rect);

@@ -30,7 +30,8 @@ TEST_F(Frame, StartUpOpensOneSessionAndLoadsBothPatternFilesInOrder) {
 }
 
 TEST_F(Frame, MenusHoldEveryItemAllEnabled) {
-    const QStringList file = {QStringLiteral("&New"), QStringLiteral("&Check Grammar"), QStringLiteral("E&xit")};
+    const QStringList file = {QStringLiteral("&New"), QStringLiteral("&Check Grammar"),
+                              QStringLiteral("E&xit")};
     const QStringList edit = {QStringLiteral("&Undo"), QStringLiteral("Cu&t"), QStringLiteral("&Copy"),
                               QStringLiteral("&Paste"), QStringLiteral("&Delete")};
     for (const QString &item : file) {
@@ -51,9 +52,10 @@ TEST_F(Frame, MenusHoldEveryItemAllEnabled) {
         EXPECT_EQ(a->text(), edit[i] + QChar('\t') + keys[i]);
         EXPECT_TRUE(a->shortcut().isEmpty());
     }
-    QMenu *editMenu = menuItem(QStringLiteral("&Edit"), edit[0])->associatedObjects().isEmpty()
-                          ? nullptr
-                          : qobject_cast<QMenu *>(menuItem(QStringLiteral("&Edit"), edit[0])->associatedObjects().first());
+    QMenu *editMenu =
+        menuItem(QStringLiteral("&Edit"), edit[0])->associatedObjects().isEmpty()
+            ? nullptr
+            : qobject_cast<QMenu *>(menuItem(QStringLiteral("&Edit"), edit[0])->associatedObjects().first());
     if (editMenu) {
         editMenu->popup(QPoint(0, 0));
         afx_testing::settle();
@@ -61,7 +63,8 @@ TEST_F(Frame, MenusHoldEveryItemAllEnabled) {
         editMenu->hide();
     }
     EXPECT_STREQ(afx_resources::FindString(ID_CHECK_GRAMMAR), "Have Essay Helper check for grammar problems");
-    EXPECT_STREQ(afx_resources::FindString(IDS_GRAMMAR_OPTIONS_PROMPT), "Tell Essay Helper what to check for");
+    EXPECT_STREQ(afx_resources::FindString(IDS_GRAMMAR_OPTIONS_PROMPT),
+                 "Tell Essay Helper what to check for");
 }
 
 TEST_F(Frame, EditorFillsTheClientAreaInTimesNewRoman24AfterEveryResize) {
@@ -155,7 +158,8 @@ TEST(Geometry, WindowOpensATenthOfTheScreenInFromEachSide) {
     ASSERT_TRUE(app.InitInstance());
     afx_testing::settle();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    ASSERT_EQ(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), QString::fromLatin1(expected));
+    ASSERT_EQ(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+              QString::fromLatin1(expected));
     CRect rect;
     app.m_pMainWnd->GetWindowRect(&rect);
     if (screen == QSize(1024, 768)) {

@@ -45,7 +45,9 @@ protected:
     }
 
     QMainWindow *frameWidget() const { return qobject_cast<QMainWindow *>(frame->GetWidget()); }
-    QPlainTextEdit *editorWidget() const { return qobject_cast<QPlainTextEdit *>(frame->m_richEdit.GetWidget()); }
+    QPlainTextEdit *editorWidget() const {
+        return qobject_cast<QPlainTextEdit *>(frame->m_richEdit.GetWidget());
+    }
     QString editorText() const { return editorWidget()->toPlainText(); }
     void setEditorText(const QString &text) { editorWidget()->setPlainText(text); }
     void selectInEditor(int start, int end) { frame->m_richEdit.SetSel(start, end); }
@@ -92,7 +94,8 @@ protected:
     // The check is suspended as the user sees it: the first button reads
     // "&Resume", and Change and the problem text are disabled.
     bool suspendedOnScreen() const {
-        return label(IDC_IGNORE) == QStringLiteral("&Resume") && !enabled(IDC_CHANGE) && !enabled(IDC_PROBLEM_TEXT);
+        return label(IDC_IGNORE) == QStringLiteral("&Resume") && !enabled(IDC_CHANGE) &&
+               !enabled(IDC_PROBLEM_TEXT);
     }
     void click(int id) {
         QTest::mouseClick(afx_testing::button(dlgWidget(), id), Qt::LeftButton);

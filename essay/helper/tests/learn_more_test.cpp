@@ -70,7 +70,8 @@ TEST_F(LearnMore, PunctuationPlacementStartsTopic21ForBothCategories) {
     showProblemOf(31);
     click(IDC_LEARN_MORE);
     click(IDC_LEARN_MORE);  // twice: started twice
-    EXPECT_EQ(started(3), QStringList({QStringLiteral("topic21"), QStringLiteral("topic21"), QStringLiteral("topic21")}));
+    EXPECT_EQ(started(3),
+              QStringList({QStringLiteral("topic21"), QStringLiteral("topic21"), QStringLiteral("topic21")}));
 }
 
 TEST_F(LearnMore, WorksWhileSuspended) {

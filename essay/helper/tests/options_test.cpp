@@ -27,15 +27,18 @@ protected:
     // Opens the options dialog, runs act on it and closes it with button.
     void runOptions(const std::function<void(QWidget *)> &act, int button) {
         afx_testing::ModalScript script;
-        script.on(afx_testing::isWindowTitled(QStringLiteral("Quillmark the Corvane - Essay Helper settings")),
-                  [&](QWidget *w) {
-                      act(w);
-                      QTest::mouseClick(afx_testing::button(w, button), Qt::LeftButton);
-                  });
+        script.on(
+            afx_testing::isWindowTitled(QStringLiteral("Quillmark the Corvane - Essay Helper settings")),
+            [&](QWidget *w) {
+                act(w);
+                QTest::mouseClick(afx_testing::button(w, button), Qt::LeftButton);
+            });
         click(IDC_OPTIONS);
         EXPECT_TRUE(script.done());
     }
-    static QCheckBox *box(QWidget *w, int id) { return qobject_cast<QCheckBox *>(afx_testing::control(w, id)); }
+    static QCheckBox *box(QWidget *w, int id) {
+        return qobject_cast<QCheckBox *>(afx_testing::control(w, id));
+    }
 
     static QVariant stored(const char *key) {
         QSettings settings(QStringLiteral("QuillmarktheCorvaneEssayHelper"), QStringLiteral("GramCheck"));
@@ -52,7 +55,8 @@ TEST_F(Options, FirstUseShowsEveryBoxCheckedAndCancelWritesNothing) {
     int checked = 0;
     runOptions(
         [&](QWidget *w) {
-            for (const GrammarOptionLayout &o : GrammarOptionLayouts()) checked += box(w, o.checkBoxId)->isChecked();
+            for (const GrammarOptionLayout &o : GrammarOptionLayouts())
+                checked += box(w, o.checkBoxId)->isChecked();
             box(w, IDC_OPT_JARGON)->click();
             w->grab().save(grabPath("options"));
         },
@@ -78,7 +82,8 @@ TEST_F(Options, JargonOffIsStoredAndIgnoredThenOnAgain) {
     runOptions([](QWidget *w) { box(w, IDC_OPT_JARGON)->click(); }, IDOK);
     EXPECT_EQ(stored("Jargon").toInt(), 0);
     const auto jargon = std::make_pair(std::uint32_t(7) << 24, 1);
-    EXPECT_NE(std::find(state().ignoreCalls.begin(), state().ignoreCalls.end(), jargon), state().ignoreCalls.end());
+    EXPECT_NE(std::find(state().ignoreCalls.begin(), state().ignoreCalls.end(), jargon),
+              state().ignoreCalls.end());
     state().ignoreCalls.clear();
     bool openedUnchecked = false;
     runOptions(
@@ -140,7 +145,8 @@ TEST(OptionsRestart, StoredOptionsReachANewRunOnlyAfterOk) {
     afx_testing::ModalScript script;
     script.on(afx_testing::isWindowTitled(QStringLiteral("Quillmark the Corvane - Essay Helper settings")),
               [&](QWidget *w) {
-                  jargonChecked = qobject_cast<QCheckBox *>(afx_testing::control(w, IDC_OPT_JARGON))->isChecked();
+                  jargonChecked =
+                      qobject_cast<QCheckBox *>(afx_testing::control(w, IDC_OPT_JARGON))->isChecked();
                   QTest::mouseClick(afx_testing::button(w, IDCANCEL), Qt::LeftButton);
               });
     QTest::mouseClick(afx_testing::button(frame->m_pCheckDlg->GetWidget(), IDC_OPTIONS), Qt::LeftButton);

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Suggestions, Split,
                                            SplitCase{"a -OR- b", {"a", "b"}}, SplitCase{"a -OR- ", {"a"}},
                                            SplitCase{" -OR- b", {"", "b"}},
                                            SplitCase{"a -OR-  -OR- b", {"a", "", "b"}},
-                                           SplitCase{"a -OR-", {"a -OR-"}}, SplitCase{"a -or- b", {"a -or- b"}}));
+                                           SplitCase{"a -OR-", {"a -OR-"}},
+                                           SplitCase{"a -or- b", {"a -or- b"}}));
 
 struct ClearCase {
     CRect dialog;

@@ -70,7 +70,8 @@ TEST_F(RealEngine, ResumeAfterAnEditInMidSentenceReportsNoFalseCapital) {
     click(IDC_IGNORE);  // Resume
     afx_testing::settle();
     if (dlg()) {
-        EXPECT_NE(text(IDC_PROBLEM_TEXT), QStringLiteral("stayed")) << text(IDC_PROBLEM_CATEGORY).toStdString();
+        EXPECT_NE(text(IDC_PROBLEM_TEXT), QStringLiteral("stayed"))
+            << text(IDC_PROBLEM_CATEGORY).toStdString();
         EXPECT_NE(text(IDC_PROBLEM_CATEGORY), QStringLiteral("Capitalization error"));
     }
 }
@@ -80,7 +81,8 @@ TEST_F(RealEngine, AnEmojiEndsNoSentence) {
     setEditorText(QStringLiteral("We laughed \U0001F600 and the dog ran off. Monday was fun."));
     checkGrammar();
     for (int i = 0; i < 20 && dlg(); ++i) {
-        EXPECT_NE(text(IDC_PROBLEM_CATEGORY), QStringLiteral("Capitalization error")) << text(IDC_PROBLEM_TEXT).toStdString();
+        EXPECT_NE(text(IDC_PROBLEM_CATEGORY), QStringLiteral("Capitalization error"))
+            << text(IDC_PROBLEM_TEXT).toStdString();
         click(IDC_IGNORE);
         afx_testing::settle();
     }

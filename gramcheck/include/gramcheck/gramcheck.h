@@ -36,7 +36,7 @@ extern "C" {
 #endif
 
 typedef uint16_t SessionHandle;
-typedef uint32_t ProblemCode;   /* bits 24-31 category, bits 0-15 sub-code */
+typedef uint32_t ProblemCode; /* bits 24-31 category, bits 0-15 sub-code */
 typedef uint32_t ProblemHandle;
 
 #define GRAMMAR_RUN_DONE 2
@@ -85,8 +85,7 @@ enum GramCheckCategory {
 
 /* Opens a session on the lexicon p1File and the morphology m1File.
  * Output: the session's handle, 0 when it cannot be opened. */
-GRAMCHECK_API SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File,
-                                                  uint32_t openValue);
+GRAMCHECK_API SessionHandle GramCheck_OpenSession(const char *p1File, const char *m1File, uint32_t openValue);
 /* Output: 0 loaded; -1 missing, unreadable or not a regular file; below -1 an
  * error inside the file (-4: larger than a pattern file may be). */
 GRAMCHECK_API int16_t GramCheck_LoadPatternFile(SessionHandle h, const char *patternFile);
@@ -100,25 +99,22 @@ GRAMCHECK_API int16_t GramCheck_SetTextOffset(SessionHandle h, int32_t textOffse
 /* Output: GRAMMAR_RUN_DONE when the pass has ended (no record), else 0 with the
  * next record: its handle, code, absolute offset and length. A pass ends
  * after its statistics record, or early on a failure (see above). */
-GRAMCHECK_API uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem,
-                                     ProblemCode *problemCode, int32_t *offset,
-                                     int32_t *length);
+GRAMCHECK_API uint16_t GramCheck_Run(SessionHandle h, ProblemHandle *hProblem, ProblemCode *problemCode,
+                                     int32_t *offset, int32_t *length);
 /* Output: 0 with the counts; -9 after a pass that ended on a failure. */
-GRAMCHECK_API int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words,
-                                              int32_t *sentences, int32_t *characters,
-                                              int32_t *syllables, void *reserved);
+GRAMCHECK_API int16_t GramCheck_GetStatistics(SessionHandle h, int32_t *words, int32_t *sentences,
+                                              int32_t *characters, int32_t *syllables, void *reserved);
 /* Texts are cut to fit size bytes with their NUL. */
-GRAMCHECK_API int16_t GramCheck_GetProblemDescription(SessionHandle h, ProblemHandle p,
-                                                      char *buf, int32_t size);
+GRAMCHECK_API int16_t GramCheck_GetProblemDescription(SessionHandle h, ProblemHandle p, char *buf,
+                                                      int32_t size);
 /* Alternatives are joined by " -OR- ". */
-GRAMCHECK_API int16_t GramCheck_GetProblemReplacement(SessionHandle h, ProblemHandle p,
-                                                      char *buf, int32_t size);
+GRAMCHECK_API int16_t GramCheck_GetProblemReplacement(SessionHandle h, ProblemHandle p, char *buf,
+                                                      int32_t size);
 /* ignore 1: stop reporting code (a category-only code covers the whole
  * category) for the rest of the session; 0: report it again. */
-GRAMCHECK_API int16_t GramCheck_IgnoreProblem(SessionHandle h, ProblemCode code,
-                                              int16_t ignore);
-GRAMCHECK_API int16_t GramCheck_SubstituteText(SessionHandle h, int32_t offset,
-                                               int32_t length, const char *newText);
+GRAMCHECK_API int16_t GramCheck_IgnoreProblem(SessionHandle h, ProblemCode code, int16_t ignore);
+GRAMCHECK_API int16_t GramCheck_SubstituteText(SessionHandle h, int32_t offset, int32_t length,
+                                               const char *newText);
 GRAMCHECK_API int16_t GramCheck_Undo(SessionHandle h);
 GRAMCHECK_API int32_t GramCheck_GetUndoOffset(SessionHandle h);
 GRAMCHECK_API int16_t GramCheck_GetUndoNewText(SessionHandle h, char *buf, int32_t size);

@@ -15,8 +15,7 @@ namespace {
 
 struct Descriptor {
     int fd;
-    ~Descriptor()
-    {
+    ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
 };
@@ -24,8 +23,7 @@ struct Descriptor {
 }  // namespace
 
 DataFileStatus readDataFile(const std::string &path, std::uint64_t limit, DataFileBytes *out,
-                            std::string *error)
-{
+                            std::string *error) {
     auto fail = [&](DataFileStatus status, const std::string &reason) {
         if (error) *error = path + ":0: " + reason;
         return status;
@@ -33,10 +31,13 @@ DataFileStatus readDataFile(const std::string &path, std::uint64_t limit, DataFi
     // O_NONBLOCK: opening a FIFO with no writer returns at once, and the
     // type check below refuses it.
     Descriptor d{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (d.fd < 0) return fail(DataFileStatus::Unreadable, std::string("cannot open: ") + std::strerror(errno));
+    if (d.fd < 0)
+        return fail(DataFileStatus::Unreadable, std::string("cannot open: ") + std::strerror(errno));
     struct stat st {};
-    if (fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail(DataFileStatus::NotRegular, "not a regular file");
-    if (static_cast<std::uint64_t>(st.st_size) > limit) return fail(DataFileStatus::TooLarge, "file too large");
+    if (fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return fail(DataFileStatus::NotRegular, "not a regular file");
+    if (static_cast<std::uint64_t>(st.st_size) > limit)
+        return fail(DataFileStatus::TooLarge, "file too large");
     const std::size_t size = static_cast<std::size_t>(st.st_size);
     if (size == 0) {
         out->release();
@@ -60,15 +61,15 @@ DataFileStatus readDataFile(const std::string &path, std::uint64_t limit, DataFi
     }
     fcntl(copy.fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
     void *memory = mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, copy.fd, 0);
-    if (memory == MAP_FAILED) return fail(DataFileStatus::ReadError, std::string("cannot map: ") + std::strerror(errno));
+    if (memory == MAP_FAILED)
+        return fail(DataFileStatus::ReadError, std::string("cannot map: ") + std::strerror(errno));
     out->release();
     out->memory_ = memory;
     out->size_ = size;
     return DataFileStatus::Ok;
 }
 
-void DataFileBytes::release()
-{
+void DataFileBytes::release() {
     if (memory_) munmap(memory_, size_);
     memory_ = nullptr;
     size_ = 0;

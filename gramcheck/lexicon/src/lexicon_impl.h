@@ -28,8 +28,7 @@ public:
     WordInfo lookup(std::string_view word) const override { return lookupKey(foldWord(word), 0, false); }
     std::string inflect(std::string_view word, std::uint32_t wanted) const override;
     bool isAbbreviation(std::string_view word) const override;
-    int ruleSyllables(std::string_view word) const override
-    {
+    int ruleSyllables(std::string_view word) const override {
         return lookupKey(foldWord(word), 0, true).syllables;
     }
 
@@ -40,8 +39,7 @@ private:
     bool tablesLookSound(const FileHeader &h) const;
     std::string tableFault(const FileHeader &h) const;
     long find(std::string_view key) const;
-    std::string_view textOf(std::uint32_t form) const
-    {
+    std::string_view textOf(std::uint32_t form) const {
         return {pool_ + forms_[form].text, forms_[form].length};
     }
     // byRule: as if the lexicon held no forms (the counter and guesses alone).

@@ -8,21 +8,44 @@
 
 namespace gramcheck::lex {
 
-std::string LexiconImpl::inflect(std::string_view word, std::uint32_t wanted) const
-{
+std::string LexiconImpl::inflect(std::string_view word, std::uint32_t wanted) const {
     WordClass wordClass;
     Form form = Form::Plural;
     bool wantsLemma = false;
     switch (wanted) {
-    case BASE: wordClass = WordClass::Verb; wantsLemma = true; break;
-    case PRES3: wordClass = WordClass::Verb; form = Form::Pres3; break;
+    case BASE:
+        wordClass = WordClass::Verb;
+        wantsLemma = true;
+        break;
+    case PRES3:
+        wordClass = WordClass::Verb;
+        form = Form::Pres3;
+        break;
     case PAST:
-    case PASTPART: wordClass = WordClass::Verb; form = Form::Past; break;
-    case PRESPART: wordClass = WordClass::Verb; form = Form::PresPart; break;
-    case SING: wordClass = WordClass::Noun; wantsLemma = true; break;
-    case PLUR: wordClass = WordClass::Noun; form = Form::Plural; break;
-    case COMP: wordClass = WordClass::Adj; form = Form::Comp; break;
-    case SUPER: wordClass = WordClass::Adj; form = Form::Super; break;
+    case PASTPART:
+        wordClass = WordClass::Verb;
+        form = Form::Past;
+        break;
+    case PRESPART:
+        wordClass = WordClass::Verb;
+        form = Form::PresPart;
+        break;
+    case SING:
+        wordClass = WordClass::Noun;
+        wantsLemma = true;
+        break;
+    case PLUR:
+        wordClass = WordClass::Noun;
+        form = Form::Plural;
+        break;
+    case COMP:
+        wordClass = WordClass::Adj;
+        form = Form::Comp;
+        break;
+    case SUPER:
+        wordClass = WordClass::Adj;
+        form = Form::Super;
+        break;
     default: return {};
     }
     const std::uint32_t classTag = classTagOf(wordClass);
@@ -53,10 +76,12 @@ std::string LexiconImpl::inflect(std::string_view word, std::uint32_t wanted) co
             // The lemma itself may be the wanted form ("run" is its own participle).
             for (std::uint32_t l = forms_[index].firstLemmaLink; l < forms_[index + 1].firstLemmaLink; ++l) {
                 const LinkRecord &link = lemmaLinks_[l];
-                if (link.form == static_cast<std::uint32_t>(index) && (link.tags & wanted) && (link.tags & classTag))
+                if (link.form == static_cast<std::uint32_t>(index) && (link.tags & wanted) &&
+                    (link.tags & classTag))
                     return lemma;
             }
-            for (std::uint32_t l = forms_[index].firstParadigmLink; l < forms_[index + 1].firstParadigmLink; ++l) {
+            for (std::uint32_t l = forms_[index].firstParadigmLink; l < forms_[index + 1].firstParadigmLink;
+                 ++l) {
                 const LinkRecord &link = paradigmLinks_[l];
                 if ((link.tags & wanted) && (link.tags & classTag)) return std::string(textOf(link.form));
             }
@@ -64,8 +89,8 @@ std::string LexiconImpl::inflect(std::string_view word, std::uint32_t wanted) co
             // without one takes "more".
             if (wordClass == WordClass::Adj && hasLinks_) continue;
         }
-        const bool finalStress = index >= 0 ? (forms_[index].flags & kFormFinalStress) != 0
-                                            : lettersByRule(lemma) == 1;
+        const bool finalStress =
+            index >= 0 ? (forms_[index].flags & kFormFinalStress) != 0 : lettersByRule(lemma) == 1;
         std::string made = morphology_.inflect(lemma, wordClass, form, finalStress);
         if (!made.empty()) return made;
     }

@@ -22,8 +22,7 @@ constexpr std::uint64_t kMaxMorphologyBytes = 16ull << 20;
 
 }  // namespace
 
-bool LexiconImpl::load(const std::string &p1Path, const std::string &m1Path, std::string *error)
-{
+bool LexiconImpl::load(const std::string &p1Path, const std::string &m1Path, std::string *error) {
     if (readDataFile(p1Path, kMaxLexiconBytes, &file_, error) != DataFileStatus::Ok) return false;
     if (!validate(p1Path, error)) return false;
     DataFileBytes text;
@@ -31,8 +30,7 @@ bool LexiconImpl::load(const std::string &p1Path, const std::string &m1Path, std
     return morphology_.load(std::string_view(text.data(), text.size()), m1Path, error);
 }
 
-bool LexiconImpl::validate(const std::string &path, std::string *error)
-{
+bool LexiconImpl::validate(const std::string &path, std::string *error) {
     auto fail = [&](const std::string &reason) {
         if (error) *error = path + ":0: " + reason;
         return false;
@@ -71,8 +69,7 @@ bool LexiconImpl::validate(const std::string &path, std::string *error)
     return true;
 }
 
-bool LexiconImpl::tablesLookSound(const FileHeader &h) const
-{
+bool LexiconImpl::tablesLookSound(const FileHeader &h) const {
     const FormRecord &end = forms_[formCount_];
     bool bad = end.text != h.stringBytes || end.firstLemmaLink != h.lemmaLinkCount ||
                end.firstParadigmLink != h.paradigmLinkCount;
@@ -86,12 +83,12 @@ bool LexiconImpl::tablesLookSound(const FileHeader &h) const
                  unsigned(next.firstParadigmLink < r.firstParadigmLink);
     }
     for (std::uint32_t i = 0; i < h.lemmaLinkCount; ++i) fault |= unsigned(lemmaLinks_[i].form >= formCount_);
-    for (std::uint32_t i = 0; i < h.paradigmLinkCount; ++i) fault |= unsigned(paradigmLinks_[i].form >= formCount_);
+    for (std::uint32_t i = 0; i < h.paradigmLinkCount; ++i)
+        fault |= unsigned(paradigmLinks_[i].form >= formCount_);
     return !bad && !fault;
 }
 
-std::string LexiconImpl::tableFault(const FileHeader &h) const
-{
+std::string LexiconImpl::tableFault(const FileHeader &h) const {
     for (std::uint32_t i = 0; i <= formCount_; ++i) {
         const FormRecord &r = forms_[i];
         const FormRecord &next = forms_[i == formCount_ ? i : i + 1];
@@ -115,18 +112,14 @@ std::string LexiconImpl::tableFault(const FileHeader &h) const
     return "damaged tables";
 }
 
-long LexiconImpl::find(std::string_view key) const
-{
+long LexiconImpl::find(std::string_view key) const {
     std::uint32_t lo = 0, hi = formCount_;
     while (lo < hi) {
         const std::uint32_t mid = lo + (hi - lo) / 2;
         const std::string_view t = textOf(mid);
-        if (t < key)
-            lo = mid + 1;
-        else if (key < t)
-            hi = mid;
-        else
-            return static_cast<long>(mid);
+        if (t < key) lo = mid + 1;
+        else if (key < t) hi = mid;
+        else return static_cast<long>(mid);
     }
     return -1;
 }
@@ -140,18 +133,17 @@ struct CacheEntry {
     std::pair<long long, long long> p1Stamp, m1Stamp;
 };
 
-std::pair<long long, long long> stampOf(const std::string &path)
-{
+std::pair<long long, long long> stampOf(const std::string &path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return {-1, -1};
-    return {static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return {static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 }  // namespace
 
 std::shared_ptr<const Lexicon> Lexicon::open(const std::string &p1Path, const std::string &m1Path,
-                                             std::string *error)
-{
+                                             std::string *error) {
     static std::mutex mutex;
     static std::map<std::pair<std::string, std::string>, CacheEntry> cache;
     try {

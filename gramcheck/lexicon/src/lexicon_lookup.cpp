@@ -16,8 +16,7 @@ constexpr int kMaxDepth = 8;
 
 }  // namespace
 
-std::uint32_t tagsOfForm(Form form, bool adverb)
-{
+std::uint32_t tagsOfForm(Form form, bool adverb) {
     switch (form) {
     case Form::Plural: return NOUN | PLUR;
     case Form::Pres3: return VERB | PRES3;  // third person singular by itself
@@ -29,8 +28,7 @@ std::uint32_t tagsOfForm(Form form, bool adverb)
     return 0;
 }
 
-std::uint32_t classTagOf(WordClass c)
-{
+std::uint32_t classTagOf(WordClass c) {
     switch (c) {
     case WordClass::Noun: return NOUN;
     case WordClass::Verb: return VERB;
@@ -39,8 +37,7 @@ std::uint32_t classTagOf(WordClass c)
     return 0;
 }
 
-WordInfo LexiconImpl::lookupKey(const std::string &key, int depth, bool byRule) const
-{
+WordInfo LexiconImpl::lookupKey(const std::string &key, int depth, bool byRule) const {
     if (key.empty()) return {};
     if (key.size() > 4 * kMaxWordLength || depth > kMaxDepth) {
         // No word is this long or this tangled: one syllable a vowel group,
@@ -95,18 +92,15 @@ WordInfo LexiconImpl::lookupKey(const std::string &key, int depth, bool byRule) 
         run.clear();
     };
     for (char c : key) {
-        if (isAsciiLower(c) || isAsciiDigit(c))
-            run += c;
-        else
-            flush();
+        if (isAsciiLower(c) || isAsciiDigit(c)) run += c;
+        else flush();
     }
     flush();
     if (info.syllables) info.tags = NOUN | UNKNOWN;
     return info;
 }
 
-WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth, bool byRule) const
-{
+WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth, bool byRule) const {
     auto withBase = [&](std::size_t cut, std::uint32_t addTags, int addSyllables) {
         WordInfo base = lookupKey(key.substr(0, cut), depth + 1, byRule);
         base.tags |= addTags;
@@ -116,11 +110,9 @@ WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth, bo
     if (endsWith(key, "'s") && key.size() > 2) {
         // Possessive or contraction of is/has: "children's", "John's".
         const std::string stem = key.substr(0, key.size() - 2);
-        const bool sibilant = endsWith(stem, "s") || endsWith(stem, "x") ||
-                              endsWith(stem, "z") || endsWith(stem, "ch") ||
-                              endsWith(stem, "sh") || endsWith(stem, "ce") ||
-                              endsWith(stem, "ge") || endsWith(stem, "se") ||
-                              endsWith(stem, "ze");
+        const bool sibilant = endsWith(stem, "s") || endsWith(stem, "x") || endsWith(stem, "z") ||
+                              endsWith(stem, "ch") || endsWith(stem, "sh") || endsWith(stem, "ce") ||
+                              endsWith(stem, "ge") || endsWith(stem, "se") || endsWith(stem, "ze");
         WordInfo base = lookupKey(stem, depth + 1, byRule);
         base.tags = (base.tags & (NOUN | PRON | PROPER | SING | PLUR | MASS | UNKNOWN)) | POSS;
         if (!(base.tags & (NOUN | PRON))) base.tags |= NOUN;
@@ -144,8 +136,8 @@ WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth, bo
         const std::size_t n = std::strlen(clitic);
         if (endsWith(key, clitic) && key.size() > n) {
             const char last = key[key.size() - n - 1];
-            const bool ownSyllable = isConsonant(last) && last != 'y' && last != 'r' && clitic[1] != 'r' &&
-                                     clitic[1] != 'm';
+            const bool ownSyllable =
+                isConsonant(last) && last != 'y' && last != 'r' && clitic[1] != 'r' && clitic[1] != 'm';
             return withBase(key.size() - n, 0, ownSyllable ? 1 : 0);
         }
     }
@@ -159,8 +151,7 @@ WordInfo LexiconImpl::lookupWithApostrophe(const std::string &key, int depth, bo
     return lookupKey(plain, depth + 1, byRule);  // "o'clock" and the like
 }
 
-WordInfo LexiconImpl::lookupWithDigits(const std::string &key, bool byRule) const
-{
+WordInfo LexiconImpl::lookupWithDigits(const std::string &key, bool byRule) const {
     std::size_t digits = 0;
     while (digits < key.size() && (isAsciiDigit(key[digits]) || key[digits] == ',')) ++digits;
     const std::string_view rest = std::string_view(key).substr(digits);
@@ -197,8 +188,7 @@ WordInfo LexiconImpl::lookupWithDigits(const std::string &key, bool byRule) cons
     return info;
 }
 
-WordInfo LexiconImpl::lookupLetters(const std::string &key, bool byRule) const
-{
+WordInfo LexiconImpl::lookupLetters(const std::string &key, bool byRule) const {
     if (byRule) {
         const std::uint32_t guessed = morphology_.guessTags(key);
         return {(guessed ? guessed : NOUN | SING) | UNKNOWN, lettersByRule(key)};
@@ -220,8 +210,7 @@ WordInfo LexiconImpl::lookupLetters(const std::string &key, bool byRule) const
     return {guessed | UNKNOWN, lettersByRule(key)};
 }
 
-bool LexiconImpl::isAbbreviation(std::string_view word) const
-{
+bool LexiconImpl::isAbbreviation(std::string_view word) const {
     std::string key = foldWord(word);
     if (!key.empty() && key.back() == '.') key.pop_back();
     const long i = find(key);

@@ -33,8 +33,7 @@ struct Fields {
 // a float, and so are the powers of ten up to 10^10, so one division gives
 // the same, correctly rounded value as the general parser, which takes any
 // other spelling (and refuses what is not a number).
-bool parseWeight(std::string_view s, float *out)
-{
+bool parseWeight(std::string_view s, float *out) {
     static const float kTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     std::size_t i = 0;
     const bool negative = !s.empty() && s[0] == '-';
@@ -62,8 +61,7 @@ bool parseWeight(std::string_view s, float *out)
     return status == std::errc() && end == s.data() + s.size();
 }
 
-Fields splitFields(std::string_view line)
-{
+Fields splitFields(std::string_view line) {
     Fields fields;
     std::size_t i = 0;
     while (i < line.size() && fields.count <= Fields::kMaxFields) {
@@ -76,8 +74,7 @@ Fields splitFields(std::string_view line)
 }
 
 // "CVC", "[sxz]", "[^aeiou]y", "ch", "*": one letter set per position.
-bool parsePattern(std::string_view text, std::vector<std::uint32_t> *out)
-{
+bool parsePattern(std::string_view text, std::vector<std::uint32_t> *out) {
     out->clear();
     if (text == "*") return true;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -108,8 +105,7 @@ bool parsePattern(std::string_view text, std::vector<std::uint32_t> *out)
     return !out->empty();
 }
 
-bool matchesEnd(std::string_view word, const std::vector<std::uint32_t> &pattern)
-{
+bool matchesEnd(std::string_view word, const std::vector<std::uint32_t> &pattern) {
     if (word.size() < pattern.size()) return false;
     std::size_t offset = word.size() - pattern.size();
     for (std::size_t i = 0; i < pattern.size(); ++i)
@@ -117,29 +113,25 @@ bool matchesEnd(std::string_view word, const std::vector<std::uint32_t> &pattern
     return true;
 }
 
-bool lettersOnly(std::string_view s)
-{
+bool lettersOnly(std::string_view s) {
     for (char c : s)
         if (!isAsciiLower(c)) return false;
     return true;
 }
 
-bool parseWordClass(std::string_view s, WordClass *out)
-{
+bool parseWordClass(std::string_view s, WordClass *out) {
     for (WordClass c : {WordClass::Noun, WordClass::Verb, WordClass::Adj})
         if (s == wordClassName(c)) return *out = c, true;
     return false;
 }
 
-bool parseForm(std::string_view s, Form *out)
-{
+bool parseForm(std::string_view s, Form *out) {
     for (Form f : {Form::Plural, Form::Pres3, Form::Past, Form::PresPart, Form::Comp, Form::Super})
         if (s == formName(f)) return *out = f, true;
     return false;
 }
 
-bool parseTags(std::string_view s, std::uint32_t *out)
-{
+bool parseTags(std::string_view s, std::uint32_t *out) {
     *out = 0;
     std::size_t start = 0;
     while (start <= s.size()) {
@@ -153,8 +145,7 @@ bool parseTags(std::string_view s, std::uint32_t *out)
     return *out != 0;
 }
 
-bool isVowelAt(std::string_view w, std::size_t i)
-{
+bool isVowelAt(std::string_view w, std::size_t i) {
     char c = w[i];
     if (c == 'y') {
         // A word-initial y before a vowel is a consonant ("yes", "young").
@@ -166,8 +157,7 @@ bool isVowelAt(std::string_view w, std::size_t i)
 
 }  // namespace
 
-int inflectionSyllableDelta(std::string_view base, std::string_view inflected, Form form)
-{
+int inflectionSyllableDelta(std::string_view base, std::string_view inflected, Form form) {
     auto ends = [&](std::string_view tail) { return endsWith(base, tail); };
     switch (form) {
     case Form::Plural:
@@ -179,8 +169,7 @@ int inflectionSyllableDelta(std::string_view base, std::string_view inflected, F
     case Form::Past:
         if (endsWith(inflected, "ied") && ends("y")) return 0;
         return ends("t") || ends("d") || ends("te") || ends("de") ? 1 : 0;
-    case Form::PresPart:
-        return 1;
+    case Form::PresPart: return 1;
     case Form::Comp:
     case Form::Super:
         if (base.size() >= 3 && ends("le") && isConsonant(base[base.size() - 3])) return 0;
@@ -189,8 +178,7 @@ int inflectionSyllableDelta(std::string_view base, std::string_view inflected, F
     return 0;
 }
 
-const char *wordClassName(WordClass c)
-{
+const char *wordClassName(WordClass c) {
     switch (c) {
     case WordClass::Noun: return "noun";
     case WordClass::Verb: return "verb";
@@ -199,8 +187,7 @@ const char *wordClassName(WordClass c)
     return "?";
 }
 
-const char *formName(Form f)
-{
+const char *formName(Form f) {
     switch (f) {
     case Form::Plural: return "plur";
     case Form::Pres3: return "pres3";
@@ -212,8 +199,7 @@ const char *formName(Form f)
     return "?";
 }
 
-bool Morphology::parse(std::string_view text, const std::string &name, std::string *error)
-{
+bool Morphology::parse(std::string_view text, const std::string &name, std::string *error) {
     rules_.clear();
     guesses_.clear();
     syllableKeys_.clear();
@@ -237,7 +223,8 @@ bool Morphology::parse(std::string_view text, const std::string &name, std::stri
         if (!sawFormat) {
             if (fields.size() != 3 || fields[0] != "@format" || fields[1] != "gramcheck-morphology")
                 return fail(lineNo, "not a morphology file (expected \"@format gramcheck-morphology 1\")");
-            if (fields[2] != "1") return fail(lineNo, "unsupported morphology format version " + std::string(fields[2]));
+            if (fields[2] != "1")
+                return fail(lineNo, "unsupported morphology format version " + std::string(fields[2]));
             sawFormat = true;
             continue;
         }
@@ -247,9 +234,12 @@ bool Morphology::parse(std::string_view text, const std::string &name, std::stri
             if (fields.size() != 6) return fail(lineNo, "inflect needs CLASS FORM PATTERN REMOVE ADD");
             InflectionRule rule;
             rule.line = lineNo;
-            if (!parseWordClass(fields[1], &rule.wordClass)) return fail(lineNo, "unknown word class " + std::string(fields[1]));
-            if (!parseForm(fields[2], &rule.form)) return fail(lineNo, "unknown form " + std::string(fields[2]));
-            if (!parsePattern(fields[3], &rule.pattern)) return fail(lineNo, "bad pattern " + std::string(fields[3]));
+            if (!parseWordClass(fields[1], &rule.wordClass))
+                return fail(lineNo, "unknown word class " + std::string(fields[1]));
+            if (!parseForm(fields[2], &rule.form))
+                return fail(lineNo, "unknown form " + std::string(fields[2]));
+            if (!parsePattern(fields[3], &rule.pattern))
+                return fail(lineNo, "bad pattern " + std::string(fields[3]));
             if (fields[4] == "double") {
                 rule.doubleFinal = true;
             } else if (fields[4] != "-") {
@@ -262,9 +252,11 @@ bool Morphology::parse(std::string_view text, const std::string &name, std::stri
         } else if (what == "guess") {
             if (fields.size() != 3) return fail(lineNo, "guess needs SUFFIX TAGS");
             SuffixGuess guess;
-            if (!lettersOnly(fields[1]) || fields[1].empty()) return fail(lineNo, "bad suffix " + std::string(fields[1]));
+            if (!lettersOnly(fields[1]) || fields[1].empty())
+                return fail(lineNo, "bad suffix " + std::string(fields[1]));
             guess.suffix = std::string(fields[1]);
-            if (!parseTags(fields[2], &guess.tags)) return fail(lineNo, "unknown tag in " + std::string(fields[2]));
+            if (!parseTags(fields[2], &guess.tags))
+                return fail(lineNo, "unknown tag in " + std::string(fields[2]));
             guesses_.push_back(std::move(guess));
         } else if (what == "syl") {
             if (fields.size() != 3) return fail(lineNo, "syl needs KEY WEIGHT");
@@ -292,8 +284,7 @@ bool Morphology::parse(std::string_view text, const std::string &name, std::stri
 }
 
 std::string Morphology::inflect(std::string_view base, WordClass wordClass, Form form,
-                                bool finalStress) const
-{
+                                bool finalStress) const {
     if (!lettersOnly(base) || base.empty()) return {};
     for (const InflectionRule &rule : rules_) {
         if (rule.wordClass != wordClass || rule.form != form) continue;
@@ -309,8 +300,7 @@ std::string Morphology::inflect(std::string_view base, WordClass wordClass, Form
     return {};
 }
 
-std::vector<Analysis> Morphology::analyse(std::string_view word) const
-{
+std::vector<Analysis> Morphology::analyse(std::string_view word) const {
     std::vector<Analysis> out;
     for (const InflectionRule &rule : rules_) {
         if (!endsWith(word, rule.add)) continue;
@@ -332,15 +322,13 @@ std::vector<Analysis> Morphology::analyse(std::string_view word) const
     return out;
 }
 
-std::uint32_t Morphology::guessTags(std::string_view word) const
-{
+std::uint32_t Morphology::guessTags(std::string_view word) const {
     for (const SuffixGuess &guess : guesses_)
         if (word.size() >= guess.suffix.size() + 2 && endsWith(word, guess.suffix)) return guess.tags;
     return 0;
 }
 
-std::vector<VowelGroup> vowelGroups(std::string_view w)
-{
+std::vector<VowelGroup> vowelGroups(std::string_view w) {
     std::vector<VowelGroup> groups;
     std::size_t i = 0;
     while (i < w.size()) {
@@ -351,8 +339,9 @@ std::vector<VowelGroup> vowelGroups(std::string_view w)
         std::size_t start = i;
         while (i < w.size() && isVowelAt(w, i)) ++i;
         const std::string group(w.substr(start, i - start));
-        std::string left2 = start == 0 ? "^" : start == 1 ? "^" + std::string(w.substr(0, 1))
-                                                          : std::string(w.substr(start - 2, 2));
+        std::string left2 = start == 0   ? "^"
+                            : start == 1 ? "^" + std::string(w.substr(0, 1))
+                                         : std::string(w.substr(start - 2, 2));
         std::string left1 = start == 0 ? "^" : std::string(w.substr(start - 1, 1));
         std::string right2(w.substr(i, 2));
         if (i + 2 >= w.size()) right2 += '$';
@@ -383,16 +372,14 @@ std::vector<VowelGroup> vowelGroups(std::string_view w)
     return groups;
 }
 
-void Morphology::sortSyllableTable()
-{
+void Morphology::sortSyllableTable() {
     auto less = [this](const SyllableEntry &a, const SyllableEntry &b) { return keyOf(a) < keyOf(b); };
     // The generator writes the table sorted: only check then.
     if (!std::is_sorted(syllableEntries_.begin(), syllableEntries_.end(), less))
         std::stable_sort(syllableEntries_.begin(), syllableEntries_.end(), less);
 }
 
-void Morphology::setSyllableTable(const std::unordered_map<std::string, float> &table)
-{
+void Morphology::setSyllableTable(const std::unordered_map<std::string, float> &table) {
     syllableKeys_.clear();
     syllableEntries_.clear();
     for (const auto &[key, weight] : table) {
@@ -403,15 +390,13 @@ void Morphology::setSyllableTable(const std::unordered_map<std::string, float> &
     sortSyllableTable();
 }
 
-const float *Morphology::weightOf(std::string_view key) const
-{
+const float *Morphology::weightOf(std::string_view key) const {
     auto it = std::lower_bound(syllableEntries_.begin(), syllableEntries_.end(), key,
                                [this](const SyllableEntry &e, std::string_view k) { return keyOf(e) < k; });
     return it != syllableEntries_.end() && keyOf(*it) == key ? &it->weight : nullptr;
 }
 
-std::vector<std::string> wordKeys(std::string_view w)
-{
+std::vector<std::string> wordKeys(std::string_view w) {
     std::vector<std::string> keys;
     for (std::size_t n = 2; n <= 4; ++n)
         if (w.size() > n) {
@@ -421,8 +406,7 @@ std::vector<std::string> wordKeys(std::string_view w)
     return keys;
 }
 
-int Morphology::countSyllables(std::string_view letters) const
-{
+int Morphology::countSyllables(std::string_view letters) const {
     auto groups = vowelGroups(letters);
     if (groups.empty()) {
         // No vowel: letters spelled out, as in "FBI" or "mp" (w has three).

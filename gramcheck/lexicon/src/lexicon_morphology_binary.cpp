@@ -36,23 +36,19 @@ std::uint64_t checksumOf(std::string_view bytes) { return contentChecksum(bytes.
 class Writer {
 public:
     void u8(std::uint32_t v) { out_ += static_cast<char>(v & 0xff); }
-    void u32(std::uint32_t v)
-    {
+    void u32(std::uint32_t v) {
         for (int i = 0; i < 4; ++i) u8(v >> (8 * i));
     }
-    void u64(std::uint64_t v)
-    {
+    void u64(std::uint64_t v) {
         u32(static_cast<std::uint32_t>(v));
         u32(static_cast<std::uint32_t>(v >> 32));
     }
-    void f32(float v)
-    {
+    void f32(float v) {
         std::uint32_t bits;
         std::memcpy(&bits, &v, 4);
         u32(bits);
     }
-    void text(std::string_view s)
-    {
+    void text(std::string_view s) {
         u8(static_cast<std::uint32_t>(s.size()));
         out_ += s;
     }
@@ -70,39 +66,33 @@ public:
     bool ok() const { return ok_; }
     bool atEnd() const { return pos_ == bytes_.size(); }
     std::size_t left() const { return bytes_.size() - pos_; }
-    std::uint32_t u8()
-    {
+    std::uint32_t u8() {
         if (!take(1)) return 0;
         return static_cast<unsigned char>(bytes_[pos_ - 1]);
     }
-    std::uint32_t u32()
-    {
+    std::uint32_t u32() {
         if (!take(4)) return 0;
         const auto *p = reinterpret_cast<const unsigned char *>(bytes_.data() + pos_ - 4);
         return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     }
-    std::uint64_t u64()
-    {
+    std::uint64_t u64() {
         const std::uint64_t low = u32();
         return low | (static_cast<std::uint64_t>(u32()) << 32);
     }
-    float f32()
-    {
+    float f32() {
         const std::uint32_t bits = u32();
         float v;
         std::memcpy(&v, &bits, 4);
         return v;
     }
     std::string_view text() { return bytes(u8()); }
-    std::string_view bytes(std::size_t n)
-    {
+    std::string_view bytes(std::size_t n) {
         if (!take(n)) return {};
         return bytes_.substr(pos_ - n, n);
     }
 
 private:
-    bool take(std::size_t n)
-    {
+    bool take(std::size_t n) {
         if (!ok_ || n > left()) return ok_ = false;
         pos_ += n;
         return true;
@@ -112,8 +102,7 @@ private:
     bool ok_ = true;
 };
 
-bool lettersOnly(std::string_view s)
-{
+bool lettersOnly(std::string_view s) {
     for (char c : s)
         if (!isAsciiLower(c)) return false;
     return true;
@@ -121,18 +110,15 @@ bool lettersOnly(std::string_view s)
 
 }  // namespace
 
-bool Morphology::isCompiled(std::string_view bytes)
-{
+bool Morphology::isCompiled(std::string_view bytes) {
     return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
 }
 
-bool Morphology::load(std::string_view bytes, const std::string &name, std::string *error)
-{
+bool Morphology::load(std::string_view bytes, const std::string &name, std::string *error) {
     return isCompiled(bytes) ? loadCompiled(bytes, name, error) : parse(bytes, name, error);
 }
 
-std::string Morphology::compile() const
-{
+std::string Morphology::compile() const {
     Writer payload;
     payload.u32(static_cast<std::uint32_t>(rules_.size()));
     for (const InflectionRule &rule : rules_) {
@@ -168,8 +154,7 @@ std::string Morphology::compile() const
     return file.bytes() + payload.bytes();
 }
 
-bool Morphology::loadCompiled(std::string_view bytes, const std::string &name, std::string *error)
-{
+bool Morphology::loadCompiled(std::string_view bytes, const std::string &name, std::string *error) {
     rules_.clear();
     guesses_.clear();
     syllableKeys_.clear();
@@ -193,8 +178,8 @@ bool Morphology::loadCompiled(std::string_view bytes, const std::string &name, s
         return fail("unsupported binary morphology format version " + std::to_string(version));
     const std::string_view payload = bytes.substr(kHeaderBytes);
     if (payload.size() != size)
-        return fail("morphology file of the wrong size (" + std::to_string(payload.size()) + " bytes of payload, " +
-                    std::to_string(size) + " declared)");
+        return fail("morphology file of the wrong size (" + std::to_string(payload.size()) +
+                    " bytes of payload, " + std::to_string(size) + " declared)");
     if (checksumOf(payload) != checksum) return fail("damaged morphology file (checksum mismatch)");
 
     // The checksum only says the bytes are as written; the content is
@@ -206,7 +191,8 @@ bool Morphology::loadCompiled(std::string_view bytes, const std::string &name, s
     for (std::uint32_t i = 0; i < ruleCount && in.ok(); ++i) {
         InflectionRule rule;
         const std::uint32_t wordClass = in.u8(), form = in.u8(), doubleFinal = in.u8(), length = in.u8();
-        if (wordClass > static_cast<std::uint32_t>(WordClass::Adj)) return fail("unknown word class in a rule");
+        if (wordClass > static_cast<std::uint32_t>(WordClass::Adj))
+            return fail("unknown word class in a rule");
         if (form > static_cast<std::uint32_t>(Form::Super)) return fail("unknown form in a rule");
         if (doubleFinal > 1) return fail("bad rule flag");
         rule.wordClass = static_cast<WordClass>(wordClass);
@@ -239,14 +225,16 @@ bool Morphology::loadCompiled(std::string_view bytes, const std::string &name, s
         guesses_.push_back(std::move(guess));
     }
     const std::uint32_t entryCount = in.u32(), keyBytes = in.u32();
-    if (keyBytes > in.left() || entryCount > (in.left() - keyBytes) / 5) return fail("bad syllable table size");
+    if (keyBytes > in.left() || entryCount > (in.left() - keyBytes) / 5)
+        return fail("bad syllable table size");
     syllableKeys_ = std::string(in.bytes(keyBytes));
     syllableEntries_.reserve(entryCount);
     std::uint32_t offset = 0;
     for (std::uint32_t i = 0; i < entryCount && in.ok(); ++i) {
         const std::uint32_t length = in.u8();
         const float weight = in.f32();
-        if (length == 0 || length > kMaxKeyBytes || length > keyBytes - offset) return fail("bad syllable key");
+        if (length == 0 || length > kMaxKeyBytes || length > keyBytes - offset)
+            return fail("bad syllable key");
         if (!std::isfinite(weight) || weight < -4 || weight > 4) return fail("bad syllable weight");
         syllableEntries_.push_back({offset, length, weight});
         offset += length;

@@ -14,8 +14,7 @@ constexpr int kScaleWord = 2;  // thousand, million, billion, trillion...
 
 // Syllables of 1..99; lastIsTens/lastIsTwo describe the final word for the
 // ordinal ending.
-int belowHundred(int n, bool *lastIsTens, bool *lastIsTwo)
-{
+int belowHundred(int n, bool *lastIsTens, bool *lastIsTwo) {
     if (n < 20) {
         *lastIsTwo = n == 2;
         return kSmall[n];
@@ -29,8 +28,7 @@ int belowHundred(int n, bool *lastIsTens, bool *lastIsTwo)
 }
 
 // 1..999
-int belowThousand(int n, bool *lastIsTens, bool *lastIsTwo)
-{
+int belowThousand(int n, bool *lastIsTens, bool *lastIsTwo) {
     int count = 0;
     if (n >= 100) {
         count += kSmall[n / 100] + kHundred;
@@ -42,8 +40,7 @@ int belowThousand(int n, bool *lastIsTens, bool *lastIsTwo)
 
 }  // namespace
 
-int numberSyllables(std::string_view text, bool ordinal)
-{
+int numberSyllables(std::string_view text, bool ordinal) {
     std::string digits;
     for (char c : text)
         if (c >= '0' && c <= '9') digits += c;
@@ -66,12 +63,9 @@ int numberSyllables(std::string_view text, bool ordinal)
             const int high = static_cast<int>(n / 100), low = static_cast<int>(n % 100);
             count = belowHundred(high, &lastIsTens, &lastIsTwo);
             lastIsTens = lastIsTwo = false;
-            if (low == 0)
-                count += kHundred;
-            else if (low < 10)
-                count += 1 + belowHundred(low, &lastIsTens, &lastIsTwo);
-            else
-                count += belowHundred(low, &lastIsTens, &lastIsTwo);
+            if (low == 0) count += kHundred;
+            else if (low < 10) count += 1 + belowHundred(low, &lastIsTens, &lastIsTwo);
+            else count += belowHundred(low, &lastIsTens, &lastIsTwo);
         } else {
             long long rest = n;
             long long scale = 1;

@@ -6,19 +6,30 @@ namespace {
 
 // Lower-case ASCII spelling of each Windows-1252 byte from 0x80 up; empty
 // where the byte is no letter (it is then kept as it is).
-const char *accentFree(unsigned char b)
-{
+const char *accentFree(unsigned char b) {
     switch (b) {
-    case 0x8A: case 0x9A: return "s";
-    case 0x8C: case 0x9C: return "oe";
-    case 0x8E: case 0x9E: return "z";
-    case 0x9F: case 0xFF: case 0xDD: case 0xFD: return "y";
-    case 0xC6: case 0xE6: return "ae";
-    case 0xC7: case 0xE7: return "c";
-    case 0xD0: case 0xF0: return "d";
-    case 0xD1: case 0xF1: return "n";
-    case 0xD8: case 0xF8: return "o";
-    case 0xDE: case 0xFE: return "th";
+    case 0x8A:
+    case 0x9A: return "s";
+    case 0x8C:
+    case 0x9C: return "oe";
+    case 0x8E:
+    case 0x9E: return "z";
+    case 0x9F:
+    case 0xFF:
+    case 0xDD:
+    case 0xFD: return "y";
+    case 0xC6:
+    case 0xE6: return "ae";
+    case 0xC7:
+    case 0xE7: return "c";
+    case 0xD0:
+    case 0xF0: return "d";
+    case 0xD1:
+    case 0xF1: return "n";
+    case 0xD8:
+    case 0xF8: return "o";
+    case 0xDE:
+    case 0xFE: return "th";
     case 0xDF: return "ss";
     default: break;
     }
@@ -32,8 +43,7 @@ const char *accentFree(unsigned char b)
 
 }  // namespace
 
-std::string foldWord(std::string_view word)
-{
+std::string foldWord(std::string_view word) {
     std::string out;
     out.reserve(word.size());
     for (char c : word) {
@@ -44,10 +54,8 @@ std::string foldWord(std::string_view word)
             out += '\'';
         } else if (b >= 0x80) {
             const char *plain = accentFree(b);
-            if (*plain)
-                out += plain;
-            else
-                out += c;
+            if (*plain) out += plain;
+            else out += c;
         } else {
             out += c;
         }
@@ -55,8 +63,7 @@ std::string foldWord(std::string_view word)
     return out;
 }
 
-bool allLetters(std::string_view s)
-{
+bool allLetters(std::string_view s) {
     for (char c : s)
         if (!isAsciiLower(c)) return false;
     return !s.empty();

@@ -6,8 +6,7 @@
 
 namespace gramcheck::lex {
 
-std::uint64_t contentChecksum(const char *data, std::size_t size)
-{
+std::uint64_t contentChecksum(const char *data, std::size_t size) {
     // Four independent lanes of 8-byte words keep the multiplier busy; the
     // tail goes in byte by byte.
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
@@ -28,9 +27,8 @@ std::uint64_t contentChecksum(const char *data, std::size_t size)
     return h ^ (h >> 31);
 }
 
-bool writeLexiconFile(const std::string &path, const std::vector<FormEntry> &entries,
-                      bool withLinks, std::string *error)
-{
+bool writeLexiconFile(const std::string &path, const std::vector<FormEntry> &entries, bool withLinks,
+                      std::string *error) {
     auto fail = [&](const std::string &reason) {
         if (error) *error = path + ": " + reason;
         return false;
@@ -75,13 +73,15 @@ bool writeLexiconFile(const std::string &path, const std::vector<FormEntry> &ent
     h.stringBytes = static_cast<std::uint32_t>(pool.size());
 
     std::string body;
-    body.reserve(forms.size() * sizeof(FormRecord) + (lemmaLinks.size() + paradigmLinks.size()) * sizeof(LinkRecord) +
-                 pool.size());
+    body.reserve(forms.size() * sizeof(FormRecord) +
+                 (lemmaLinks.size() + paradigmLinks.size()) * sizeof(LinkRecord) + pool.size());
     body.append(reinterpret_cast<const char *>(forms.data()), forms.size() * sizeof(FormRecord));
     if (!lemmaLinks.empty())
-        body.append(reinterpret_cast<const char *>(lemmaLinks.data()), lemmaLinks.size() * sizeof(LinkRecord));
+        body.append(reinterpret_cast<const char *>(lemmaLinks.data()),
+                    lemmaLinks.size() * sizeof(LinkRecord));
     if (!paradigmLinks.empty())
-        body.append(reinterpret_cast<const char *>(paradigmLinks.data()), paradigmLinks.size() * sizeof(LinkRecord));
+        body.append(reinterpret_cast<const char *>(paradigmLinks.data()),
+                    paradigmLinks.size() * sizeof(LinkRecord));
     body += pool;
     const std::uint64_t checksum = contentChecksum(body.data(), body.size());
     h.checksumLow = static_cast<std::uint32_t>(checksum);

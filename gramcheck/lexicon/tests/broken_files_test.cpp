@@ -18,30 +18,26 @@
 namespace gramcheck::test {
 namespace {
 
-const char *const kGoodMorphology =
-    "@format gramcheck-morphology 1\n"
-    "inflect noun plur * - s\n"
-    "guess ness noun.sing\n"
-    "syl |a| 1.0\n";
+const char *const kGoodMorphology = "@format gramcheck-morphology 1\n"
+                                    "inflect noun plur * - s\n"
+                                    "guess ness noun.sing\n"
+                                    "syl |a| 1.0\n";
 
-std::string readAll(const std::string &path)
-{
+std::string readAll(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-void writeAll(const std::string &path, const std::string &bytes)
-{
+void writeAll(const std::string &path, const std::string &bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
 class BrokenFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/gramcheck-lexicon-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
@@ -69,8 +65,7 @@ protected:
     std::string m1() const { return dir_ + "/pos.m1"; }
 
     // Opens the pair and expects a clean failure naming `blamed`.
-    void expectRefused(const std::string &blamed, const std::string &what)
-    {
+    void expectRefused(const std::string &blamed, const std::string &what) {
         std::string error;
         auto lexicon = Lexicon::open(p1(), m1(), &error);
         EXPECT_EQ(lexicon, nullptr) << what;
@@ -78,19 +73,18 @@ protected:
     }
 
     // The good file with a 32-bit field overwritten.
-    std::string patched(std::size_t offset, std::uint32_t value) const
-    {
+    std::string patched(std::size_t offset, std::uint32_t value) const {
         std::string bytes = good_;
         std::memcpy(&bytes[offset], &value, sizeof value);
         return bytes;
     }
     // The same with a checksum that fits again, as a crafted file would
     // have: the table checks behind the checksum must catch it.
-    static std::string resealed(std::string bytes)
-    {
+    static std::string resealed(std::string bytes) {
         constexpr std::size_t header = sizeof(lex::FileHeader);
         const std::uint64_t sum = lex::contentChecksum(bytes.data() + header, bytes.size() - header);
-        const std::uint32_t low = static_cast<std::uint32_t>(sum), high = static_cast<std::uint32_t>(sum >> 32);
+        const std::uint32_t low = static_cast<std::uint32_t>(sum),
+                            high = static_cast<std::uint32_t>(sum >> 32);
         std::memcpy(&bytes[offsetof(lex::FileHeader, checksumLow)], &low, 4);
         std::memcpy(&bytes[offsetof(lex::FileHeader, checksumHigh)], &high, 4);
         return bytes;
@@ -100,8 +94,7 @@ protected:
     std::string good_;
 };
 
-TEST_F(BrokenFiles, GoodFilesOpen)
-{
+TEST_F(BrokenFiles, GoodFilesOpen) {
     std::string error;
     auto lexicon = Lexicon::open(p1(), m1(), &error);
     ASSERT_TRUE(lexicon) << error;
@@ -109,8 +102,7 @@ TEST_F(BrokenFiles, GoodFilesOpen)
     EXPECT_EQ(lexicon->inflect("cat", PLUR), "cats");
 }
 
-TEST_F(BrokenFiles, LexiconFilesAreRefused)
-{
+TEST_F(BrokenFiles, LexiconFilesAreRefused) {
     constexpr std::size_t header = sizeof(lex::FileHeader);
     constexpr std::size_t formsAt = header, record = sizeof(lex::FormRecord);
     const std::size_t size = good_.size();
@@ -135,7 +127,8 @@ TEST_F(BrokenFiles, LexiconFilesAreRefused)
         {"absurd link count", patched(28, 0x40000000u)},
         {"absurd string size", patched(36, 0xFFFFFFF0u)},
         {"a changed tag", patched(formsAt + 4, NOUN)},
-        {"a changed letter", [&] {
+        {"a changed letter",
+         [&] {
              std::string b = good_;
              b[size - 2] = 'x';
              return b;
@@ -153,19 +146,17 @@ TEST_F(BrokenFiles, LexiconFilesAreRefused)
     }
 }
 
-TEST_F(BrokenFiles, MissingOrUnreadableFiles)
-{
+TEST_F(BrokenFiles, MissingOrUnreadableFiles) {
     std::string error;
     EXPECT_EQ(Lexicon::open(dir_ + "/none.p1", m1(), &error), nullptr);
     EXPECT_NE(error.find("none.p1"), std::string::npos) << error;
     EXPECT_EQ(Lexicon::open(p1(), dir_ + "/none.m1", &error), nullptr);
     EXPECT_NE(error.find("none.m1"), std::string::npos) << error;
     EXPECT_EQ(Lexicon::open(dir_, m1(), &error), nullptr);  // a folder
-    EXPECT_EQ(Lexicon::open("", "", nullptr), nullptr);      // no place for the message
+    EXPECT_EQ(Lexicon::open("", "", nullptr), nullptr);     // no place for the message
 }
 
-TEST_F(BrokenFiles, MorphologyFilesAreRefusedWithTheirLine)
-{
+TEST_F(BrokenFiles, MorphologyFilesAreRefusedWithTheirLine) {
     const struct {
         const char *what;
         std::string text;
@@ -205,39 +196,34 @@ TEST_F(BrokenFiles, MorphologyFilesAreRefusedWithTheirLine)
 // 24-byte header, then the payload.
 constexpr std::size_t kMorphologyHeader = 24;
 
-const char *const kSmallMorphology =
-    "@format gramcheck-morphology 1\n"
-    "inflect noun plur [sx] - es\n"
-    "guess ness noun.sing\n"
-    "syl |a| 1.0\n"
-    "syl |e| 0.5\n";
+const char *const kSmallMorphology = "@format gramcheck-morphology 1\n"
+                                     "inflect noun plur [sx] - es\n"
+                                     "guess ness noun.sing\n"
+                                     "syl |a| 1.0\n"
+                                     "syl |e| 0.5\n";
 
-std::string compiledMorphology(const std::string &text)
-{
+std::string compiledMorphology(const std::string &text) {
     lex::Morphology morphology;
     std::string error;
     EXPECT_TRUE(morphology.parse(text, "source", &error)) << error;
     return morphology.compile();
 }
 
-std::string resealedMorphology(std::string bytes)
-{
+std::string resealedMorphology(std::string bytes) {
     const std::uint64_t sum =
         lex::contentChecksum(bytes.data() + kMorphologyHeader, bytes.size() - kMorphologyHeader);
     for (int i = 0; i < 8; ++i) bytes[16 + i] = static_cast<char>(sum >> (8 * i));
     return bytes;
 }
 
-std::string patchedBytes(std::string bytes, std::size_t at, std::uint32_t value, int width = 1)
-{
+std::string patchedBytes(std::string bytes, std::size_t at, std::uint32_t value, int width = 1) {
     for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
     return bytes;
 }
 
 // The generator's file reads back to exactly what it wrote, and answers
 // like the text it came from.
-TEST_F(BrokenFiles, CompiledMorphologyReadsBackAsWritten)
-{
+TEST_F(BrokenFiles, CompiledMorphologyReadsBackAsWritten) {
     const std::string real = readAll(std::string(GRAMCHECK_SUITE_DIR) + "/pos.m1");
     ASSERT_TRUE(lex::Morphology::isCompiled(real));
     lex::Morphology loaded;
@@ -257,8 +243,7 @@ TEST_F(BrokenFiles, CompiledMorphologyReadsBackAsWritten)
     }
 }
 
-TEST_F(BrokenFiles, DamagedCompiledMorphologyIsRefused)
-{
+TEST_F(BrokenFiles, DamagedCompiledMorphologyIsRefused) {
     const std::string good = compiledMorphology(kSmallMorphology);
     ASSERT_EQ(good.size(), 81u);  // the offsets below follow this layout
     writeAll(m1(), good);
@@ -319,7 +304,8 @@ TEST_F(BrokenFiles, DamagedCompiledMorphologyIsRefused)
     for (int round = 0; round < 300; ++round) {
         std::string bytes = good;
         for (int i = 0; i <= round % 3; ++i)
-            bytes[kMorphologyHeader + random() % (bytes.size() - kMorphologyHeader)] = static_cast<char>(random());
+            bytes[kMorphologyHeader + random() % (bytes.size() - kMorphologyHeader)] =
+                static_cast<char>(random());
         lex::Morphology morphology;
         if (!morphology.load(resealedMorphology(bytes), "fuzzed", &error)) {
             EXPECT_NE(error.find("fuzzed:0:"), std::string::npos) << error;
@@ -336,8 +322,7 @@ TEST_F(BrokenFiles, DamagedCompiledMorphologyIsRefused)
 
 // The real lexicon cut short anywhere, or with random bytes changed, is
 // refused or, where the change keeps it consistent, still answers safely.
-TEST_F(BrokenFiles, RealLexiconCutAndScrambled)
-{
+TEST_F(BrokenFiles, RealLexiconCutAndScrambled) {
     const std::string real = readAll(std::string(GRAMCHECK_SUITE_DIR) + "/pos.p1");
     ASSERT_GT(real.size(), 100000u);
     for (double share : {0.0001, 0.1, 0.5, 0.9, 0.99999}) {
@@ -349,8 +334,7 @@ TEST_F(BrokenFiles, RealLexiconCutAndScrambled)
     for (int round = 0; round < 300; ++round) {
         std::string bytes = small;
         const int flips = 1 + round % 4;
-        for (int i = 0; i < flips; ++i)
-            bytes[random() % bytes.size()] = static_cast<char>(random());
+        for (int i = 0; i < flips; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
         if (round % 2) bytes = resealed(bytes);  // past the checksum, to the table checks
         writeAll(p1(), bytes);
         std::string error;

@@ -18,14 +18,13 @@ using namespace gramcheck;
 using gramcheck::test::tagList;
 
 // noun 0, verb 1, adj 2, adv 3; tagsense counts as WordNet's index gives them.
-lexgen::WordNet smallWordNet()
-{
+lexgen::WordNet smallWordNet() {
     lexgen::WordNet w;
     w.lemmas = {
-        {"cat", 0, 3},     {"year", 0, 5},   {"years", 0, 1},  {"mouse", 0, 2},  {"fire", 0, 4},
-        {"fireman", 0, 1}, {"human", 0, 2},  {"paris", 0, 1},  {"it", 0, 0},     {"walk", 1, 6},
-        {"stop", 1, 4},    {"build", 1, 5},  {"rebuild", 1, 1}, {"relay", 1, 1}, {"quick", 2, 3},
-        {"happy", 2, 4},   {"good", 2, 9},   {"careful", 2, 2}, {"fast", 3, 2},  {"walk", 0, 2},
+        {"cat", 0, 3},     {"year", 0, 5},  {"years", 0, 1},   {"mouse", 0, 2}, {"fire", 0, 4},
+        {"fireman", 0, 1}, {"human", 0, 2}, {"paris", 0, 1},   {"it", 0, 0},    {"walk", 1, 6},
+        {"stop", 1, 4},    {"build", 1, 5}, {"rebuild", 1, 1}, {"relay", 1, 1}, {"quick", 2, 3},
+        {"happy", 2, 4},   {"good", 2, 9},  {"careful", 2, 2}, {"fast", 3, 2},  {"walk", 0, 2},
     };
     w.capitalisedNouns = {"paris"};
     w.exceptions[0] = {{"mice", "mouse"}};
@@ -34,8 +33,7 @@ lexgen::WordNet smallWordNet()
     return w;
 }
 
-lexgen::WordLists smallLists()
-{
+lexgen::WordLists smallLists() {
     lexgen::WordLists lists;
     lists.words = {{"it", "", PRON | SING | P3 | SUBJ | OBJ}, {"its", "it", PRON | POSS}};
     lists.irregularVerbs["build"] = {{"built", PAST}, {"built", PASTPART}};
@@ -44,15 +42,13 @@ lexgen::WordLists smallLists()
 }
 
 // Syllables and whether the last vowel is stressed, as the dictionary says.
-lexgen::Pronunciations smallDictionary()
-{
-    return {{"cat", {1, true}},     {"cat's", {1, true}}, {"walk", {1, true}},   {"walking", {2, false}},
-            {"stop", {1, true}},    {"happy", {2, false}}, {"quick", {1, true}}, {"careful", {2, false}},
+lexgen::Pronunciations smallDictionary() {
+    return {{"cat", {1, true}},      {"cat's", {1, true}},  {"walk", {1, true}},  {"walking", {2, false}},
+            {"stop", {1, true}},     {"happy", {2, false}}, {"quick", {1, true}}, {"careful", {2, false}},
             {"zorbles", {2, false}}, {"dr", {1, true}}};
 }
 
-gramcheck::lex::Morphology realMorphology()
-{
+gramcheck::lex::Morphology realMorphology() {
     std::ifstream in(GRAMCHECK_MORPHOLOGY_SOURCE);
     std::stringstream text;
     text << in.rdbuf();
@@ -64,8 +60,7 @@ gramcheck::lex::Morphology realMorphology()
 
 class LexiconBuilderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         builder.addListedWords(lists);
         builder.addWordNetLemmas(wordnet, lists);
         builder.addAbbreviations(lists.abbreviations);
@@ -73,8 +68,7 @@ protected:
         counted = builder.countSyllables();
     }
     // "lemma:tag.tag" for each analysis of the form, "" when it is missing.
-    std::string analyses(const std::string &form) const
-    {
+    std::string analyses(const std::string &form) const {
         auto it = builder.forms().find(form);
         if (it == builder.forms().end()) return "";
         std::string s;
@@ -91,8 +85,7 @@ protected:
     lexgen::SyllableSources counted;
 };
 
-TEST_F(LexiconBuilderTest, EachFormHasItsLemmasAndTags)
-{
+TEST_F(LexiconBuilderTest, EachFormHasItsLemmasAndTags) {
     const struct {
         const char *form, *expected;
     } cases[] = {
@@ -142,8 +135,7 @@ TEST_F(LexiconBuilderTest, EachFormHasItsLemmasAndTags)
     for (const auto &c : cases) EXPECT_EQ(analyses(c.form), c.expected) << c.form;
 }
 
-TEST_F(LexiconBuilderTest, SyllablesComeFromTheDictionaryTheLemmaOrTheRules)
-{
+TEST_F(LexiconBuilderTest, SyllablesComeFromTheDictionaryTheLemmaOrTheRules) {
     const struct {
         const char *form;
         int syllables;
@@ -163,8 +155,7 @@ TEST_F(LexiconBuilderTest, SyllablesComeFromTheDictionaryTheLemmaOrTheRules)
     EXPECT_EQ(counted.fromDictionaryOrLists + counted.fromLemma + counted.byRule, builder.forms().size());
 }
 
-TEST_F(LexiconBuilderTest, EntriesLinkFormsAndLemmasBothWays)
-{
+TEST_F(LexiconBuilderTest, EntriesLinkFormsAndLemmasBothWays) {
     std::size_t links = 0;
     const auto entries = builder.entries(&links);
     ASSERT_EQ(entries.size(), builder.forms().size());

@@ -9,8 +9,7 @@
 
 namespace gramcheck::test {
 
-inline const Lexicon &builtLexicon()
-{
+inline const Lexicon &builtLexicon() {
     static std::shared_ptr<const Lexicon> lexicon = [] {
         std::string error;
         auto l = Lexicon::open(std::string(GRAMCHECK_SUITE_DIR) + "/pos.p1",
@@ -22,16 +21,14 @@ inline const Lexicon &builtLexicon()
     return *lexicon;
 }
 
-inline std::string tagList(std::uint32_t tags)
-{
+inline std::string tagList(std::uint32_t tags) {
     std::string s;
     for (int i = 0; i < 32; ++i)
         if (tags & (1u << i)) s += std::string(s.empty() ? "" : ".") + kTagNames[i];
     return s;
 }
 
-inline std::string upper(std::string s)
-{
+inline std::string upper(std::string s) {
     for (char &c : s) {
         const auto b = static_cast<unsigned char>(c);
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -13,8 +13,7 @@
 namespace gramcheck::lex {
 namespace {
 
-const Morphology &sourceMorphology()
-{
+const Morphology &sourceMorphology() {
     static Morphology morphology = [] {
         std::ifstream in(GRAMCHECK_MORPHOLOGY_SOURCE);
         std::ostringstream text;
@@ -35,8 +34,7 @@ struct RuleCase {
     const char *expected;
 };
 
-TEST(Morphology, RegularFormsWithSpellingChanges)
-{
+TEST(Morphology, RegularFormsWithSpellingChanges) {
     const RuleCase cases[] = {
         {"bus", WordClass::Noun, Form::Plural, true, "buses"},
         {"church", WordClass::Noun, Form::Plural, true, "churches"},
@@ -65,13 +63,13 @@ TEST(Morphology, RegularFormsWithSpellingChanges)
         {"new", WordClass::Adj, Form::Comp, true, "newer"},
     };
     for (const RuleCase &c : cases)
-        EXPECT_EQ(sourceMorphology().inflect(c.base, c.wordClass, c.form, c.finalStress), c.expected) << c.base;
+        EXPECT_EQ(sourceMorphology().inflect(c.base, c.wordClass, c.form, c.finalStress), c.expected)
+            << c.base;
     EXPECT_EQ(sourceMorphology().inflect("", WordClass::Noun, Form::Plural, false), "");
     EXPECT_EQ(sourceMorphology().inflect("o'clock", WordClass::Noun, Form::Plural, false), "");
 }
 
-TEST(Morphology, AnalysesLeadBackToTheBase)
-{
+TEST(Morphology, AnalysesLeadBackToTheBase) {
     auto bases = [](const char *word) {
         std::string joined;
         for (const Analysis &a : sourceMorphology().analyse(word))
@@ -85,45 +83,63 @@ TEST(Morphology, AnalysesLeadBackToTheBase)
     EXPECT_NE(bases("happiest").find("happy/adj.super"), std::string::npos) << bases("happiest");
 }
 
-TEST(Morphology, SuffixGuesses)
-{
+TEST(Morphology, SuffixGuesses) {
     const struct {
         const char *word;
         std::uint32_t tags;
     } cases[] = {
-        {"blorfication", NOUN | SING}, {"blorfications", NOUN | PLUR}, {"blorfly", ADV},
-        {"blorfous", ADJ}, {"blorfize", VERB | BASE}, {"blorfed", VERB | PAST | PASTPART | ADJ},
-        {"blorfness", NOUN | SING | MASS}, {"blorf", 0}, {"ly", 0},
+        {"blorfication", NOUN | SING},
+        {"blorfications", NOUN | PLUR},
+        {"blorfly", ADV},
+        {"blorfous", ADJ},
+        {"blorfize", VERB | BASE},
+        {"blorfed", VERB | PAST | PASTPART | ADJ},
+        {"blorfness", NOUN | SING | MASS},
+        {"blorf", 0},
+        {"ly", 0},
     };
     for (const auto &c : cases) EXPECT_EQ(sourceMorphology().guessTags(c.word), c.tags) << c.word;
 }
 
-TEST(Morphology, SyllablesWithoutTable)
-{
+TEST(Morphology, SyllablesWithoutTable) {
     // The source file holds no learned table: the counter's own defaults.
     const struct {
         const char *word;
         int syllables;
-    } cases[] = {{"cake", 1}, {"table", 2}, {"wanted", 2}, {"walked", 1}, {"boxes", 2},
-                 {"makes", 1}, {"banana", 3}, {"cbs", 3}, {"www", 9}, {"rhythm", 1}};
+    } cases[] = {{"cake", 1},  {"table", 2},  {"wanted", 2}, {"walked", 1}, {"boxes", 2},
+                 {"makes", 1}, {"banana", 3}, {"cbs", 3},    {"www", 9},    {"rhythm", 1}};
     for (const auto &c : cases) EXPECT_EQ(sourceMorphology().countSyllables(c.word), c.syllables) << c.word;
 }
 
-TEST(Numbers, SyllablesAsRead)
-{
+TEST(Numbers, SyllablesAsRead) {
     const struct {
         const char *digits;
         bool ordinal;
         int syllables;
     } cases[] = {
-        {"0", false, 2},       {"7", false, 2},        {"11", false, 3},      {"21", false, 3},
-        {"100", false, 3},     {"101", false, 4},      {"1990", false, 4},    {"1905", false, 4},
-        {"1900", false, 4},    {"2000", false, 3},     {"2005", false, 4},    {"2019", false, 4},
-        {"1,000,000", false, 3}, {"007", false, 4},    {"2", true, 2},        {"20", true, 3},
-        {"21", true, 3},       {"3", true, 1},         {"99999999999999999999", false, 20},
+        {"0", false, 2},
+        {"7", false, 2},
+        {"11", false, 3},
+        {"21", false, 3},
+        {"100", false, 3},
+        {"101", false, 4},
+        {"1990", false, 4},
+        {"1905", false, 4},
+        {"1900", false, 4},
+        {"2000", false, 3},
+        {"2005", false, 4},
+        {"2019", false, 4},
+        {"1,000,000", false, 3},
+        {"007", false, 4},
+        {"2", true, 2},
+        {"20", true, 3},
+        {"21", true, 3},
+        {"3", true, 1},
+        {"99999999999999999999", false, 20},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(numberSyllables(c.digits, c.ordinal), c.syllables) << c.digits << (c.ordinal ? " (ordinal)" : "");
+        EXPECT_EQ(numberSyllables(c.digits, c.ordinal), c.syllables)
+            << c.digits << (c.ordinal ? " (ordinal)" : "");
 }
 
 }  // namespace

@@ -36,14 +36,12 @@ struct Options {
     std::string heldoutList;
 };
 
-[[noreturn]] void die(const std::string &message)
-{
+[[noreturn]] void die(const std::string &message) {
     std::fprintf(stderr, "lexgen: %s\n", message.c_str());
     std::exit(1);
 }
 
-Options parseOptions(int argc, char **argv)
-{
+Options parseOptions(int argc, char **argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -73,8 +71,7 @@ struct Sources {
     Pronunciations cmu;
 };
 
-Sources readSources(const Options &opt)
-{
+Sources readSources(const Options &opt) {
     Sources sources;
     std::string text, error;
     if (!readText(opt.morphology, &text)) die("cannot read " + opt.morphology);
@@ -86,8 +83,7 @@ Sources readSources(const Options &opt)
 
 // Takes the held-out share out of the dictionary and lists it, with each
 // word's syllables, in the held-out list.
-void holdOut(Pronunciations *cmu, const Options &opt)
-{
+void holdOut(Pronunciations *cmu, const Options &opt) {
     std::ofstream heldout(opt.heldoutList);
     if (!heldout) die("cannot write " + opt.heldoutList);
     for (auto it = cmu->begin(); it != cmu->end();) {
@@ -102,8 +98,7 @@ void holdOut(Pronunciations *cmu, const Options &opt)
 
 // The syllable counter's table, learned from the dictionary's plain words
 // and set into the morphology.
-std::unordered_map<std::string, float> learnSyllables(Morphology *morphology, const Pronunciations &cmu)
-{
+std::unordered_map<std::string, float> learnSyllables(Morphology *morphology, const Pronunciations &cmu) {
     std::vector<std::pair<std::string, int>> training;
     for (const auto &[word, p] : cmu)
         if (allLetters(word)) training.emplace_back(word, p.syllables);
@@ -116,16 +111,14 @@ std::unordered_map<std::string, float> learnSyllables(Morphology *morphology, co
     return table;
 }
 
-WordNet readWordNetOrDie(const std::string &dir)
-{
+WordNet readWordNetOrDie(const std::string &dir) {
     WordNet wordnet;
     std::string error;
     if (!readWordNet(dir, &wordnet, &error)) die(error);
     return wordnet;
 }
 
-void writeLexicon(const std::string &outDir, const std::vector<FormEntry> &entries)
-{
+void writeLexicon(const std::string &outDir, const std::vector<FormEntry> &entries) {
     std::string error;
     if (!writeLexiconFile(outDir + "/pos.p1", entries, true, &error)) die(error);
     if (!writeLexiconFile(outDir + "/pos1.p1", entries, false, &error)) die(error);
@@ -135,8 +128,7 @@ void writeLexicon(const std::string &outDir, const std::vector<FormEntry> &entri
 // in its binary form. The weights are kept to three decimals, as they
 // were when the table was written out as text.
 void writeMorphology(const std::string &outDir, Morphology *morphology,
-                     const std::unordered_map<std::string, float> &table)
-{
+                     const std::unordered_map<std::string, float> &table) {
     std::unordered_map<std::string, float> roundedTable;
     char number[32];
     for (const auto &[key, weight] : table) {
@@ -150,8 +142,7 @@ void writeMorphology(const std::string &outDir, Morphology *morphology,
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const Options opt = parseOptions(argc, argv);
     Sources sources = readSources(opt);
     if (opt.holdout > 0) holdOut(&sources.cmu, opt);
@@ -172,6 +163,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr,
                  "lexgen: %zu forms, %zu links; syllables: %zu from the dictionary or lists, %zu from "
                  "their lemma, %zu by rule\n",
-                 entries.size(), links, syllables.fromDictionaryOrLists, syllables.fromLemma, syllables.byRule);
+                 entries.size(), links, syllables.fromDictionaryOrLists, syllables.fromLemma,
+                 syllables.byRule);
     return 0;
 }

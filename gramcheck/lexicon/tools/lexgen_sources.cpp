@@ -14,8 +14,7 @@ namespace lexgen {
 
 namespace {
 
-std::vector<std::string> fieldsOf(const std::string &line)
-{
+std::vector<std::string> fieldsOf(const std::string &line) {
     std::istringstream in(line);
     std::vector<std::string> fields;
     std::string f;
@@ -23,8 +22,7 @@ std::vector<std::string> fieldsOf(const std::string &line)
     return fields;
 }
 
-std::vector<std::string> splitOn(const std::string &s, char sep)
-{
+std::vector<std::string> splitOn(const std::string &s, char sep) {
     std::vector<std::string> parts;
     std::string part;
     std::istringstream in(s);
@@ -33,8 +31,7 @@ std::vector<std::string> splitOn(const std::string &s, char sep)
     return parts;
 }
 
-bool parseTags(const std::string &text, std::uint32_t *tags)
-{
+bool parseTags(const std::string &text, std::uint32_t *tags) {
     *tags = 0;
     for (const std::string &name : splitOn(text, '.')) {
         const std::uint32_t t = gramcheck::tagFromName(name);
@@ -44,8 +41,7 @@ bool parseTags(const std::string &text, std::uint32_t *tags)
     return *tags != 0;
 }
 
-int posOfName(const std::string &name)
-{
+int posOfName(const std::string &name) {
     static const char *const names[] = {"noun", "verb", "adj", "adv"};
     for (int i = 0; i < 4; ++i)
         if (name == names[i]) return i;
@@ -54,8 +50,7 @@ int posOfName(const std::string &name)
 
 }  // namespace
 
-bool readText(const std::string &path, std::string *out)
-{
+bool readText(const std::string &path, std::string *out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream s;
@@ -64,8 +59,7 @@ bool readText(const std::string &path, std::string *out)
     return true;
 }
 
-bool writeText(const std::string &path, const std::string &text)
-{
+bool writeText(const std::string &path, const std::string &text) {
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary);
@@ -74,8 +68,7 @@ bool writeText(const std::string &path, const std::string &text)
     return std::rename(temp.c_str(), path.c_str()) == 0;
 }
 
-bool readPronunciations(const std::string &path, Pronunciations *out, std::string *error)
-{
+bool readPronunciations(const std::string &path, Pronunciations *out, std::string *error) {
     std::ifstream in(path);
     if (!in) return *error = path + ": cannot open", false;
     std::string line;
@@ -105,8 +98,7 @@ bool readPronunciations(const std::string &path, Pronunciations *out, std::strin
     return true;
 }
 
-bool heldOut(const std::string &word, unsigned seed, double percent)
-{
+bool heldOut(const std::string &word, unsigned seed, double percent) {
     std::uint64_t h = 1469598103934665603ull ^ seed;
     for (char c : word) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     h ^= h >> 29;
@@ -115,8 +107,7 @@ bool heldOut(const std::string &word, unsigned seed, double percent)
     return static_cast<double>(h % 100000) < percent * 1000.0;
 }
 
-bool readWordNet(const std::string &dir, WordNet *out, std::string *error)
-{
+bool readWordNet(const std::string &dir, WordNet *out, std::string *error) {
     static const char *const posNames[] = {"noun", "verb", "adj", "adv"};
     for (int pos = 0; pos < 4; ++pos) {
         const std::string path = dir + "/index." + posNames[pos];
@@ -168,8 +159,7 @@ bool readWordNet(const std::string &dir, WordNet *out, std::string *error)
     return true;
 }
 
-bool readWordLists(const std::string &dir, WordLists *out, std::string *error)
-{
+bool readWordLists(const std::string &dir, WordLists *out, std::string *error) {
     std::vector<std::string> files;
     if (DIR *d = opendir(dir.c_str())) {
         while (dirent *e = readdir(d)) {
@@ -195,7 +185,8 @@ bool readWordLists(const std::string &dir, WordLists *out, std::string *error)
             if (!line.empty() && line.back() == '\r') line.pop_back();
             auto f = fieldsOf(line);
             if (kind.empty()) {
-                if (f.size() != 3 || f[0] != "@format" || f[2] != "1") return fail("expected \"@format KIND 1\"");
+                if (f.size() != 3 || f[0] != "@format" || f[2] != "1")
+                    return fail("expected \"@format KIND 1\"");
                 kind = f[1];
                 continue;
             }
@@ -206,7 +197,8 @@ bool readWordLists(const std::string &dir, WordLists *out, std::string *error)
                 // form tags [=lemma]
                 ListEntry e;
                 e.form = f[0];
-                if (f.size() < 2 || f.size() > 3 || !parseTags(f[1], &e.tags)) return fail("expected FORM TAGS [=LEMMA]");
+                if (f.size() < 2 || f.size() > 3 || !parseTags(f[1], &e.tags))
+                    return fail("expected FORM TAGS [=LEMMA]");
                 if (f.size() == 3) {
                     if (f[2][0] != '=' || f[2].size() < 2) return fail("expected =LEMMA");
                     e.lemma = gramcheck::lex::foldWord(f[2].substr(1));
@@ -221,7 +213,8 @@ bool readWordLists(const std::string &dir, WordLists *out, std::string *error)
             } else if (kind == "gramcheck-abbreviations") {
                 // abbreviation syllables tags
                 Abbreviation a;
-                if (f.size() != 3 || !parseTags(f[2], &a.tags)) return fail("expected ABBREVIATION SYLLABLES TAGS");
+                if (f.size() != 3 || !parseTags(f[2], &a.tags))
+                    return fail("expected ABBREVIATION SYLLABLES TAGS");
                 a.form = f[0];
                 a.syllables = std::atoi(f[1].c_str());
                 if (a.syllables < 1 || a.syllables > 20) return fail("bad syllable count");

@@ -6,9 +6,8 @@
 
 namespace lexgen {
 
-std::unordered_map<std::string, float> learnSyllableTable(
-    const std::vector<std::pair<std::string, int>> &words, int minCount)
-{
+std::unordered_map<std::string, float>
+learnSyllableTable(const std::vector<std::pair<std::string, int>> &words, int minCount) {
     using gramcheck::lex::VowelGroup;
     // Every key of every word, counted; keys seen fewer than minCount times
     // are left out (the more general keys of the group speak for them).

@@ -13,7 +13,7 @@ namespace lexgen {
 // words: (lower-case letters, syllables). Returns key -> weight for the
 // keys the counter will look up. minCount: fewer occurrences than this and
 // a more general key is used.
-std::unordered_map<std::string, float> learnSyllableTable(
-    const std::vector<std::pair<std::string, int>> &words, int minCount);
+std::unordered_map<std::string, float>
+learnSyllableTable(const std::vector<std::pair<std::string, int>> &words, int minCount);
 
 }  // namespace lexgen

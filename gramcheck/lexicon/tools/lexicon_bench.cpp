@@ -17,29 +17,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double millisecondsSince(Clock::time_point start)
-{
+double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 // VmRSS or VmHWM of this process, in KiB.
-long statusKiB(const char *field)
-{
+long statusKiB(const char *field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.compare(0, std::strlen(field), field) == 0) return std::atol(line.c_str() + std::strlen(field) + 1);
+        if (line.compare(0, std::strlen(field), field) == 0)
+            return std::atol(line.c_str() + std::strlen(field) + 1);
     return -1;
 }
 
-std::vector<std::string> wordsOf(const std::string &text)
-{
+std::vector<std::string> wordsOf(const std::string &text) {
     std::vector<std::string> words;
     std::string word;
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'' || c == '-' ||
-            b >= 0xC0 || b == 0x92) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'' ||
+            c == '-' || b >= 0xC0 || b == 0x92) {
             word += c;
         } else if (!word.empty()) {
             words.push_back(word);
@@ -52,8 +50,7 @@ std::vector<std::string> wordsOf(const std::string &text)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: lexicon_bench P1 M1 [TEXT...]\n");
         return 2;

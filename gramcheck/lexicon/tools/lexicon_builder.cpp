@@ -14,26 +14,25 @@ namespace {
 
 // Tags of an irregular verb form from verb.exc when the irregular verb
 // list does not say: by its ending.
-std::uint32_t verbExceptionTags(const std::string &form)
-{
+std::uint32_t verbExceptionTags(const std::string &form) {
     if (form.size() > 4 && form.compare(form.size() - 3, 3, "ing") == 0) return VERB | PRESPART;
     if (form.size() > 3 && form.back() == 's' && form.compare(form.size() - 2, 2, "ss") != 0)
         return VERB | PRES3;
     return VERB | PAST | PASTPART;
 }
 
-std::uint32_t degreeExceptionTags(const std::string &form, std::uint32_t wordTag)
-{
-    static const std::set<std::string> comparatives = {"worse", "less", "more", "further", "farther", "elder"};
-    static const std::set<std::string> superlatives = {"worst", "least", "most", "furthest", "farthest", "eldest"};
+std::uint32_t degreeExceptionTags(const std::string &form, std::uint32_t wordTag) {
+    static const std::set<std::string> comparatives = {"worse",   "less",    "more",
+                                                       "further", "farther", "elder"};
+    static const std::set<std::string> superlatives = {"worst",    "least",    "most",
+                                                       "furthest", "farthest", "eldest"};
     if (comparatives.count(form)) return wordTag | COMP;
     if (superlatives.count(form)) return wordTag | SUPER;
     if (form.size() > 3 && form.compare(form.size() - 2, 2, "st") == 0) return wordTag | SUPER;
     return wordTag | COMP;
 }
 
-bool endsWithText(const std::string &s, const char *tail)
-{
+bool endsWithText(const std::string &s, const char *tail) {
     const std::size_t n = std::char_traits<char>::length(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
@@ -41,16 +40,15 @@ bool endsWithText(const std::string &s, const char *tail)
 // The irregular past forms of a verb: listed, or made from a listed verb
 // after a prefix ("rebuild" -> "rebuilt") when WordNet's exceptions confirm
 // one of them (so "relay" stays regular).
-std::vector<std::pair<std::string, std::uint32_t>> irregularFormsOf(
-    const std::string &verb,
-    const std::map<std::string, std::vector<std::pair<std::string, std::uint32_t>>> &listed,
-    const std::vector<std::string> &exceptions)
-{
+std::vector<std::pair<std::string, std::uint32_t>>
+irregularFormsOf(const std::string &verb,
+                 const std::map<std::string, std::vector<std::pair<std::string, std::uint32_t>>> &listed,
+                 const std::vector<std::string> &exceptions) {
     auto it = listed.find(verb);
     if (it != listed.end()) return it->second;
-    static const char *const prefixes[] = {"re", "out", "over", "under", "mis", "un", "fore", "up",
-                                           "with", "be", "down", "in", "inter", "pre", "co", "off",
-                                           "by", "back", "cross", "counter", "under", "sub", "de", "dis"};
+    static const char *const prefixes[] = {"re",   "out",  "over",  "under",   "mis",   "un",  "fore", "up",
+                                           "with", "be",   "down",  "in",      "inter", "pre", "co",   "off",
+                                           "by",   "back", "cross", "counter", "under", "sub", "de",   "dis"};
     for (const char *prefix : prefixes) {
         const std::size_t n = std::char_traits<char>::length(prefix);
         if (verb.size() < n + 2 || verb.compare(0, n, prefix) != 0) continue;
@@ -67,8 +65,7 @@ std::vector<std::pair<std::string, std::uint32_t>> irregularFormsOf(
     return {};
 }
 
-bool regularComparison(const std::string &adj, int syllables)
-{
+bool regularComparison(const std::string &adj, int syllables) {
     if (adj.find_first_of("-'") != std::string::npos) return false;
     if (adj.size() > 2 && adj.compare(adj.size() - 2, 2, "ed") == 0) return false;
     if (syllables == 1) return true;
@@ -82,8 +79,7 @@ bool regularComparison(const std::string &adj, int syllables)
 
 }  // namespace
 
-bool validForm(const std::string &s)
-{
+bool validForm(const std::string &s) {
     if (s.empty() || s.size() > kMaxWordLength || s.front() == '-' || s.back() == '-') return false;
     // Numbers in digits are read by the engine's number rules.
     for (char c : s)
@@ -103,35 +99,30 @@ struct LexiconBuilder::WordNetView {
 LexiconBuilder::LexiconBuilder(const Morphology &morphology, const Pronunciations &cmu)
     : morphology_(morphology), cmu_(cmu) {}
 
-void LexiconBuilder::add(const std::string &form, const std::string &lemma, std::uint32_t tags)
-{
+void LexiconBuilder::add(const std::string &form, const std::string &lemma, std::uint32_t tags) {
     if (!validForm(form)) return;
     forms_[form].analyses[lemma] |= tags;
     if (form != lemma) covered_[lemma] |= tags;
 }
 
-void LexiconBuilder::addMade(const std::string &form, const std::string &lemma, std::uint32_t tags)
-{
+void LexiconBuilder::addMade(const std::string &form, const std::string &lemma, std::uint32_t tags) {
     if (functionWords_.count(form)) return;
     add(form, lemma, tags);
 }
 
-int LexiconBuilder::syllablesOf(const std::string &word) const
-{
+int LexiconBuilder::syllablesOf(const std::string &word) const {
     auto it = cmu_.find(word);
     if (it != cmu_.end()) return it->second.syllables;
     return morphology_.countSyllables(word);
 }
 
-bool LexiconBuilder::finalStress(const std::string &word) const
-{
+bool LexiconBuilder::finalStress(const std::string &word) const {
     auto it = cmu_.find(word);
     if (it != cmu_.end()) return it->second.finalStress;
     return morphology_.countSyllables(word) == 1;
 }
 
-void LexiconBuilder::addListedWords(const WordLists &lists)
-{
+void LexiconBuilder::addListedWords(const WordLists &lists) {
     for (const ListEntry &e : lists.words) {
         const std::string lemma = e.lemma.empty() ? e.form : e.lemma;
         add(e.form, lemma, e.tags);
@@ -140,8 +131,7 @@ void LexiconBuilder::addListedWords(const WordLists &lists)
     }
 }
 
-void LexiconBuilder::addWordNetLemmas(const WordNet &wordnet, const WordLists &lists)
-{
+void LexiconBuilder::addWordNetLemmas(const WordNet &wordnet, const WordLists &lists) {
     WordNetView view{{}, {}, {}, {}, {}, {}, {}, wordnet};
     for (const auto &[form, lemma] : wordnet.exceptions[0]) {
         view.nounExc[lemma].push_back(form);
@@ -174,8 +164,7 @@ void LexiconBuilder::addWordNetLemmas(const WordNet &wordnet, const WordLists &l
     }
 }
 
-void LexiconBuilder::addNoun(const WordNetLemma &w, const WordLists &lists, const WordNetView &wordnet)
-{
+void LexiconBuilder::addNoun(const WordNetLemma &w, const WordLists &lists, const WordNetView &wordnet) {
     const std::string &lemma = w.lemma;
     const bool plain = allLetters(lemma);
     // "years", "words": WordNet lists some plurals as lemmas of their
@@ -189,7 +178,8 @@ void LexiconBuilder::addNoun(const WordNetLemma &w, const WordLists &lists, cons
             }
         // "men", "bacteria": irregular plurals listed as lemmas too;
         // a well-attested singular reading ("a dive") stays.
-        if (endsWithText(lemma, "men") && wordnet.nounLemmas.count(lemma.substr(0, lemma.size() - 3) + "man")) {
+        if (endsWithText(lemma, "men") &&
+            wordnet.nounLemmas.count(lemma.substr(0, lemma.size() - 3) + "man")) {
             addMade(lemma, lemma.substr(0, lemma.size() - 3) + "man", NOUN | PLUR);
             pluralOfAnother = true;
         }
@@ -220,8 +210,7 @@ void LexiconBuilder::addNoun(const WordNetLemma &w, const WordLists &lists, cons
     }
 }
 
-void LexiconBuilder::addVerb(const std::string &lemma, const WordLists &lists, const WordNetView &wordnet)
-{
+void LexiconBuilder::addVerb(const std::string &lemma, const WordLists &lists, const WordNetView &wordnet) {
     add(lemma, lemma, VERB | BASE);
     if (lemmasWithListedForms_.count(lemma) || !allLetters(lemma)) return;  // be, have, do: listed in full
     // Irregular forms: from the list, or for "rebuild", "outgrow" from
@@ -247,14 +236,14 @@ void LexiconBuilder::addVerb(const std::string &lemma, const WordLists &lists, c
     if (!(irregular & PRES3))
         addMade(morphology_.inflect(lemma, WordClass::Verb, Form::Pres3, stress), lemma, VERB | PRES3);
     if (!(irregular & (PAST | PASTPART)))
-        addMade(morphology_.inflect(lemma, WordClass::Verb, Form::Past, stress), lemma, VERB | PAST | PASTPART);
+        addMade(morphology_.inflect(lemma, WordClass::Verb, Form::Past, stress), lemma,
+                VERB | PAST | PASTPART);
     if (!(irregular & PRESPART))
         addMade(morphology_.inflect(lemma, WordClass::Verb, Form::PresPart, stress), lemma, VERB | PRESPART);
 }
 
 void LexiconBuilder::addAdjectiveOrAdverb(const WordNetLemma &w, const WordLists &lists,
-                                          const WordNetView &wordnet)
-{
+                                          const WordNetView &wordnet) {
     const std::string &lemma = w.lemma;
     const std::uint32_t wordTag = w.pos == 2 ? ADJ : ADV;
     add(lemma, lemma, wordTag);
@@ -270,8 +259,7 @@ void LexiconBuilder::addAdjectiveOrAdverb(const WordNetLemma &w, const WordLists
     }
 }
 
-void LexiconBuilder::addAbbreviations(const std::vector<Abbreviation> &abbreviations)
-{
+void LexiconBuilder::addAbbreviations(const std::vector<Abbreviation> &abbreviations) {
     for (const Abbreviation &a : abbreviations) {
         add(a.form, a.form, a.tags);
         FormInProgress &b = forms_[a.form];
@@ -281,8 +269,7 @@ void LexiconBuilder::addAbbreviations(const std::vector<Abbreviation> &abbreviat
     }
 }
 
-void LexiconBuilder::addDictionaryWords()
-{
+void LexiconBuilder::addDictionaryWords() {
     for (const auto &[word, p] : cmu_) {
         if (has(word) || !validForm(word) || word.find('.') != std::string::npos) continue;
         // "children's", "students'", "would've", "couldn't": a known word
@@ -297,7 +284,8 @@ void LexiconBuilder::addDictionaryWords()
                 for (const auto &[lemma, tags] : forms_.at(stem).analyses) stemTags |= tags;
             std::uint32_t tags = 0;
             if (tail == "'s" || tail == "'") {
-                if (stemTags & (NOUN | PRON)) tags = (stemTags & (NOUN | PRON | PROPER | SING | PLUR | MASS | UNKNOWN)) | POSS;
+                if (stemTags & (NOUN | PRON))
+                    tags = (stemTags & (NOUN | PRON | PROPER | SING | PLUR | MASS | UNKNOWN)) | POSS;
             } else if (negative) {
                 if (stemTags & (VERB | MODAL | AUX)) tags = (stemTags & ~(NOUN | ADJ | ADV)) | NEG;
             } else if (tail == "'ll" || tail == "'ve" || tail == "'d" || tail == "'re" || tail == "'m") {
@@ -317,9 +305,13 @@ void LexiconBuilder::addDictionaryWords()
                 if (lemma == a.base) baseTags |= tags;
             std::uint32_t tags = 0;
             switch (a.form) {
-            case Form::Plural: tags = (baseTags & NOUN) && !(baseTags & (PRON | DET)) ? NOUN | PLUR : 0; break;
+            case Form::Plural:
+                tags = (baseTags & NOUN) && !(baseTags & (PRON | DET)) ? NOUN | PLUR : 0;
+                break;
             case Form::Pres3: tags = (baseTags & VERB) && !(baseTags & AUX) ? VERB | PRES3 : 0; break;
-            case Form::Past: tags = (baseTags & VERB) && !(baseTags & AUX) ? VERB | PAST | PASTPART : 0; break;
+            case Form::Past:
+                tags = (baseTags & VERB) && !(baseTags & AUX) ? VERB | PAST | PASTPART : 0;
+                break;
             case Form::PresPart: tags = (baseTags & VERB) && !(baseTags & AUX) ? VERB | PRESPART : 0; break;
             case Form::Comp: tags = baseTags & ADJ ? ADJ | COMP : 0; break;
             case Form::Super: tags = baseTags & ADJ ? ADJ | SUPER : 0; break;
@@ -336,8 +328,7 @@ void LexiconBuilder::addDictionaryWords()
     }
 }
 
-SyllableSources LexiconBuilder::countSyllables()
-{
+SyllableSources LexiconBuilder::countSyllables() {
     for (auto &[form, b] : forms_) {
         auto it = cmu_.find(form);
         if (it != cmu_.end() && !(b.flags & kFormAbbreviation)) {
@@ -357,7 +348,8 @@ SyllableSources LexiconBuilder::countSyllables()
         for (const Analysis &a : morphology_.analyse(form)) {
             auto base = forms_.find(a.base);
             if (base != forms_.end() && b.analyses.count(a.base)) {
-                const int baseCount = base->second.syllables >= 0 ? base->second.syllables : syllablesOf(a.base);
+                const int baseCount =
+                    base->second.syllables >= 0 ? base->second.syllables : syllablesOf(a.base);
                 b.syllables = baseCount + inflectionSyllableDelta(a.base, form, a.form);
                 ++counted.fromLemma;
                 break;
@@ -382,8 +374,7 @@ SyllableSources LexiconBuilder::countSyllables()
     return counted;
 }
 
-std::vector<FormEntry> LexiconBuilder::entries(std::size_t *links) const
-{
+std::vector<FormEntry> LexiconBuilder::entries(std::size_t *links) const {
     std::vector<FormEntry> entries;
     std::map<std::string, std::uint32_t> indexOf;
     for (const auto &[form, b] : forms_) {

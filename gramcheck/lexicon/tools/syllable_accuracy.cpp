@@ -19,19 +19,19 @@ struct Tally {
     long right = 0, total = 0;
     std::map<int, long> offBy;
     std::vector<std::string> samples;
-    void add(const std::string &word, int expected, int got)
-    {
+    void add(const std::string &word, int expected, int got) {
         ++total;
         if (expected == got) {
             ++right;
             return;
         }
         ++offBy[got - expected];
-        if (samples.size() < 25) samples.push_back(word + " " + std::to_string(expected) + "->" + std::to_string(got));
+        if (samples.size() < 25)
+            samples.push_back(word + " " + std::to_string(expected) + "->" + std::to_string(got));
     }
-    void print(const char *what) const
-    {
-        std::printf("%s: %ld of %ld right (%.2f%%)\n", what, right, total, total ? 100.0 * right / total : 0.0);
+    void print(const char *what) const {
+        std::printf("%s: %ld of %ld right (%.2f%%)\n", what, right, total,
+                    total ? 100.0 * right / total : 0.0);
         for (const auto &[delta, n] : offBy) std::printf("  off by %+d: %ld\n", delta, n);
         std::printf("  e.g.");
         for (const auto &s : samples) std::printf(" %s;", s.c_str());
@@ -41,10 +41,10 @@ struct Tally {
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: syllable_accuracy HOLDOUT.p1 HOLDOUT.m1 HELDOUT.txt [--cmu DICT --full FULL.p1 FULL.m1]\n");
+        std::fprintf(stderr, "usage: syllable_accuracy HOLDOUT.p1 HOLDOUT.m1 HELDOUT.txt [--cmu DICT --full "
+                             "FULL.p1 FULL.m1]\n");
         return 2;
     }
     std::string error;
@@ -120,7 +120,8 @@ int main(int argc, char **argv)
             auto base = cmu.find(a.base);
             if (base == cmu.end() || a.base.size() < 3) continue;
             derived.add(word, p.syllables,
-                        base->second.syllables + gramcheck::lex::inflectionSyllableDelta(a.base, word, a.form));
+                        base->second.syllables +
+                            gramcheck::lex::inflectionSyllableDelta(a.base, word, a.form));
             break;
         }
     }

@@ -11,14 +11,12 @@
 namespace quality {
 namespace {
 
-std::vector<std::string> textFiles(const std::string &folder)
-{
+std::vector<std::string> textFiles(const std::string &folder) {
     std::vector<std::string> names;
     if (DIR *d = opendir(folder.c_str())) {
         while (dirent *e = readdir(d)) {
             std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".txt") == 0)
-                names.push_back(folder + "/" + n);
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".txt") == 0) names.push_back(folder + "/" + n);
         }
         closedir(d);
     }
@@ -26,8 +24,7 @@ std::vector<std::string> textFiles(const std::string &folder)
     return names;
 }
 
-bool readFile(const std::string &path, std::string *out)
-{
+bool readFile(const std::string &path, std::string *out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream s;
@@ -40,9 +37,7 @@ bool isWordChar(unsigned char c) { return std::isalnum(c) || c >= 0xC0; }
 
 }  // namespace
 
-bool readCategoryFiles(const std::string &folder, std::vector<CategoryFile> *out,
-                       std::string *error)
-{
+bool readCategoryFiles(const std::string &folder, std::vector<CategoryFile> *out, std::string *error) {
     std::vector<std::string> paths = textFiles(folder);
     if (paths.empty()) {
         *error = folder + ": no category files";
@@ -66,16 +61,15 @@ bool readCategoryFiles(const std::string &folder, std::vector<CategoryFile> *out
             if (line.empty() || line[0] == '#') continue;
             std::size_t open = line.find('<');
             std::size_t close = line.find('>', open == std::string::npos ? 0 : open);
-            if (open == std::string::npos || close == std::string::npos ||
-                line.find('<', open + 1) < close || line.find('<', close) != std::string::npos ||
+            if (open == std::string::npos || close == std::string::npos || line.find('<', open + 1) < close ||
+                line.find('<', close) != std::string::npos ||
                 line.find('>', close + 1) != std::string::npos) {
                 *error = path + ":" + std::to_string(lineNo) + ": mark the problem once with <...>";
                 return false;
             }
             MarkedSentence s;
             s.line = lineNo;
-            s.text = line.substr(0, open) + line.substr(open + 1, close - open - 1) +
-                     line.substr(close + 1);
+            s.text = line.substr(0, open) + line.substr(open + 1, close - open - 1) + line.substr(close + 1);
             s.begin = static_cast<int>(open);
             s.end = static_cast<int>(close - 1);
             file.sentences.push_back(std::move(s));
@@ -85,8 +79,7 @@ bool readCategoryFiles(const std::string &folder, std::vector<CategoryFile> *out
     return true;
 }
 
-bool readCleanTexts(const std::string &folder, std::vector<CleanText> *out, std::string *error)
-{
+bool readCleanTexts(const std::string &folder, std::vector<CleanText> *out, std::string *error) {
     std::vector<std::string> paths = textFiles(folder);
     if (paths.empty()) {
         *error = folder + ": no clean texts";
@@ -104,8 +97,7 @@ bool readCleanTexts(const std::string &folder, std::vector<CleanText> *out, std:
     return true;
 }
 
-int countWords(const std::string &text)
-{
+int countWords(const std::string &text) {
     int words = 0;
     bool inWord = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

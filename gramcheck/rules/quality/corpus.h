@@ -8,14 +8,14 @@ namespace quality {
 
 // One sentence of a category file with its problem marked <like this>.
 struct MarkedSentence {
-    std::string text;   // without the marks
-    int begin = 0;      // the marked span, byte offsets into text
+    std::string text;  // without the marks
+    int begin = 0;     // the marked span, byte offsets into text
     int end = 0;
-    int line = 0;       // line in its file
+    int line = 0;  // line in its file
 };
 
 struct CategoryFile {
-    int category = 0;   // from the file name "NN-name.txt"
+    int category = 0;  // from the file name "NN-name.txt"
     std::string path;
     std::vector<MarkedSentence> sentences;
 };
@@ -28,8 +28,7 @@ struct CleanText {
 // Reads corpus/positive/*.txt: one sentence a line; blank lines and lines
 // starting with # are skipped. A line without exactly one <...> pair is an
 // error, reported in *error as "file:line: reason".
-bool readCategoryFiles(const std::string &folder, std::vector<CategoryFile> *out,
-                       std::string *error);
+bool readCategoryFiles(const std::string &folder, std::vector<CategoryFile> *out, std::string *error);
 // Reads corpus/clean/*.txt whole.
 bool readCleanTexts(const std::string &folder, std::vector<CleanText> *out, std::string *error);
 

@@ -26,17 +26,16 @@ namespace {
 constexpr double kMinRecall = 0.80;
 constexpr double kMaxCleanReportsPer1000 = 1.0;
 // Style categories may report on clean, edited prose.
-const std::set<int> kStyleCategories = {
-    GRAMMAR_CATEGORY_ARCHAIC, GRAMMAR_CATEGORY_AWKWARD, GRAMMAR_CATEGORY_JARGON, GRAMMAR_CATEGORY_STILTED,
-    GRAMMAR_CATEGORY_VAGUE,   GRAMMAR_CATEGORY_WORDY,   GRAMMAR_CATEGORY_CLICHE, GRAMMAR_CATEGORY_CONTRACTION};
+const std::set<int> kStyleCategories = {GRAMMAR_CATEGORY_ARCHAIC, GRAMMAR_CATEGORY_AWKWARD,
+                                        GRAMMAR_CATEGORY_JARGON,  GRAMMAR_CATEGORY_STILTED,
+                                        GRAMMAR_CATEGORY_VAGUE,   GRAMMAR_CATEGORY_WORDY,
+                                        GRAMMAR_CATEGORY_CLICHE,  GRAMMAR_CATEGORY_CONTRACTION};
 
-bool overlaps(const quality::Problem &p, int begin, int end)
-{
+bool overlaps(const quality::Problem &p, int begin, int end) {
     return p.offset < end && begin < p.offset + p.length;
 }
 
-std::string excerpt(const std::string &text, int offset, int length)
-{
+std::string excerpt(const std::string &text, int offset, int length) {
     int from = offset > 30 ? offset - 30 : 0;
     int to = std::min<int>(static_cast<int>(text.size()), offset + length + 30);
     std::string s = text.substr(from, offset - from) + "[" + text.substr(offset, length) + "]" +
@@ -48,8 +47,7 @@ std::string excerpt(const std::string &text, int offset, int length)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     std::string suite = ".";
     std::string corpus = "corpus";
     bool check = false;
@@ -84,8 +82,7 @@ int main(int argc, char **argv)
     }
 
     bool failed = false;
-    std::printf("Recall on marked sentences\n%-8s %9s %6s %7s\n", "category", "sentences", "found",
-                "recall");
+    std::printf("Recall on marked sentences\n%-8s %9s %6s %7s\n", "category", "sentences", "found", "recall");
     // Every category the engine names is listed, those without marked
     // sentences too, so that a category nobody measures stands out.
     std::map<int, const quality::CategoryFile *> byCategory;
@@ -105,14 +102,13 @@ int main(int argc, char **argv)
             for (const auto &p : checker.check(s.text))
                 hit = hit || (p.category == file.category && overlaps(p, s.begin, s.end));
             if (hit) ++found;
-            else if (verbose)
-                std::printf("  missed %s:%d: %s\n", file.path.c_str(), s.line, s.text.c_str());
+            else if (verbose) std::printf("  missed %s:%d: %s\n", file.path.c_str(), s.line, s.text.c_str());
         }
         double recall = file.sentences.empty() ? 1.0 : double(found) / file.sentences.size();
         bool low = recall < kMinRecall;
         failed = failed || low;
-        std::printf("%-8d %9zu %6d %6.1f%%%s\n", file.category, file.sentences.size(), found,
-                    recall * 100.0, low ? "  BELOW 80%" : "");
+        std::printf("%-8d %9zu %6d %6.1f%%%s\n", file.category, file.sentences.size(), found, recall * 100.0,
+                    low ? "  BELOW 80%" : "");
     }
 
     std::map<int, int> reports;
@@ -126,8 +122,8 @@ int main(int argc, char **argv)
                             excerpt(t.text, p.offset, p.length).c_str(), p.description.c_str());
         }
     }
-    std::printf("\nReports on clean essays (%ld words)\n%-8s %7s %9s\n", words, "category",
-                "reports", "per 1000");
+    std::printf("\nReports on clean essays (%ld words)\n%-8s %7s %9s\n", words, "category", "reports",
+                "per 1000");
     int nonStyle = 0;
     for (const auto &[category, count] : reports) {
         bool style = kStyleCategories.count(category) != 0;
@@ -138,7 +134,7 @@ int main(int argc, char **argv)
     double nonStyleRate = words ? nonStyle * 1000.0 / words : 0.0;
     bool noisy = nonStyleRate > kMaxCleanReportsPer1000;
     failed = failed || noisy;
-    std::printf("outside the style categories: %d reports, %.2f per 1000 words%s\n", nonStyle,
-                nonStyleRate, noisy ? "  ABOVE 1.0" : "");
+    std::printf("outside the style categories: %d reports, %.2f per 1000 words%s\n", nonStyle, nonStyleRate,
+                noisy ? "  ABOVE 1.0" : "");
     return check && failed ? 1 : 0;
 }

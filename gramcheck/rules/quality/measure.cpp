@@ -4,8 +4,7 @@
 
 namespace quality {
 
-Checker::Checker(const std::string &suiteDir)
-{
+Checker::Checker(const std::string &suiteDir) {
     const std::string p1 = suiteDir + "/pos.p1";
     const std::string m1 = suiteDir + "/pos.m1";
     m_handle = GramCheck_OpenSession(p1.c_str(), m1.c_str(), GRAMCHECK_OPEN_VALUE);
@@ -26,13 +25,11 @@ Checker::Checker(const std::string &suiteDir)
     }
 }
 
-Checker::~Checker()
-{
+Checker::~Checker() {
     if (m_handle) GramCheck_CloseSession(m_handle);
 }
 
-std::vector<Problem> Checker::check(const std::string &text)
-{
+std::vector<Problem> Checker::check(const std::string &text) {
     std::vector<Problem> problems;
     if (!m_handle) return problems;
     GramCheck_SetText(m_handle, text.c_str());
@@ -50,10 +47,8 @@ std::vector<Problem> Checker::check(const std::string &text)
         p.offset = offset;
         p.length = length;
         char buf[PROBLEM_TEXT_BUFFER_SIZE];
-        if (GramCheck_GetProblemDescription(m_handle, handle, buf, sizeof buf) >= 0)
-            p.description = buf;
-        if (GramCheck_GetProblemReplacement(m_handle, handle, buf, sizeof buf) >= 0)
-            p.replacement = buf;
+        if (GramCheck_GetProblemDescription(m_handle, handle, buf, sizeof buf) >= 0) p.description = buf;
+        if (GramCheck_GetProblemReplacement(m_handle, handle, buf, sizeof buf) >= 0) p.replacement = buf;
         problems.push_back(std::move(p));
     }
     return problems;

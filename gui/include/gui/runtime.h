@@ -88,8 +88,8 @@ void set_load_picture_enters_program_folder(bool enters);
 
 // ---- Windows ----------------------------------------------------------------
 
-Handle open_window(int window, int x, int y, int innerWidth, int innerHeight,
-                   const std::string &title, std::uint32_t flags, Handle owner = 0);
+Handle open_window(int window, int x, int y, int innerWidth, int innerHeight, const std::string &title,
+                   std::uint32_t flags, Handle owner = 0);
 Handle window_handle(int window);
 void close_window(int window);
 void activate_window(int window);
@@ -127,10 +127,8 @@ Handle create_text_field(int control, int x, int y, int w, int h, const std::str
 Handle create_button(int control, int x, int y, int w, int h, const std::string &caption,
                      std::uint32_t flags = 0);
 Handle create_picture_box(int control, int x, int y, int w, int h, Handle bitmap);
-Handle create_scroll_area(int control, int x, int y, int w, int h, int innerWidth,
-                          int innerHeight, int step);
-Handle create_splitter(int control, int x, int y, int w, int h, int first, int second,
-                       std::uint32_t flags);
+Handle create_scroll_area(int control, int x, int y, int w, int h, int innerWidth, int innerHeight, int step);
+Handle create_splitter(int control, int x, int y, int w, int h, int first, int second, std::uint32_t flags);
 // Shows the local file `address` (a plain path); 0 when no web view can be
 // made here (built without Qt WebEngine, its helper process missing, or
 // QM_NO_WEB_VIEW set in the environment).
@@ -150,7 +148,7 @@ void set_control_state(int control, int state);
 int get_control_state(int control);  // selection, -1 none
 void set_control_color(int control, int which, std::uint32_t colour);
 void set_control_font(int control, Handle font);  // control or DEFAULT_FONT
-Handle control_handle(int control);  // the control's widget, 0 when none
+Handle control_handle(int control);               // the control's widget, 0 when none
 
 // ---- Menus --------------------------------------------------------------------
 
@@ -208,13 +206,13 @@ bool run_program(const std::string &file);
 // Shows the topic in a viewer window beside the program's windows; a
 // missing file or topic shows the viewer's own "not found" page.
 void open_help_topic(const std::string &file, const std::string &topic);
-bool help_available();        // whether help can be shown at all
+bool help_available();         // whether help can be shown at all
 int open_help_viewer_count();  // viewer windows now open
 int display_width(int display);
 int display_height(int display);
 std::string get_environment_variable(const std::string &name);
 bool set_current_directory(const std::string &path);
 std::string current_directory();  // absolute, no trailing "/" but at the root
-int random_number(int max);  // 0 to max inclusive
+int random_number(int max);       // 0 to max inclusive
 
 }  // namespace gui

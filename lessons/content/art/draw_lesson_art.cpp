@@ -35,7 +35,8 @@ bool read_people(const char *path, std::vector<lesson_art::Person> &people) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QStringList f = line.split(QLatin1Char('\t'));
         if (f.size() != 6 || !f[0].endsWith(QLatin1String(".jpg"))) {
-            std::fprintf(stderr, "%s:%d: expected picture, name, years, field, emblem, known for\n", path, number);
+            std::fprintf(stderr, "%s:%d: expected picture, name, years, field, emblem, known for\n", path,
+                         number);
             return false;
         }
         if (!lesson_art::is_emblem(f[4])) {
@@ -81,10 +82,12 @@ int main(int argc, char **argv) {
               save(folder, QStringLiteral("childsheet.png"), lesson_art::spider_sheet(song)) &&
               save(folder, QStringLiteral("tavrin.jpg"), lesson_art::composer_portrait());
     for (const char *name : {"granite", "scoria", "pumice", "obsidian", "schist", "gneiss"})
-        ok = ok && save(folder, QString::fromLatin1(name) + ".jpg", lesson_art::rock(QString::fromLatin1(name)));
-    for (const char *name : {"sun", "mercury", "venus", "earth", "mars", "jupiter", "saturn", "uranus",
-                             "neptune", "pluto"})
-        ok = ok && save(folder, QString::fromLatin1(name) + ".jpg", lesson_art::planet(QString::fromLatin1(name)));
+        ok = ok &&
+             save(folder, QString::fromLatin1(name) + ".jpg", lesson_art::rock(QString::fromLatin1(name)));
+    for (const char *name :
+         {"sun", "mercury", "venus", "earth", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"})
+        ok = ok &&
+             save(folder, QString::fromLatin1(name) + ".jpg", lesson_art::planet(QString::fromLatin1(name)));
     for (const lesson_art::Person &person : people)
         ok = ok && save(folder, person.picture, lesson_art::person_portrait(person));
     return ok ? 0 : 1;

@@ -85,8 +85,7 @@ void glass(QPainter &p, const QPainterPath &vessel, const QColor &liquid, qreal 
     p.setBrush(QColor(235, 245, 250, 200));
     p.drawPath(vessel);
     QPainterPath below;
-    below.addRect(vessel.boundingRect().adjusted(-2, 0, 2, 2).intersected(
-        QRectF(-1000, level, 3000, 3000)));
+    below.addRect(vessel.boundingRect().adjusted(-2, 0, 2, 2).intersected(QRectF(-1000, level, 3000, 3000)));
     p.setBrush(liquid);
     p.drawPath(vessel.intersected(below));
     p.setPen(QPen(ink(), 2));
@@ -116,9 +115,12 @@ void helix(QPainter &p, qreal x0, qreal x1, qreal mid, qreal amplitude, qreal tu
            const QColor &b, bool rungs) {
     p.save();
     const int steps = 120;
-    auto y_of = [&](qreal t, qreal phase) { return mid + amplitude * std::sin(t * turns * 2 * M_PI + phase); };
+    auto y_of = [&](qreal t, qreal phase) {
+        return mid + amplitude * std::sin(t * turns * 2 * M_PI + phase);
+    };
     if (rungs) {
-        const QColor bases[4] = {QColor(220, 80, 70), QColor(240, 190, 60), QColor(70, 150, 220), QColor(90, 180, 90)};
+        const QColor bases[4] = {QColor(220, 80, 70), QColor(240, 190, 60), QColor(70, 150, 220),
+                                 QColor(90, 180, 90)};
         for (int i = 0; i <= int(turns * 10); ++i) {
             const qreal t = (i + 0.5) / (turns * 10 + 1);
             const qreal x = x0 + t * (x1 - x0);
@@ -141,7 +143,8 @@ void helix(QPainter &p, qreal x0, qreal x1, qreal mid, qreal amplitude, qreal tu
     p.restore();
 }
 
-void strata(QPainter &p, const QRectF &box, const std::vector<QColor> &colors, qreal thickness, qreal degrees) {
+void strata(QPainter &p, const QRectF &box, const std::vector<QColor> &colors, qreal thickness,
+            qreal degrees) {
     p.save();
     p.setClipRect(box);
     p.translate(box.center());

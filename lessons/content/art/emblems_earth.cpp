@@ -54,7 +54,8 @@ void glacier(QPainter &p) {
 void unconformity(QPainter &p) {
     daylight(p);
     strata(p, QRectF(0, 96, kWidth, 90), kRock, 12, 70);
-    strata(p, QRectF(0, 34, kWidth, 62), {QColor(200, 110, 90), QColor(220, 140, 110), QColor(180, 95, 80)}, 12, 0);
+    strata(p, QRectF(0, 34, kWidth, 62), {QColor(200, 110, 90), QColor(220, 140, 110), QColor(180, 95, 80)},
+           12, 0);
     p.setPen(QPen(ink(), 3));
     QPainterPath line;
     line.moveTo(0, 96);
@@ -69,9 +70,9 @@ void unconformity(QPainter &p) {
 void inner_core(QPainter &p) {
     p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(24, 28, 40));
     const QPointF c(131, 96);
-    ball(p, c, 86, QColor(120, 90, 70));              // crust and mantle
-    ball(p, c, 52, QColor(230, 150, 60));             // liquid outer core
-    ball(p, c, 22, QColor(255, 235, 140));            // solid inner core
+    ball(p, c, 86, QColor(120, 90, 70));    // crust and mantle
+    ball(p, c, 52, QColor(230, 150, 60));   // liquid outer core
+    ball(p, c, 22, QColor(255, 235, 140));  // solid inner core
     p.setPen(QPen(QColor(255, 255, 255, 200), 1.5, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     const QPointF quake = c + QPointF(0, -86);
@@ -109,8 +110,8 @@ void river_layers(QPainter &p) {
 // Mohs: ten minerals from soft talc to hard diamond.
 void hardness(QPainter &p) {
     p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(244, 240, 232));
-    const char *const minerals[10] = {"talc", "gypsum", "calcite", "fluorite", "apatite",
-                                      "feldspar", "quartz", "topaz", "corundum", "diamond"};
+    const char *const minerals[10] = {"talc",     "gypsum", "calcite", "fluorite", "apatite",
+                                      "feldspar", "quartz", "topaz",   "corundum", "diamond"};
     for (int i = 0; i < 10; ++i) {
         const qreal x = 16 + i * 23.5, height = 14 + i * 10;
         QLinearGradient bar(0, 170 - height, 0, 170);
@@ -154,18 +155,18 @@ void seismogram(QPainter &p) {
 void geological_map(QPainter &p) {
     p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(170, 205, 230));
     // England and Wales, from Northumberland to Cornwall.
-    const QPolygonF outline({{118, 4}, {140, 8}, {150, 30}, {166, 52}, {172, 72}, {196, 96}, {208, 100},
-                             {226, 112}, {232, 132}, {222, 146}, {236, 150}, {222, 162}, {190, 164},
-                             {150, 168}, {120, 170}, {96, 176}, {70, 182}, {52, 178}, {64, 166}, {84, 158},
-                             {96, 146}, {78, 138}, {60, 134}, {56, 122}, {76, 112}, {64, 100}, {72, 88},
-                             {92, 84}, {98, 70}, {92, 52}, {100, 30}, {110, 14}});
+    const QPolygonF outline(
+        {{118, 4},   {140, 8},   {150, 30},  {166, 52},  {172, 72},  {196, 96},  {208, 100}, {226, 112},
+         {232, 132}, {222, 146}, {236, 150}, {222, 162}, {190, 164}, {150, 168}, {120, 170}, {96, 176},
+         {70, 182},  {52, 178},  {64, 166},  {84, 158},  {96, 146},  {78, 138},  {60, 134},  {56, 122},
+         {76, 112},  {64, 100},  {72, 88},   {92, 84},   {98, 70},   {92, 52},   {100, 30},  {110, 14}});
     QPainterPath land;
     land.addPolygon(outline);
     land.closeSubpath();
     p.save();
     p.setClipPath(land);
-    const QColor bands[] = {QColor(150, 110, 160), QColor(120, 160, 90), QColor(230, 200, 110),
-                            QColor(200, 140, 90), QColor(160, 200, 210), QColor(240, 230, 160)};
+    const QColor bands[] = {QColor(150, 110, 160), QColor(120, 160, 90),  QColor(230, 200, 110),
+                            QColor(200, 140, 90),  QColor(160, 200, 210), QColor(240, 230, 160)};
     for (int i = 0; i < 12; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(bands[i % 6]);
@@ -241,9 +242,15 @@ void continents(QPainter &p) {
 }  // namespace
 
 const std::vector<Emblem> kEarthEmblems = {
-    {"glacier", glacier}, {"unconformity", unconformity}, {"inner-core", inner_core},
-    {"river-layers", river_layers}, {"hardness", hardness}, {"seismogram", seismogram},
-    {"geological-map", geological_map}, {"shark-tooth", shark_tooth}, {"continents", continents},
+    {"glacier", glacier},
+    {"unconformity", unconformity},
+    {"inner-core", inner_core},
+    {"river-layers", river_layers},
+    {"hardness", hardness},
+    {"seismogram", seismogram},
+    {"geological-map", geological_map},
+    {"shark-tooth", shark_tooth},
+    {"continents", continents},
 };
 
 }  // namespace lesson_art::emblem

@@ -79,7 +79,8 @@ void gas_law(QPainter &p) {
     const QRectF chart(40, 14, 200, 140);
     p.setPen(QPen(QColor(200, 200, 210), 1));
     for (int i = 1; i < 5; ++i) {
-        p.drawLine(QPointF(chart.left() + i * 40, chart.top()), QPointF(chart.left() + i * 40, chart.bottom()));
+        p.drawLine(QPointF(chart.left() + i * 40, chart.top()),
+                   QPointF(chart.left() + i * 40, chart.bottom()));
         p.drawLine(QPointF(chart.left(), chart.top() + i * 28), QPointF(chart.right(), chart.top() + i * 28));
     }
     arrow(p, chart.bottomLeft(), chart.topLeft() - QPointF(0, 6), ink(), 2);
@@ -117,9 +118,9 @@ void atoms(QPainter &p) {
         p.setBrush(kind == 2 ? ink() : QColor(252, 250, 244));
         p.drawEllipse(at, 20, 20);
         p.setBrush(ink());
-        if (kind == 1) p.drawEllipse(at, 5, 5);                          // hydrogen: a dot
+        if (kind == 1) p.drawEllipse(at, 5, 5);                                            // hydrogen: a dot
         if (kind == 3 || kind == 4) p.drawLine(at - QPointF(0, 20), at + QPointF(0, 20));  // nitrogen: a bar
-        if (kind == 4) p.drawLine(at - QPointF(20, 0), at + QPointF(20, 0));                 // sulphur: a cross
+        if (kind == 4) p.drawLine(at - QPointF(20, 0), at + QPointF(20, 0));               // sulphur: a cross
         label(p, at + QPointF(0, 34), name, 12, ink());
     };
     atom({40, 44}, 1, QStringLiteral("hydrogen"));
@@ -183,7 +184,8 @@ void induction(QPainter &p) {
     label(p, QPointF(86, 88), QStringLiteral("S"), 15, Qt::white, true);
     arrow(p, QPointF(40, 124), QPointF(96, 124), ink(), 2.5);
     p.setPen(QPen(QColor(120, 120, 160, 150), 1.2, Qt::DashLine));
-    for (int i = 1; i <= 3; ++i) p.drawArc(QRectF(64 - i * 14, 88 - i * 16, 44 + i * 28, i * 32), 0, 180 * 16);
+    for (int i = 1; i <= 3; ++i)
+        p.drawArc(QRectF(64 - i * 14, 88 - i * 16, 44 + i * 28, i * 32), 0, 180 * 16);
 }
 
 // Gay-Lussac: the hydrogen balloon he rose in to sample the air.
@@ -204,7 +206,8 @@ void balloon(QPainter &p) {
     p.setPen(QPen(QColor(120, 50, 30), 1.5));
     p.drawEllipse(centre, 50, 56);
     p.setPen(QPen(QColor(120, 50, 30, 120), 1));
-    for (int i = -2; i <= 2; ++i) p.drawArc(QRectF(centre.x() - 50 + (i + 2) * 10, 14, 100 - (i + 2) * 20, 112), 0, 360 * 16);
+    for (int i = -2; i <= 2; ++i)
+        p.drawArc(QRectF(centre.x() - 50 + (i + 2) * 10, 14, 100 - (i + 2) * 20, 112), 0, 360 * 16);
     p.setPen(QPen(ink(), 1.2));
     p.drawLine(centre + QPointF(-36, 40), QPointF(116, 150));
     p.drawLine(centre + QPointF(36, 40), QPointF(146, 150));
@@ -249,13 +252,19 @@ void periodic_table(QPainter &p) {
         for (int column = 0; column < columns; ++column) {
             if (!present(row, column)) continue;
             const bool gap = (row == 3 && (column == 12 || column == 13)) || (row == 4 && column == 6);
-            QColor color = column < 2 ? QColor(240, 170, 140) : column > 11 ? QColor(160, 210, 170) : QColor(170, 200, 235);
+            QColor color = column < 2    ? QColor(240, 170, 140)
+                           : column > 11 ? QColor(160, 210, 170)
+                                         : QColor(170, 200, 235);
             if (column == 17) color = QColor(210, 180, 230);
-            p.setPen(QPen(gap ? QColor(200, 40, 40) : ink(), gap ? 1.8 : 0.8, gap ? Qt::DashLine : Qt::SolidLine));
+            p.setPen(
+                QPen(gap ? QColor(200, 40, 40) : ink(), gap ? 1.8 : 0.8, gap ? Qt::DashLine : Qt::SolidLine));
             p.setBrush(gap ? QColor(255, 255, 255) : color);
             p.drawRect(QRectF(origin.x() + column * cell, origin.y() + row * cell * 1.4, cell, cell * 1.4));
-            if (gap) label(p, QPointF(origin.x() + column * cell + cell / 2, origin.y() + row * cell * 1.4 + cell * 0.7),
-                           QStringLiteral("?"), 11, QColor(200, 40, 40), true);
+            if (gap)
+                label(p,
+                      QPointF(origin.x() + column * cell + cell / 2,
+                              origin.y() + row * cell * 1.4 + cell * 0.7),
+                      QStringLiteral("?"), 11, QColor(200, 40, 40), true);
         }
     label(p, QPointF(131, 18), QStringLiteral("H  He  Li  Be  B  C  N  O ..."), 13, ink(), true);
 }
@@ -309,8 +318,10 @@ void swan_flask(QPainter &p) {
     vessel.addEllipse(QRectF(base.x() - 46, base.y() - 92, 92, 92));
     QPainterPath neck;
     neck.moveTo(base.x() + 4, base.y() - 88);
-    neck.cubicTo(base.x() + 10, base.y() - 150, base.x() + 80, base.y() - 160, base.x() + 110, base.y() - 100);
-    neck.cubicTo(base.x() + 118, base.y() - 86, base.x() + 132, base.y() - 92, base.x() + 140, base.y() - 108);
+    neck.cubicTo(base.x() + 10, base.y() - 150, base.x() + 80, base.y() - 160, base.x() + 110,
+                 base.y() - 100);
+    neck.cubicTo(base.x() + 118, base.y() - 86, base.x() + 132, base.y() - 92, base.x() + 140,
+                 base.y() - 108);
     p.setPen(QPen(QColor(140, 160, 170), 10, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(neck);
@@ -320,7 +331,8 @@ void swan_flask(QPainter &p) {
     // Dust caught in the bend of the neck.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 100, 80));
-    for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(base.x() + 106 + i * 2.2, base.y() - 96 + (i % 2) * 2), 1.6, 1.6);
+    for (int i = 0; i < 6; ++i)
+        p.drawEllipse(QPointF(base.x() + 106 + i * 2.2, base.y() - 96 + (i % 2) * 2), 1.6, 1.6);
     label(p, QPointF(200, 150), QStringLiteral("still clear"), 13, ink(), false, true);
 }
 
@@ -398,13 +410,15 @@ void nucleus(QPainter &p) {
     for (qreal angle : {0.0, 60.0, 120.0}) orbit(p, centre, 70, 26, QColor(140, 170, 255, 180), angle, 1.5);
     for (int i = 0; i < 3; ++i) {
         const qreal a = qDegreesToRadians(i * 60.0);
-        const QPointF e = centre + QPointF(std::cos(a) * 70 * std::cos(0.8 + i), std::sin(a) * 70 * std::cos(0.8 + i));
+        const QPointF e =
+            centre + QPointF(std::cos(a) * 70 * std::cos(0.8 + i), std::sin(a) * 70 * std::cos(0.8 + i));
         ball(p, e, 4, QColor(120, 200, 255));
     }
     ball(p, centre + QPointF(-3, -2), 6, QColor(230, 80, 60));
     ball(p, centre + QPointF(3, 2), 6, QColor(200, 200, 210));
     // Alpha particles from the left.
-    for (qreal y : {40.0, 70.0, 120.0, 150.0}) arrow(p, QPointF(6, y), QPointF(258, y + (y - 93) * 0.1), QColor(255, 220, 90, 170), 1.5);
+    for (qreal y : {40.0, 70.0, 120.0, 150.0})
+        arrow(p, QPointF(6, y), QPointF(258, y + (y - 93) * 0.1), QColor(255, 220, 90, 170), 1.5);
     arrow(p, QPointF(6, 96), QPointF(136, 96), QColor(255, 220, 90), 1.5);
     arrow(p, QPointF(136, 96), QPointF(30, 150), QColor(255, 160, 60), 2);
 }
@@ -443,10 +457,22 @@ void retort(QPainter &p) {
 }  // namespace
 
 const std::vector<Emblem> kLabEmblems = {
-    {"ions", ions}, {"equal-volumes", equal_volumes}, {"symbols", symbols}, {"gas-law", gas_law},
-    {"radium", radium}, {"atoms", atoms}, {"safety-lamp", safety_lamp}, {"induction", induction},
-    {"balloon", balloon}, {"balance", balance}, {"periodic-table", periodic_table}, {"dynamite", dynamite},
-    {"swan-flask", swan_flask}, {"bonds", bonds}, {"bell-jar", bell_jar}, {"nucleus", nucleus},
+    {"ions", ions},
+    {"equal-volumes", equal_volumes},
+    {"symbols", symbols},
+    {"gas-law", gas_law},
+    {"radium", radium},
+    {"atoms", atoms},
+    {"safety-lamp", safety_lamp},
+    {"induction", induction},
+    {"balloon", balloon},
+    {"balance", balance},
+    {"periodic-table", periodic_table},
+    {"dynamite", dynamite},
+    {"swan-flask", swan_flask},
+    {"bonds", bonds},
+    {"bell-jar", bell_jar},
+    {"nucleus", nucleus},
     {"retort", retort},
 };
 

@@ -36,7 +36,8 @@ void songbird(QPainter &p) {
     meadow(p);
     p.setPen(QPen(QColor(110, 80, 50), 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(10, 96), QPointF(250, 72));
-    for (int i = 0; i < 5; ++i) leaf(p, QPointF(30 + i * 48, 94 - i * 5), 26, i % 2 ? 30 : -30, QColor(90, 160, 70));
+    for (int i = 0; i < 5; ++i)
+        leaf(p, QPointF(30 + i * 48, 94 - i * 5), 26, i % 2 ? 30 : -30, QColor(90, 160, 70));
     // The bird.
     const QPointF body(140, 64);
     p.setPen(Qt::NoPen);
@@ -119,7 +120,8 @@ void finches(QPainter &p) {
         p.drawEllipse(bird + QPointF(12, -8), 8, 8);
         p.setBrush(QColor(60, 50, 40));
         QPolygonF beak;
-        beak << bird + QPointF(18, -12) << bird + QPointF(18 + beaks[i], -7) << bird + QPointF(18, -2 - beaks[i] * 0.2);
+        beak << bird + QPointF(18, -12) << bird + QPointF(18 + beaks[i], -7)
+             << bird + QPointF(18, -2 - beaks[i] * 0.2);
         p.drawPolygon(beak);
         p.setBrush(Qt::white);
         p.drawEllipse(bird + QPointF(14, -10), 1.6, 1.6);
@@ -146,8 +148,7 @@ void petri_dish(QPainter &p) {
     p.drawEllipse(mould, 42, 42);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 150, 110));
-    for (int i = 0; i < 7; ++i)
-        p.drawEllipse(mould + QPointF(std::cos(i) * 9, std::sin(i * 1.7) * 8), 10, 9);
+    for (int i = 0; i < 7; ++i) p.drawEllipse(mould + QPointF(std::cos(i) * 9, std::sin(i * 1.7) * 8), 10, 9);
     p.setBrush(QColor(230, 240, 220));
     p.drawEllipse(mould, 5, 5);
 }
@@ -159,7 +160,8 @@ void chimpanzee(QPainter &p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(170, 120, 70));
     QPolygonF mound;
-    mound << QPointF(170, 186) << QPointF(190, 70) << QPointF(212, 60) << QPointF(236, 90) << QPointF(258, 186);
+    mound << QPointF(170, 186) << QPointF(190, 70) << QPointF(212, 60) << QPointF(236, 90)
+          << QPointF(258, 186);
     p.drawPolygon(mound);
     // Head and body.
     const QPointF head(90, 74);
@@ -299,8 +301,9 @@ void vaccine(QPainter &p) {
 
 const std::vector<Emblem> kLifeEmblems = {
     {"songbird", songbird}, {"double-helix", double_helix}, {"base-pairs", base_pairs},
-    {"finches", finches}, {"petri-dish", petri_dish}, {"chimpanzee", chimpanzee}, {"heart", heart},
-    {"twinflower", twinflower}, {"peas", peas}, {"vaccine", vaccine},
+    {"finches", finches},   {"petri-dish", petri_dish},     {"chimpanzee", chimpanzee},
+    {"heart", heart},       {"twinflower", twinflower},     {"peas", peas},
+    {"vaccine", vaccine},
 };
 
 }  // namespace lesson_art::emblem

@@ -30,7 +30,7 @@ void sun_centred(QPainter &p) {
     ball(p, sun, 17, QColor(250, 190, 40));
     const qreal radii[] = {30, 44, 60, 78, 100, 124};
     const QColor colors[] = {QColor(190, 180, 170), QColor(235, 210, 150), QColor(70, 130, 220),
-                             QColor(210, 90, 50), QColor(220, 180, 130), QColor(220, 200, 140)};
+                             QColor(210, 90, 50),   QColor(220, 180, 130), QColor(220, 200, 140)};
     for (int i = 0; i < 6; ++i) {
         orbit(p, sun, radii[i], radii[i] * 0.62, QColor(200, 210, 255, 140), 0, 1);
         const qreal angle = 0.7 + i * 1.9;
@@ -95,7 +95,8 @@ void jupiter_moons(QPainter &p) {
     p.setPen(QPen(QColor(150, 100, 70, 160), 2));
     p.drawLine(jupiter + QPointF(-15, -4), jupiter + QPointF(15, -4));
     p.drawLine(jupiter + QPointF(-16, 5), jupiter + QPointF(16, 5));
-    for (qreal dx : {-62.0, -36.0, 34.0, 80.0}) ball(p, jupiter + QPointF(dx, dx > 60 ? 2 : -1), 3.2, QColor(240, 235, 220));
+    for (qreal dx : {-62.0, -36.0, 34.0, 80.0})
+        ball(p, jupiter + QPointF(dx, dx > 60 ? 2 : -1), 3.2, QColor(240, 235, 220));
     // The telescope: a long tapering tube on a stand.
     p.save();
     p.translate(70, 150);
@@ -127,7 +128,8 @@ void prism(QPainter &p) {
                                QColor(60, 190, 70), QColor(50, 110, 240), QColor(130, 60, 200)};
     for (int i = 0; i < 6; ++i) {
         QPolygonF beam;
-        beam << QPointF(146, 104) << QPointF(148, 108) << QPointF(262, 112 + i * 11) << QPointF(262, 101 + i * 11);
+        beam << QPointF(146, 104) << QPointF(148, 108) << QPointF(262, 112 + i * 11)
+             << QPointF(262, 101 + i * 11);
         p.setPen(Qt::NoPen);
         p.setBrush(spectrum[i]);
         p.drawPolygon(beam);
@@ -156,7 +158,8 @@ void comet(QPainter &p) {
     tail.setColorAt(0, QColor(220, 240, 255, 230));
     tail.setColorAt(1, QColor(220, 240, 255, 0));
     QPolygonF shape;
-    shape << head + QPointF(-3, -5) << head + QPointF(88, -50) << head + QPointF(92, -20) << head + QPointF(3, 5);
+    shape << head + QPointF(-3, -5) << head + QPointF(88, -50) << head + QPointF(92, -20)
+          << head + QPointF(3, 5);
     p.setPen(Qt::NoPen);
     p.setBrush(tail);
     p.drawPolygon(shape);
@@ -200,7 +203,8 @@ void galaxies(QPainter &p) {
         for (int arm = 0; arm < 2; ++arm) {
             QPainterPath path;
             for (qreal t = 0; t < 3.4; t += 0.1) {
-                const QPointF point(std::cos(t + arm * M_PI) * t * size / 3.4, std::sin(t + arm * M_PI) * t * size / 3.4);
+                const QPointF point(std::cos(t + arm * M_PI) * t * size / 3.4,
+                                    std::sin(t + arm * M_PI) * t * size / 3.4);
                 if (t == 0) path.moveTo(point);
                 else path.lineTo(point);
             }
@@ -255,9 +259,9 @@ void pale_blue_dot(QPainter &p) {
 }  // namespace
 
 const std::vector<Emblem> kSkyEmblems = {
-    {"sun-centred", sun_centred}, {"quadrant", quadrant}, {"ellipse-orbit", ellipse_orbit},
-    {"jupiter-moons", jupiter_moons}, {"prism", prism}, {"comet", comet}, {"reflector", reflector},
-    {"galaxies", galaxies}, {"pale-blue-dot", pale_blue_dot},
+    {"sun-centred", sun_centred},     {"quadrant", quadrant}, {"ellipse-orbit", ellipse_orbit},
+    {"jupiter-moons", jupiter_moons}, {"prism", prism},       {"comet", comet},
+    {"reflector", reflector},         {"galaxies", galaxies}, {"pale-blue-dot", pale_blue_dot},
 };
 
 }  // namespace lesson_art::emblem

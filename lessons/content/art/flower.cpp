@@ -32,7 +32,7 @@ const Leader kLeaders[] = {
 
 QPointF field_anchor(const QRectF &field, QPointF part) {
     if (field.bottom() < part.y() - 60 && field.left() < part.x() && field.right() > part.x() - 40)
-        return QPointF(field.center().x(), field.bottom());         // a field above its part
+        return QPointF(field.center().x(), field.bottom());  // a field above its part
     return part.x() < field.left() ? QPointF(field.left(), field.center().y())
                                    : QPointF(field.right(), field.center().y());
 }
@@ -55,8 +55,8 @@ void petal(QPainter &p, bool right) {
     for (int i = 0; i < 3; ++i) {
         QPainterPath vein;
         vein.moveTo(400 - s * 30, 288);
-        vein.cubicTo(400 - s * (90 + i * 20), 260, 400 - s * (140 + i * 10), 190,
-                     400 - s * (150 - i * 8), 110 + i * 12);
+        vein.cubicTo(400 - s * (90 + i * 20), 260, 400 - s * (140 + i * 10), 190, 400 - s * (150 - i * 8),
+                     110 + i * 12);
         p.drawPath(vein);
     }
 }

@@ -75,8 +75,8 @@ void frog(QPainter &p, QPointF c, qreal scale, bool tail_stub) {
     // Back legs folded beside the body.
     p.drawEllipse(QPointF(12, 12), 12, 7);
     p.drawEllipse(QPointF(-12, 12), 12, 7);
-    p.drawEllipse(QPointF(0, 2), 20, 15);                 // body
-    p.drawEllipse(QPointF(-13, -10), 7, 7);               // eyes
+    p.drawEllipse(QPointF(0, 2), 20, 15);    // body
+    p.drawEllipse(QPointF(-13, -10), 7, 7);  // eyes
     p.drawEllipse(QPointF(13, -10), 7, 7);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(-13, -11), 4, 4);
@@ -89,7 +89,7 @@ void frog(QPainter &p, QPointF c, qreal scale, bool tail_stub) {
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(-8, -4, 16, 10), 200 * 16, 140 * 16);  // smile
     p.setPen(QPen(kDarkGreen, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(-8, 14), QPointF(-10, 22));        // front legs
+    p.drawLine(QPointF(-8, 14), QPointF(-10, 22));  // front legs
     p.drawLine(QPointF(8, 14), QPointF(10, 22));
     p.restore();
 }
@@ -112,8 +112,7 @@ QImage frog_life_cycle() {
     p.drawPie(QRectF(640, 90, 100, 50), 60 * 16, 320 * 16);
 
     // Title and the cycle on the left.
-    caption(p, QPointF(172, 20), QStringLiteral("Life Cycle of a Frog"), sans(18, true),
-            QColor(30, 70, 40));
+    caption(p, QPointF(172, 20), QStringLiteral("Life Cycle of a Frog"), sans(18, true), QColor(30, 70, 40));
     p.setPen(QPen(QColor(200, 220, 225), 2, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     const QPointF centre(172, 200);
@@ -124,8 +123,10 @@ QImage frog_life_cycle() {
         qreal degrees;  // clockwise from the top
         const char *label;
     };
-    const Stage stages[] = {{0, "1. Eggs (frogspawn)"}, {72, "2. Tadpole"},
-                            {144, "3. Tadpole with legs"}, {216, "4. Froglet"},
+    const Stage stages[] = {{0, "1. Eggs (frogspawn)"},
+                            {72, "2. Tadpole"},
+                            {144, "3. Tadpole with legs"},
+                            {216, "4. Froglet"},
                             {288, "5. Adult frog"}};
     QPointF places[5];
     for (int i = 0; i < 5; ++i) {

@@ -72,8 +72,10 @@ void region(QPainter &p, Labels &labels, qreal lon, qreal lat, const QString &na
     const QFontMetricsF metrics(font);
     // caption() centres the line: the capitals stand on its baseline.
     const QPointF c = at(lon, lat);
-    const qreal width = metrics.horizontalAdvance(name), baseline = c.y() - metrics.height() / 2 + metrics.ascent();
-    labels.push_back({name, QRectF(c.x() - width / 2, baseline - metrics.capHeight(), width, metrics.capHeight())});
+    const qreal width = metrics.horizontalAdvance(name),
+                baseline = c.y() - metrics.height() / 2 + metrics.ascent();
+    labels.push_back(
+        {name, QRectF(c.x() - width / 2, baseline - metrics.capHeight(), width, metrics.capHeight())});
 }
 
 }  // namespace
@@ -85,38 +87,51 @@ QImage ancient_greece(std::vector<MapLabel> *noted) {
     smooth(p);
 
     // Mainland Greece with the Peloponnese, joined at the Isthmus of Corinth.
-    land(p, shape({{19.5, 41.6}, {26.1, 41.6}, {26.1, 40.8}, {25.0, 40.95}, {24.0, 40.75},
-                   {23.9, 40.2}, {23.3, 40.1}, {22.95, 40.55}, {22.6, 40.3}, {22.75, 39.7},
-                   {23.3, 39.15}, {22.9, 38.9}, {23.5, 38.5}, {24.05, 38.2}, {24.05, 37.65},
-                   {23.55, 37.95}, {23.1, 37.9}, {23.25, 37.55}, {22.85, 37.4}, {23.2, 36.45},
-                   {22.75, 36.75}, {22.5, 36.4}, {22.1, 36.85}, {21.7, 36.8}, {21.6, 37.3},
-                   {21.1, 37.8}, {21.35, 38.2}, {21.95, 38.1}, {22.9, 37.98}, {22.85, 38.1},
-                   {22.4, 38.35}, {21.6, 38.35}, {21.25, 38.45}, {20.75, 38.85}, {20.2, 39.5},
-                   {19.9, 40.0}, {19.4, 40.4}, {19.4, 41.6}}));
+    land(p,
+         shape({{19.5, 41.6},  {26.1, 41.6},   {26.1, 40.8},   {25.0, 40.95},  {24.0, 40.75}, {23.9, 40.2},
+                {23.3, 40.1},  {22.95, 40.55}, {22.6, 40.3},   {22.75, 39.7},  {23.3, 39.15}, {22.9, 38.9},
+                {23.5, 38.5},  {24.05, 38.2},  {24.05, 37.65}, {23.55, 37.95}, {23.1, 37.9},  {23.25, 37.55},
+                {22.85, 37.4}, {23.2, 36.45},  {22.75, 36.75}, {22.5, 36.4},   {22.1, 36.85}, {21.7, 36.8},
+                {21.6, 37.3},  {21.1, 37.8},   {21.35, 38.2},  {21.95, 38.1},  {22.9, 37.98}, {22.85, 38.1},
+                {22.4, 38.35}, {21.6, 38.35},  {21.25, 38.45}, {20.75, 38.85}, {20.2, 39.5},  {19.9, 40.0},
+                {19.4, 40.4},  {19.4, 41.6}}));
     // Euboea, Crete and the coast of Asia Minor (Ionia).
-    land(p, shape({{22.85, 38.95}, {23.4, 38.85}, {24.2, 38.4}, {24.6, 38.0}, {24.0, 38.25},
-                   {23.3, 38.6}}));
-    land(p, shape({{23.5, 35.6}, {24.2, 35.62}, {25.0, 35.45}, {26.3, 35.3}, {26.2, 35.0},
-                   {24.8, 34.95}, {23.6, 35.2}}));
-    land(p, shape({{27.0, 41.6}, {29.6, 41.6}, {29.6, 36.3}, {28.0, 36.7}, {27.4, 37.0},
-                   {27.2, 37.6}, {26.4, 38.3}, {26.9, 38.75}, {26.25, 39.4}, {26.1, 40.0},
-                   {26.7, 40.45}, {27.0, 41.6}}));
+    land(p, shape({{22.85, 38.95}, {23.4, 38.85}, {24.2, 38.4}, {24.6, 38.0}, {24.0, 38.25}, {23.3, 38.6}}));
+    land(p, shape({{23.5, 35.6},
+                   {24.2, 35.62},
+                   {25.0, 35.45},
+                   {26.3, 35.3},
+                   {26.2, 35.0},
+                   {24.8, 34.95},
+                   {23.6, 35.2}}));
+    land(p, shape({{27.0, 41.6},
+                   {29.6, 41.6},
+                   {29.6, 36.3},
+                   {28.0, 36.7},
+                   {27.4, 37.0},
+                   {27.2, 37.6},
+                   {26.4, 38.3},
+                   {26.9, 38.75},
+                   {26.25, 39.4},
+                   {26.1, 40.0},
+                   {26.7, 40.45},
+                   {27.0, 41.6}}));
     // Islands of the Aegean and the Ionian Sea.
-    island(p, 25.4, 37.05, 9, 8);    // Naxos
-    island(p, 25.15, 37.05, 6, 6);   // Paros
-    island(p, 25.27, 37.4, 3, 3);    // Delos
-    island(p, 24.42, 36.7, 6, 4);    // Melos
-    island(p, 25.43, 36.4, 5, 4);    // Thera
-    island(p, 24.85, 37.83, 5, 9);   // Andros
-    island(p, 24.5, 37.4, 4, 4);     // Kythnos
-    island(p, 28.0, 36.2, 7, 13);    // Rhodes
-    island(p, 26.3, 39.2, 14, 10);   // Lesbos
-    island(p, 26.0, 38.4, 7, 11);    // Chios
-    island(p, 26.85, 37.72, 8, 4);   // Samos
-    island(p, 23.48, 37.72, 4, 4);   // Aegina
-    island(p, 19.85, 39.6, 5, 12);   // Corcyra
-    island(p, 20.55, 38.2, 7, 10);   // Cephallenia
-    island(p, 25.5, 40.5, 6, 5);     // Thasos
+    island(p, 25.4, 37.05, 9, 8);   // Naxos
+    island(p, 25.15, 37.05, 6, 6);  // Paros
+    island(p, 25.27, 37.4, 3, 3);   // Delos
+    island(p, 24.42, 36.7, 6, 4);   // Melos
+    island(p, 25.43, 36.4, 5, 4);   // Thera
+    island(p, 24.85, 37.83, 5, 9);  // Andros
+    island(p, 24.5, 37.4, 4, 4);    // Kythnos
+    island(p, 28.0, 36.2, 7, 13);   // Rhodes
+    island(p, 26.3, 39.2, 14, 10);  // Lesbos
+    island(p, 26.0, 38.4, 7, 11);   // Chios
+    island(p, 26.85, 37.72, 8, 4);  // Samos
+    island(p, 23.48, 37.72, 4, 4);  // Aegina
+    island(p, 19.85, 39.6, 5, 12);  // Corcyra
+    island(p, 20.55, 38.2, 7, 10);  // Cephallenia
+    island(p, 25.5, 40.5, 6, 5);    // Thasos
 
     // Seas and regions.
     const QColor sea(40, 80, 130), country(120, 95, 60);

@@ -48,8 +48,8 @@ void arrow(QPainter &painter, QPointF from, QPointF to, const QColor &color, qre
     painter.restore();
 }
 
-void caption(QPainter &painter, QPointF centre, const QString &text, const QFont &font,
-             const QColor &ink, const QColor &plate) {
+void caption(QPainter &painter, QPointF centre, const QString &text, const QFont &font, const QColor &ink,
+             const QColor &plate) {
     painter.save();
     painter.setFont(font);
     const QFontMetricsF metrics(font);
@@ -65,8 +65,8 @@ void caption(QPainter &painter, QPointF centre, const QString &text, const QFont
     painter.restore();
 }
 
-void speckle(QPainter &painter, const QRectF &area, std::mt19937 &random,
-             const std::vector<QColor> &colors, int count, qreal min_size, qreal max_size) {
+void speckle(QPainter &painter, const QRectF &area, std::mt19937 &random, const std::vector<QColor> &colors,
+             int count, qreal min_size, qreal max_size) {
     std::uniform_real_distribution<qreal> x(area.left(), area.right());
     std::uniform_real_distribution<qreal> y(area.top(), area.bottom());
     std::uniform_real_distribution<qreal> size(min_size, max_size);

@@ -44,7 +44,8 @@ void stars(QPainter &p, int width, int height, std::mt19937 &random) {
     }
 }
 
-void ring(QPainter &p, QPointF c, qreal r, qreal tilt_degrees, bool front, const QColor &color, qreal widths) {
+void ring(QPainter &p, QPointF c, qreal r, qreal tilt_degrees, bool front, const QColor &color,
+          qreal widths) {
     p.save();
     p.translate(c);
     p.rotate(tilt_degrees);

@@ -20,8 +20,8 @@ QColor field_color(const QString &field) {
 }
 
 const emblem::Emblem *find_emblem(const QString &key) {
-    for (const auto *list : {&emblem::kSkyEmblems, &emblem::kLabEmblems, &emblem::kLifeEmblems,
-                             &emblem::kEarthEmblems})
+    for (const auto *list :
+         {&emblem::kSkyEmblems, &emblem::kLabEmblems, &emblem::kLifeEmblems, &emblem::kEarthEmblems})
         for (const emblem::Emblem &candidate : *list)
             if (key == QLatin1String(candidate.key)) return &candidate;
     return nullptr;
@@ -87,7 +87,8 @@ QImage person_portrait(const Person &person) {
     p.setFont(name_font);
     p.drawText(plate.adjusted(4, 3, -4, -26), Qt::AlignCenter, person.name);
     p.setFont(serif(14, false, true));
-    p.drawText(plate.adjusted(4, 30, -4, -3), Qt::AlignCenter, person.years + QStringLiteral("  \u00B7  ") + person.field);
+    p.drawText(plate.adjusted(4, 30, -4, -3), Qt::AlignCenter,
+               person.years + QStringLiteral("  \u00B7  ") + person.field);
     return image;
 }
 

@@ -49,7 +49,8 @@ void holes(QPainter &p, std::mt19937 &random, const QColor &inside, int count, q
     }
 }
 
-void bands(QPainter &p, std::mt19937 &random, const std::vector<QColor> &colors, qreal thickness, qreal wave) {
+void bands(QPainter &p, std::mt19937 &random, const std::vector<QColor> &colors, qreal thickness,
+           qreal wave) {
     std::uniform_real_distribution<qreal> jitter(0.6, 1.4);
     std::uniform_real_distribution<qreal> phase(0, 6.28);
     qreal y = -40;
@@ -87,9 +88,9 @@ QImage rock(const QString &name) {
 
     if (name == QLatin1String("granite")) {
         p.fillRect(all, QColor(225, 200, 190));
-        speckle(p, all, random, {QColor(235, 175, 160), QColor(215, 150, 140)}, 260, 5, 11);   // feldspar
-        speckle(p, all, random, {QColor(205, 205, 200), QColor(180, 185, 185)}, 260, 4, 8);    // quartz
-        speckle(p, all, random, {QColor(25, 25, 25), QColor(55, 50, 45)}, 220, 2, 5);          // biotite
+        speckle(p, all, random, {QColor(235, 175, 160), QColor(215, 150, 140)}, 260, 5, 11);  // feldspar
+        speckle(p, all, random, {QColor(205, 205, 200), QColor(180, 185, 185)}, 260, 4, 8);   // quartz
+        speckle(p, all, random, {QColor(25, 25, 25), QColor(55, 50, 45)}, 220, 2, 5);         // biotite
     } else if (name == QLatin1String("scoria")) {
         p.fillRect(all, QColor(105, 45, 35));
         speckle(p, all, random, {QColor(70, 30, 25), QColor(130, 60, 40), QColor(50, 40, 40)}, 500, 2, 6);
@@ -118,9 +119,9 @@ QImage rock(const QString &name) {
         bands(p, random, {QColor(110, 115, 105), QColor(140, 145, 130), QColor(95, 100, 95)}, 9, 8);
         speckle(p, all, random, {QColor(230, 230, 215, 200), QColor(200, 210, 200, 180)}, 400, 1, 3);  // mica
         speckle(p, all, random, {QColor(140, 40, 45)}, 22, 4, 7);  // garnets
-    } else {  // gneiss
-        bands(p, random, {QColor(235, 225, 215), QColor(40, 40, 40), QColor(215, 190, 175),
-                          QColor(60, 55, 50)}, 16, 14);
+    } else {                                                       // gneiss
+        bands(p, random,
+              {QColor(235, 225, 215), QColor(40, 40, 40), QColor(215, 190, 175), QColor(60, 55, 50)}, 16, 14);
         speckle(p, all, random, {QColor(250, 245, 240, 160), QColor(20, 20, 20, 150)}, 300, 1, 3);
     }
     // Light from the upper left.

@@ -12,7 +12,7 @@ namespace {
 
 using lesson_music::Note;
 
-constexpr qreal kLine = 10;        // distance between staff lines
+constexpr qreal kLine = 10;  // distance between staff lines
 constexpr qreal kLeft = 36, kRight = 524;
 constexpr int kBarsPerLine = 2;
 
@@ -192,7 +192,8 @@ QImage spider_sheet(const lesson_music::NoteList &song) {
         const int pos = staff_position(n.note->keys.front());
         const qreal y = bottom - pos * kLine / 2;
         for (int ledger = -2; ledger >= pos; ledger -= 2)
-            p.drawLine(QPointF(n.x - 10, bottom - ledger * kLine / 2), QPointF(n.x + 10, bottom - ledger * kLine / 2));
+            p.drawLine(QPointF(n.x - 10, bottom - ledger * kLine / 2),
+                       QPointF(n.x + 10, bottom - ledger * kLine / 2));
         const int units = n.note->units;
         const bool hollow = units >= 4;
         p.save();
@@ -225,7 +226,8 @@ QImage spider_sheet(const lesson_music::NoteList &song) {
             if (beam_start || beam_end) {
                 const Placed &other = beam_start ? placed[i + 1] : placed[i - 1];
                 const qreal other_y = bottom - staff_position(other.note->keys.front()) * kLine / 2;
-                const qreal beam_y = down ? std::max(y, other_y) + 3.4 * kLine : std::min(y, other_y) - 3.4 * kLine;
+                const qreal beam_y =
+                    down ? std::max(y, other_y) + 3.4 * kLine : std::min(y, other_y) - 3.4 * kLine;
                 p.drawLine(QPointF(stem_x, y), QPointF(stem_x, beam_y));
                 if (beam_start) {
                     const qreal other_x = (down ? other.x - 5.8 : other.x + 5.8);

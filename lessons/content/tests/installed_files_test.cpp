@@ -40,8 +40,7 @@ std::vector<std::string> lesson_texts() {
     for (const lessons::GalleryItemTable *table :
          {&lessons::kStargazers, &lessons::kIgneousRocks, &lessons::kLabPioneers, &lessons::kMetamorphicRocks,
           &lessons::kPlanets, &lessons::kLifeScientists, &lessons::kEarthScientists})
-        for (std::size_t i = 0; i < table->itemCount; ++i)
-            texts.push_back(table->items[i].textFile);
+        for (std::size_t i = 0; i < table->itemCount; ++i) texts.push_back(table->items[i].textFile);
     return texts;
 }
 
@@ -53,8 +52,8 @@ TEST_P(LessonTextFile, IsSingleByteCrLfTextWithinTheLimit) {
     for (size_t at = 0; at < bytes.size(); ++at) {
         const unsigned char byte = static_cast<unsigned char>(bytes[at]);
         ASSERT_NE(byte, 0) << "NUL at " << at;
-        ASSERT_TRUE(byte < 0x80 || byte >= 0xA0 || (byte != 0x81 && byte != 0x8D && byte != 0x8F &&
-                                                     byte != 0x90 && byte != 0x9D))
+        ASSERT_TRUE(byte < 0x80 || byte >= 0xA0 ||
+                    (byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D))
             << "byte outside Windows-1252 at " << at;
         if (byte == '\r') {
             ASSERT_TRUE(at + 1 < bytes.size() && bytes[at + 1] == '\n') << "lone CR at " << at;
@@ -84,39 +83,39 @@ struct PictureCase {
 // whole inside a 250 x 280 picture area with its scroll bars, the planets
 // and the Sun whole inside the visible part of theirs.
 const PictureCase kPictures[] = {
-    {"lifefrog.png", "png", 795, 371}, {"greece.png", "png", 795, 475},
-    {"flower3.png", "png", 795, 475}, {"overweight.png", "png", 790, 450},
-    {"childsheet.png", "png", 550, 690}, {"tavrin.jpg", "jpeg", 300, 350},
-    {"granite.jpg", "jpeg", 350, 280}, {"scoria.jpg", "jpeg", 350, 280},
-    {"pumice.jpg", "jpeg", 350, 280}, {"obsidian.jpg", "jpeg", 350, 280},
-    {"schist.jpg", "jpeg", 350, 280}, {"gneiss.jpg", "jpeg", 350, 280},
-    {"sun.jpg", "jpeg", 625, 255}, {"mercury.jpg", "jpeg", 490, 250},
-    {"venus.jpg", "jpeg", 490, 250}, {"earth.jpg", "jpeg", 490, 250},
-    {"mars.jpg", "jpeg", 490, 250}, {"jupiter.jpg", "jpeg", 490, 250},
-    {"saturn.jpg", "jpeg", 490, 250}, {"uranus.jpg", "jpeg", 490, 250},
-    {"neptune.jpg", "jpeg", 490, 250}, {"pluto.jpg", "jpeg", 490, 250},
+    {"lifefrog.png", "png", 795, 371},    {"greece.png", "png", 795, 475},
+    {"flower3.png", "png", 795, 475},     {"overweight.png", "png", 790, 450},
+    {"childsheet.png", "png", 550, 690},  {"tavrin.jpg", "jpeg", 300, 350},
+    {"granite.jpg", "jpeg", 350, 280},    {"scoria.jpg", "jpeg", 350, 280},
+    {"pumice.jpg", "jpeg", 350, 280},     {"obsidian.jpg", "jpeg", 350, 280},
+    {"schist.jpg", "jpeg", 350, 280},     {"gneiss.jpg", "jpeg", 350, 280},
+    {"sun.jpg", "jpeg", 625, 255},        {"mercury.jpg", "jpeg", 490, 250},
+    {"venus.jpg", "jpeg", 490, 250},      {"earth.jpg", "jpeg", 490, 250},
+    {"mars.jpg", "jpeg", 490, 250},       {"jupiter.jpg", "jpeg", 490, 250},
+    {"saturn.jpg", "jpeg", 490, 250},     {"uranus.jpg", "jpeg", 490, 250},
+    {"neptune.jpg", "jpeg", 490, 250},    {"pluto.jpg", "jpeg", 490, 250},
     {"copernicus.jpg", "jpeg", 228, 256}, {"brahe.jpg", "jpeg", 228, 256},
-    {"kepler.jpg", "jpeg", 228, 256}, {"galilei.jpg", "jpeg", 228, 256},
-    {"newton.jpg", "jpeg", 228, 256}, {"halley.jpg", "jpeg", 228, 256},
-    {"herschel.jpg", "jpeg", 228, 256}, {"hubble.jpg", "jpeg", 228, 256},
-    {"sagan.jpg", "jpeg", 228, 256}, {"arrhenius.jpg", "jpeg", 228, 256},
-    {"avogadro.jpg", "jpeg", 228, 256}, {"berz.jpg", "jpeg", 228, 256},
-    {"Boyle.jpg", "jpeg", 228, 256}, {"curie.jpg", "jpeg", 228, 256},
-    {"dalton.jpg", "jpeg", 228, 256}, {"davy.jpg", "jpeg", 228, 256},
-    {"Faraday.jpg", "jpeg", 228, 256}, {"lussac.jpg", "jpeg", 228, 256},
-    {"al.jpg", "jpeg", 228, 256}, {"mendeleev.jpg", "jpeg", 228, 256},
-    {"nobel.jpg", "jpeg", 228, 256}, {"pasteur.jpg", "jpeg", 228, 256},
-    {"pauling.jpg", "jpeg", 228, 256}, {"Priestley.jpg", "jpeg", 228, 256},
+    {"kepler.jpg", "jpeg", 228, 256},     {"galilei.jpg", "jpeg", 228, 256},
+    {"newton.jpg", "jpeg", 228, 256},     {"halley.jpg", "jpeg", 228, 256},
+    {"herschel.jpg", "jpeg", 228, 256},   {"hubble.jpg", "jpeg", 228, 256},
+    {"sagan.jpg", "jpeg", 228, 256},      {"arrhenius.jpg", "jpeg", 228, 256},
+    {"avogadro.jpg", "jpeg", 228, 256},   {"berz.jpg", "jpeg", 228, 256},
+    {"Boyle.jpg", "jpeg", 228, 256},      {"curie.jpg", "jpeg", 228, 256},
+    {"dalton.jpg", "jpeg", 228, 256},     {"davy.jpg", "jpeg", 228, 256},
+    {"Faraday.jpg", "jpeg", 228, 256},    {"lussac.jpg", "jpeg", 228, 256},
+    {"al.jpg", "jpeg", 228, 256},         {"mendeleev.jpg", "jpeg", 228, 256},
+    {"nobel.jpg", "jpeg", 228, 256},      {"pasteur.jpg", "jpeg", 228, 256},
+    {"pauling.jpg", "jpeg", 228, 256},    {"Priestley.jpg", "jpeg", 228, 256},
     {"rutherford.jpg", "jpeg", 228, 256}, {"scheele.jpg", "jpeg", 228, 256},
-    {"carson.jpg", "jpeg", 228, 256}, {"crick.jpg", "jpeg", 228, 256},
-    {"darwin.jpg", "jpeg", 228, 256}, {"fleming.jpg", "jpeg", 228, 256},
-    {"goodall.jpg", "jpeg", 228, 256}, {"harvey.jpg", "jpeg", 228, 256},
-    {"linnaeus.jpg", "jpeg", 228, 256}, {"mendel.jpg", "jpeg", 228, 256},
-    {"salk.jpg", "jpeg", 228, 256}, {"watson.jpg", "jpeg", 228, 256},
-    {"agassiz.jpg", "jpeg", 228, 256}, {"Hutton.jpg", "jpeg", 228, 256},
-    {"lehmann.jpg", "jpeg", 228, 256}, {"lyell.jpg", "jpeg", 228, 256},
-    {"mohs.jpg", "jpeg", 228, 256}, {"richter.jpg", "jpeg", 228, 256},
-    {"smith.jpg", "jpeg", 228, 256}, {"steno.jpg", "jpeg", 228, 256},
+    {"carson.jpg", "jpeg", 228, 256},     {"crick.jpg", "jpeg", 228, 256},
+    {"darwin.jpg", "jpeg", 228, 256},     {"fleming.jpg", "jpeg", 228, 256},
+    {"goodall.jpg", "jpeg", 228, 256},    {"harvey.jpg", "jpeg", 228, 256},
+    {"linnaeus.jpg", "jpeg", 228, 256},   {"mendel.jpg", "jpeg", 228, 256},
+    {"salk.jpg", "jpeg", 228, 256},       {"watson.jpg", "jpeg", 228, 256},
+    {"agassiz.jpg", "jpeg", 228, 256},    {"Hutton.jpg", "jpeg", 228, 256},
+    {"lehmann.jpg", "jpeg", 228, 256},    {"lyell.jpg", "jpeg", 228, 256},
+    {"mohs.jpg", "jpeg", 228, 256},       {"richter.jpg", "jpeg", 228, 256},
+    {"smith.jpg", "jpeg", 228, 256},      {"steno.jpg", "jpeg", 228, 256},
     {"Wegener.jpg", "jpeg", 228, 256},
 };
 
@@ -149,10 +148,11 @@ TEST_P(LessonPage, ReferencesOnlyLocalFilesAndRunsNoScript) {
     ASSERT_GT(page.size(), 1000);
     EXPECT_TRUE(page.contains(QLatin1String("<title>")));
     EXPECT_FALSE(page.contains(QLatin1String("<script"), Qt::CaseInsensitive));
-    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\son[a-z]+\\s*="),
-                                                  QRegularExpression::CaseInsensitiveOption)));
+    EXPECT_FALSE(page.contains(
+        QRegularExpression(QStringLiteral("\\son[a-z]+\\s*="), QRegularExpression::CaseInsensitiveOption)));
     const QRegularExpression reference(
-        QStringLiteral("(?:src|href|action|background)\\s*=\\s*[\"']?([^\"'\\s>]+)|url\\(\\s*[\"']?([^\"')]+)"),
+        QStringLiteral(
+            "(?:src|href|action|background)\\s*=\\s*[\"']?([^\"'\\s>]+)|url\\(\\s*[\"']?([^\"')]+)"),
         QRegularExpression::CaseInsensitiveOption);
     auto matches = reference.globalMatch(page);
     while (matches.hasNext()) {
@@ -161,7 +161,8 @@ TEST_P(LessonPage, ReferencesOnlyLocalFilesAndRunsNoScript) {
         if (target.startsWith(QLatin1Char('#'))) continue;
         EXPECT_FALSE(target.contains(QLatin1Char(':')) || target.startsWith(QLatin1String("//")))
             << "remote or scheme reference " << target.toStdString();
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(suite_path(target.section(QLatin1Char('#'), 0, 0).toStdString()))))
+        EXPECT_TRUE(QFile::exists(
+            QString::fromStdString(suite_path(target.section(QLatin1Char('#'), 0, 0).toStdString()))))
             << "missing local file " << target.toStdString();
     }
 }

@@ -13,9 +13,9 @@ TEST(LessonText, ShownSizeFollowsTheLineRules) {
         std::string bytes;
         size_t shown;
     } cases[] = {
-        {"", 2},               {"abc", 5},          {"abc\r\n", 5},   {"abc\n\n", 7},
-        {"a\rb", 6},           {"a\r", 3},          {"a\r\r\nb", 8},  {"a\0b"s, 6},
-        {std::string(63997, 'x'), 63999},
+        {"", 2},         {"abc", 5},   {"abc\r\n", 5},
+        {"abc\n\n", 7},  {"a\rb", 6},  {"a\r", 3},
+        {"a\r\r\nb", 8}, {"a\0b"s, 6}, {std::string(63997, 'x'), 63999},
     };
     for (const auto &c : cases) EXPECT_EQ(lesson_text::shown_size(c.bytes), c.shown) << c.bytes.size();
 }

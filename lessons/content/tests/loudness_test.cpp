@@ -12,7 +12,8 @@
 namespace {
 
 TEST(LessonMusicLoudness, SongAndExcerptsPlayAtOneLoudness) {
-    const QStringList fonts = QDir(QStringLiteral("/usr/share/sounds/sf2")).entryList({"*.sf2"}, QDir::Files, QDir::Name);
+    const QStringList fonts =
+        QDir(QStringLiteral("/usr/share/sounds/sf2")).entryList({"*.sf2"}, QDir::Files, QDir::Name);
     if (fonts.isEmpty()) GTEST_SKIP() << "no General MIDI soundfont to render with";
     const std::string soundfont = "/usr/share/sounds/sf2/" + fonts.front().toStdString();
     // The exposition (e) and the whole movement (i) are made of these sections.
@@ -23,8 +24,8 @@ TEST(LessonMusicLoudness, SongAndExcerptsPlayAtOneLoudness) {
         const midi_check::Loudness loudness =
             midi_check::measure_loudness(soundfont, std::string(LESSON_SUITE_DIR) + "/" + piece);
         ASSERT_TRUE(loudness.rendered) << piece;
-        std::printf("%-14s %5.1f s  peak %6.1f dBFS  rms %6.1f dBFS\n", piece, loudness.seconds, loudness.peak_db,
-                    loudness.rms_db);
+        std::printf("%-14s %5.1f s  peak %6.1f dBFS  rms %6.1f dBFS\n", piece, loudness.seconds,
+                    loudness.peak_db, loudness.rms_db);
         peak_low = std::min(peak_low, loudness.peak_db);
         peak_high = std::max(peak_high, loudness.peak_db);
         rms_low = std::min(rms_low, loudness.rms_db);

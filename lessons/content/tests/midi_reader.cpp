@@ -52,7 +52,8 @@ bool read_track(const std::vector<uint8_t> &bytes, size_t start, size_t end, Tra
                 track.end_tick = tick;
                 return true;
             }
-            if (type == 0x03) track.name.assign(bytes.begin() + long(c.at), bytes.begin() + long(c.at + length));
+            if (type == 0x03)
+                track.name.assign(bytes.begin() + long(c.at), bytes.begin() + long(c.at + length));
             if (type == 0x51 && length == 3 && track.tempo_micros == 0)
                 track.tempo_micros = int(bytes[c.at] << 16 | bytes[c.at + 1] << 8 | bytes[c.at + 2]);
             c.at += length;
@@ -108,10 +109,12 @@ bool read(const std::vector<uint8_t> &bytes, File &file, std::string &reason) {
         return reason = "unsupported header", false;
     size_t at = 14;
     for (int i = 0; i < count; ++i) {
-        if (bytes.size() - at < 8 || std::string(bytes.begin() + long(at), bytes.begin() + long(at) + 4) != "MTrk")
+        if (bytes.size() - at < 8 ||
+            std::string(bytes.begin() + long(at), bytes.begin() + long(at) + 4) != "MTrk")
             return reason = "track " + std::to_string(i) + " missing", false;
         const uint32_t length = be32(bytes, at + 4);
-        if (length > bytes.size() - at - 8) return reason = "track " + std::to_string(i) + " truncated", false;
+        if (length > bytes.size() - at - 8)
+            return reason = "track " + std::to_string(i) + " truncated", false;
         Track track;
         if (!read_track(bytes, at + 8, at + 8 + length, track, reason)) return false;
         file.tracks.push_back(track);

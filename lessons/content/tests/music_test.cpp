@@ -29,9 +29,9 @@ struct MusicCase {
 };
 
 const MusicCase kMusic[] = {
-    {"spider.midi", 3, 10, 30},     {"tavrin40a.mid", 4, 10, 60}, {"tavrin40b.mid", 4, 8, 60},
-    {"tavrin40c.mid", 4, 8, 60},    {"tavrin40d.mid", 4, 8, 60},  {"tavrin40e.mid", 4, 40, 120},
-    {"tavrin40f.mid", 4, 15, 90},   {"tavrin40g.mid", 4, 20, 90}, {"tavrin40h.mid", 4, 15, 90},
+    {"spider.midi", 3, 10, 30},    {"tavrin40a.mid", 4, 10, 60}, {"tavrin40b.mid", 4, 8, 60},
+    {"tavrin40c.mid", 4, 8, 60},   {"tavrin40d.mid", 4, 8, 60},  {"tavrin40e.mid", 4, 40, 120},
+    {"tavrin40f.mid", 4, 15, 90},  {"tavrin40g.mid", 4, 20, 90}, {"tavrin40h.mid", 4, 15, 90},
     {"tavrin40i.mid", 4, 90, 240},
 };
 
@@ -70,14 +70,16 @@ INSTANTIATE_TEST_SUITE_P(Installed, LessonMusic, ::testing::ValuesIn(kMusic),
 TEST(LessonMusic, SpiderMelodyIsTheNoteListMelody) {
     lesson_music::NoteList list;
     std::string error;
-    ASSERT_TRUE(lesson_music::parse_note_list(read_text(std::string(LESSON_NOTES_DIR) + "/spider.notes"), list, error))
+    ASSERT_TRUE(lesson_music::parse_note_list(read_text(std::string(LESSON_NOTES_DIR) + "/spider.notes"),
+                                              list, error))
         << error;
     std::vector<int> expected;
     for (const lesson_music::Note &note : list.sections.front().notes.at("melody"))
         expected.insert(expected.end(), note.keys.begin(), note.keys.end());
 
     midi_check::File file;
-    ASSERT_TRUE(midi_check::read(read_file(std::string(LESSON_SUITE_DIR) + "/spider.midi"), file, error)) << error;
+    ASSERT_TRUE(midi_check::read(read_file(std::string(LESSON_SUITE_DIR) + "/spider.midi"), file, error))
+        << error;
     std::vector<int> played;
     for (const midi_check::NoteOn &note : file.tracks.at(1).notes) played.push_back(note.key);
     EXPECT_EQ(played, expected);

@@ -73,7 +73,8 @@ std::vector<QStringList> people_rows() {
     QFile file(QStringLiteral(LESSON_PEOPLE_LIST));
     if (!file.open(QIODevice::ReadOnly)) return rows;
     for (const QByteArray &line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty() && !line.startsWith('#')) rows.push_back(QString::fromUtf8(line).split(QLatin1Char('\t')));
+        if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+            rows.push_back(QString::fromUtf8(line).split(QLatin1Char('\t')));
     return rows;
 }
 
@@ -83,7 +84,8 @@ double mean_difference(const QImage &a, const QImage &b, const QRect &area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            total +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return total / (3.0 * area.width() * area.height());
 }

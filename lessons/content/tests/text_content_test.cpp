@@ -44,7 +44,8 @@ TEST(LessonTexts, StatedNumberOfPartsMatchesThePartsListed) {
             if (!match.hasMatch()) continue;
             int listed = 0;
             while (i + 1 + listed < lines.size() && part.match(lines[i + 1 + listed]).hasMatch()) ++listed;
-            EXPECT_EQ(listed, number_word(match.captured(1))) << file.name.toStdString() << ": " << lines[i].toStdString();
+            EXPECT_EQ(listed, number_word(match.captured(1)))
+                << file.name.toStdString() << ": " << lines[i].toStdString();
             ++checked;
         }
     }

@@ -30,7 +30,8 @@ bool to_installed(const std::string &source, std::string &installed, std::string
     for (size_t at = 0; at < source.size(); ++at) {
         const unsigned char byte = static_cast<unsigned char>(source[at]);
         if (byte == 0 || undefined_in_cp1252(byte)) {
-            reason = "byte " + std::to_string(byte) + " at offset " + std::to_string(at) + " is not lesson text";
+            reason =
+                "byte " + std::to_string(byte) + " at offset " + std::to_string(at) + " is not lesson text";
             return false;
         }
         if (byte == '\r') {
@@ -40,14 +41,12 @@ bool to_installed(const std::string &source, std::string &installed, std::string
             }
             continue;  // the LF that follows writes the line end
         }
-        if (byte == '\n')
-            installed += "\r\n";
-        else
-            installed += char(byte);
+        if (byte == '\n') installed += "\r\n";
+        else installed += char(byte);
     }
     if (shown_size(installed) > kLimit) {
-        reason = "longer than a lesson program can show (" + std::to_string(shown_size(installed)) +
-                 " bytes)";
+        reason =
+            "longer than a lesson program can show (" + std::to_string(shown_size(installed)) + " bytes)";
         return false;
     }
     return true;

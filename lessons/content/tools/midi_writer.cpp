@@ -80,11 +80,11 @@ std::vector<uint8_t> write_midi(const NoteList &list, const Piece &piece) {
     const uint32_t micros_per_quarter = uint32_t(60000000L / list.tempo);
     std::vector<Event> conductor{
         {0, 0, meta(0x03, text_bytes(list.title))},
-        {0, 0, meta(0x58, {uint8_t(list.time_numerator), uint8_t(log2_of(list.time_denominator)),
-                           24, 8})},
+        {0, 0, meta(0x58, {uint8_t(list.time_numerator), uint8_t(log2_of(list.time_denominator)), 24, 8})},
         {0, 0, meta(0x59, {uint8_t(int8_t(list.key_accidentals)), uint8_t(list.minor ? 1 : 0)})},
-        {0, 0, meta(0x51, {uint8_t(micros_per_quarter >> 16), uint8_t(micros_per_quarter >> 8),
-                           uint8_t(micros_per_quarter)})},
+        {0, 0,
+         meta(0x51, {uint8_t(micros_per_quarter >> 16), uint8_t(micros_per_quarter >> 8),
+                     uint8_t(micros_per_quarter)})},
     };
     const std::vector<uint8_t> first = track_chunk(conductor, piece_end);
     file.insert(file.end(), first.begin(), first.end());
@@ -107,10 +107,9 @@ std::vector<uint8_t> write_midi(const NoteList &list, const Piece &piece) {
                     // A short breath between notes keeps repeated notes apart.
                     const long sounding = length - std::min(30L, length / 8);
                     for (int key : note.keys) {
-                        events.push_back({tick, 1, {uint8_t(0x90 | channel), uint8_t(key),
-                                                    uint8_t(voice.velocity)}});
-                        events.push_back({tick + sounding, 0,
-                                          {uint8_t(0x80 | channel), uint8_t(key), 0x40}});
+                        events.push_back(
+                            {tick, 1, {uint8_t(0x90 | channel), uint8_t(key), uint8_t(voice.velocity)}});
+                        events.push_back({tick + sounding, 0, {uint8_t(0x80 | channel), uint8_t(key), 0x40}});
                     }
                     tick += length;
                 }

@@ -81,8 +81,7 @@ int parse_pitch(const std::string &name) {
     if (letter < 'A' || letter > 'G') return -1;
     int key = letter_steps[letter - 'A'];
     size_t i = 1;
-    for (; i < name.size() && (name[i] == '#' || name[i] == 'b'); ++i)
-        key += name[i] == '#' ? 1 : -1;
+    for (; i < name.size() && (name[i] == '#' || name[i] == 'b'); ++i) key += name[i] == '#' ? 1 : -1;
     int octave = 0;
     if (!to_int(name.substr(i), -1, 9, octave)) return -1;
     key += (octave + 1) * 12;
@@ -122,7 +121,8 @@ bool parse_note_list(const std::string &text, NoteList &out, std::string &error)
         // a word it is a sharp.
         size_t comment = 0;
         while (comment < raw.size() &&
-               !(raw[comment] == '#' && (comment == 0 || std::isspace(static_cast<unsigned char>(raw[comment - 1])))))
+               !(raw[comment] == '#' &&
+                 (comment == 0 || std::isspace(static_cast<unsigned char>(raw[comment - 1])))))
             ++comment;
         const std::string line = raw.substr(0, comment);
         const std::vector<std::string> words = split_words(line);
@@ -141,13 +141,11 @@ bool parse_note_list(const std::string &text, NoteList &out, std::string &error)
                 (out.time_denominator & (out.time_denominator - 1)) != 0)
                 return fail("bad time signature");
         } else if (head == "key") {
-            if (words.size() != 2 || !to_int(words[1], -7, 7, out.key_accidentals))
-                return fail("bad key");
+            if (words.size() != 2 || !to_int(words[1], -7, 7, out.key_accidentals)) return fail("bad key");
         } else if (head == "minor") {
             out.minor = true;
         } else if (head == "unit") {
-            if (words.size() != 2 || !to_int(words[1], 1, 64, out.unit) ||
-                (out.unit & (out.unit - 1)) != 0)
+            if (words.size() != 2 || !to_int(words[1], 1, 64, out.unit) || (out.unit & (out.unit - 1)) != 0)
                 return fail("bad unit");
         } else if (head == "voice") {
             Voice voice;

@@ -20,9 +20,9 @@
 //   piece spider.midi verse       a MIDI file made of these sections in order
 //
 // A "|" among the notes is a bar line: the list is refused when the notes
-// before it do not fill whole bars. A note token is pitches "/" duration [ "*" repeat ]: pitches is "r" (a rest)
-// or note names joined by "+" (a chord); a note name is a letter A-G, any
-// number of "#" or "b", and an octave (C4 is middle C, MIDI key 60).
+// before it do not fill whole bars. A note token is pitches "/" duration [ "*" repeat ]: pitches is "r" (a
+// rest) or note names joined by "+" (a chord); a note name is a letter A-G, any number of "#" or "b", and an
+// octave (C4 is middle C, MIDI key 60).
 #pragma once
 
 #include <map>

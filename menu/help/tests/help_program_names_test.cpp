@@ -12,7 +12,7 @@ using namespace help_test;
 
 namespace {
 
-constexpr UINT kHelperMenu = 100;     // essaycoach's menu bar
+constexpr UINT kHelperMenu = 100;      // essaycoach's menu bar
 constexpr UINT kAnalyzerDialog = 102;  // essayscore's one dialog
 
 // A resource caption as the user reads it: no mnemonic, no key name.
@@ -37,10 +37,12 @@ TEST(HelpAndPrograms, EssayHelperEditMenuIsTheOneTheHelpLists) {
     ASSERT_FALSE(editItems.isEmpty());
 
     const QString help = plain_text(read_help_file(QStringLiteral("essaycoach.html")));
-    const QRegularExpression listed(QStringLiteral("The Edit menu has the usual commands:? \\(?([a-z ,]+)[.)]"));
+    const QRegularExpression listed(
+        QStringLiteral("The Edit menu has the usual commands:? \\(?([a-z ,]+)[.)]"));
     const auto match = listed.match(help);
     ASSERT_TRUE(match.hasMatch()) << "the help's sentence on the Edit menu";
-    const QStringList helpItems = match.captured(1).split(QRegularExpression(QStringLiteral(",\\s*|\\s+and\\s+")));
+    const QStringList helpItems =
+        match.captured(1).split(QRegularExpression(QStringLiteral(",\\s*|\\s+and\\s+")));
     EXPECT_EQ(helpItems.join(", ").toStdString(), editItems.join(", ").toStdString());
 }
 
@@ -66,9 +68,11 @@ TEST(HelpAndPrograms, EssayAnalyzerHelpNamesOnlyButtonsTheDialogShows) {
     int named = 0;
     for (auto names = bold.globalMatch(html); names.hasNext();) {
         const QString name = names.next().captured(1).simplified();
-        if (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1String("..."))) continue;  // "Tip:", the about item
+        if (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1String("...")))
+            continue;  // "Tip:", the about item
         ++named;
-        EXPECT_FALSE(hiddenButtons.contains(name)) << "the help sends the user to the hidden button " << name.toStdString();
+        EXPECT_FALSE(hiddenButtons.contains(name))
+            << "the help sends the user to the hidden button " << name.toStdString();
         EXPECT_TRUE(shownButtons.contains(name) || boxButtons.contains(name))
             << name.toStdString() << " is no button of the analyzer";
     }

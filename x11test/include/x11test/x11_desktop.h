@@ -22,7 +22,7 @@ struct xcb_connection_t;
 
 namespace x11test {
 
-using Window = std::uint32_t;  // an X window id; 0 is none
+using Window = std::uint32_t;              // an X window id; 0 is none
 constexpr std::uint32_t kReturn = 0xff0d;  // the keysym of Return
 
 class Desktop {

@@ -48,25 +48,22 @@ TEST(DirectionsText, IsOneParagraphOfTheFixedLength) {
 
 TEST(EssayQuestion, IsTheQuestionByteForByte) {
     const std::string text = analyzer_texts::EssayQuestion;
-    EXPECT_EQ(text,
-              "Using your knowlege of human development: Identify one change that typically "
-              "occurs in children between the ages of 6 and 12.");
+    EXPECT_EQ(text, "Using your knowlege of human development: Identify one change that typically "
+                    "occurs in children between the ages of 6 and 12.");
     EXPECT_EQ(text.size(), 125u);
 }
 
 TEST(TooLongText, IsTheFailLineAndTheAdviceByteForByte) {
     const std::string text = analyzer_texts::TooLongText;
-    EXPECT_EQ(text,
-              "SCORE 1 - FAIL\n"
-              " This essay response is too long. You will not have enough time to respond to "
-              "each essay if you write this much. Keep your essay response under 220 words. "
-              "Please shorten your essay response and try again.");
+    EXPECT_EQ(text, "SCORE 1 - FAIL\n"
+                    " This essay response is too long. You will not have enough time to respond to "
+                    "each essay if you write this much. Keep your essay response under 220 words. "
+                    "Please shorten your essay response and try again.");
     EXPECT_EQ(text.size(), 219u);
 }
 
 TEST(EssayKeywords, AreTheSevenWordsOfTheQuestion) {
-    EXPECT_STREQ(analyzer_texts::EssayKeywords,
-                 "age ages egocentric social feelings children behavior");
+    EXPECT_STREQ(analyzer_texts::EssayKeywords, "age ages egocentric social feelings children behavior");
 }
 
 // ---- descriptions in the result box ------------------------------------------
@@ -80,10 +77,8 @@ struct BoxShape {
 };
 
 const BoxShape kBoxShapes[] = {
-    {1, false, 844, "SCORE 1 - FAIL", true},
-    {1, true, 843, "SCORE 1 - FAIL", false},
-    {2, false, 925, "SCORE 2 - MARGINAL FAIL", false},
-    {3, false, 949, "SCORE 3 - MARGINAL PASS", false},
+    {1, false, 844, "SCORE 1 - FAIL", true},           {1, true, 843, "SCORE 1 - FAIL", false},
+    {2, false, 925, "SCORE 2 - MARGINAL FAIL", false}, {3, false, 949, "SCORE 3 - MARGINAL PASS", false},
     {4, false, 828, "SCORE 4 - PASS", false},
 };
 
@@ -125,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(AllScores, RubricBox, testing::ValuesIn(kBoxShapes),
                          });
 
 TEST(RubricBoxText, CriteriaFollowTheScaleInEveryScore) {
-    const char *const topics[] = {"Central idea and focus", "Organization", "Support",
-                                  "Word choice",            "Conventions",  "Completeness"};
+    const char *const topics[] = {
+        "Central idea and focus", "Organization", "Support", "Word choice", "Conventions", "Completeness"};
     for (int score = 1; score <= 4; ++score) {
         const auto lines = Lines(RubricBoxText(score, true));
         ASSERT_EQ(lines.size(), 8u);
@@ -164,9 +159,7 @@ TEST(RubricBoxText, ScoresOutsideTheScaleTakeTheNearestDescription) {
 struct Break {
     int blanks;
     bool hyphen;
-    bool operator==(const Break &other) const {
-        return blanks == other.blanks && hyphen == other.hyphen;
-    }
+    bool operator==(const Break &other) const { return blanks == other.blanks && hyphen == other.hyphen; }
 };
 
 std::ostream &operator<<(std::ostream &out, const Break &b) {
@@ -183,10 +176,8 @@ std::string Unwrap(const std::string &file, std::vector<Break> *breaks) {
             std::size_t blanks = 0;
             while (i + 1 + blanks < file.size() && file[i + 1 + blanks] == ' ') ++blanks;
             const bool hyphen = !text.empty() && text.back() == '-';
-            if (hyphen)
-                text.pop_back();
-            else
-                text += ' ';
+            if (hyphen) text.pop_back();
+            else text += ' ';
             breaks->push_back({static_cast<int>(blanks), hyphen});
             i += blanks;
         } else {
@@ -248,8 +239,7 @@ INSTANTIATE_TEST_SUITE_P(AllScores, RubricFile, testing::ValuesIn(kFileShapes),
                          });
 
 TEST(RubricFileText, ScoresBelowTwoTakeTheScoreOneText) {
-    for (int score : {1, 0, -1, -1000})
-        EXPECT_STREQ(RubricFileText(score), RubricFileText(1)) << score;
+    for (int score : {1, 0, -1, -1000}) EXPECT_STREQ(RubricFileText(score), RubricFileText(1)) << score;
     EXPECT_STREQ(RubricFileText(5), RubricFileText(4));
 }
 

@@ -22,16 +22,16 @@ enum Tag : std::uint32_t {
     PREP = 1u << 6,
     CONJ = 1u << 7,
     INTERJ = 1u << 8,
-    NUM = 1u << 9,      // cardinal and ordinal numbers, written as words
-    MODAL = 1u << 10,   // can, could, may, must, shall, should, will, would, might
-    AUX = 1u << 11,     // forms of be, have, do
+    NUM = 1u << 9,     // cardinal and ordinal numbers, written as words
+    MODAL = 1u << 10,  // can, could, may, must, shall, should, will, would, might
+    AUX = 1u << 11,    // forms of be, have, do
     SING = 1u << 12,
     PLUR = 1u << 13,
     P1 = 1u << 14,
     P2 = 1u << 15,
     P3 = 1u << 16,
-    BASE = 1u << 17,      // verb base form / infinitive
-    PRES3 = 1u << 18,     // third person singular present ("walks")
+    BASE = 1u << 17,   // verb base form / infinitive
+    PRES3 = 1u << 18,  // third person singular present ("walks")
     PAST = 1u << 19,
     PASTPART = 1u << 20,
     PRESPART = 1u << 21,  // -ing form
@@ -65,8 +65,7 @@ public:
     // Loads the lexicon p1Path and the morphology m1Path. Loaded pairs are
     // cached and shared. Returns null and sets *error ("file:line: reason")
     // when a file is missing or malformed.
-    static std::shared_ptr<const Lexicon> open(const std::string &p1Path,
-                                               const std::string &m1Path,
+    static std::shared_ptr<const Lexicon> open(const std::string &p1Path, const std::string &m1Path,
                                                std::string *error);
 
     // Case-insensitive (Windows-1252 letters, curly apostrophes taken as ').

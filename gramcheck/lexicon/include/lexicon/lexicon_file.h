@@ -33,7 +33,7 @@ struct FileHeader {
     std::uint32_t lemmaLinkCount;
     std::uint32_t paradigmLinkCount;
     std::uint32_t stringBytes;
-    std::uint32_t checksumLow;   // contentChecksum of everything after the header
+    std::uint32_t checksumLow;  // contentChecksum of everything after the header
     std::uint32_t checksumHigh;
     std::uint32_t reserved[4];
 };
@@ -41,9 +41,9 @@ static_assert(sizeof(FileHeader) == 64, "header layout");
 
 // Form flags.
 enum : std::uint8_t {
-    kFormFinalStress = 1,   // last syllable stressed: a final consonant doubles
-    kFormAbbreviation = 2,  // written with a full stop that does not end a sentence
-    kFormExactSyllables = 4 // syllables from the pronouncing dictionary
+    kFormFinalStress = 1,    // last syllable stressed: a final consonant doubles
+    kFormAbbreviation = 2,   // written with a full stop that does not end a sentence
+    kFormExactSyllables = 4  // syllables from the pronouncing dictionary
 };
 
 struct FormRecord {
@@ -81,7 +81,7 @@ struct FormEntry {
 // Writes entries (sorted by text, unique) to path; false with *error set
 // when the file cannot be written. withLinks false leaves both link tables
 // empty.
-bool writeLexiconFile(const std::string &path, const std::vector<FormEntry> &entries,
-                      bool withLinks, std::string *error);
+bool writeLexiconFile(const std::string &path, const std::vector<FormEntry> &entries, bool withLinks,
+                      std::string *error);
 
 }  // namespace gramcheck::lex

@@ -56,8 +56,7 @@ public:
 
     // The regular form of a base word; empty when no rule applies.
     // finalStress: the base's last syllable is stressed (allows doubling).
-    std::string inflect(std::string_view base, WordClass wordClass, Form form,
-                        bool finalStress) const;
+    std::string inflect(std::string_view base, WordClass wordClass, Form form, bool finalStress) const;
     // Every way the rules can derive `word` from a base.
     std::vector<Analysis> analyse(std::string_view word) const;
     // Tags guessed from the longest matching suffix rule, 0 when none.
@@ -83,7 +82,9 @@ private:
     };
     std::string syllableKeys_;
     std::vector<SyllableEntry> syllableEntries_;
-    std::string_view keyOf(const SyllableEntry &e) const { return {syllableKeys_.data() + e.offset, e.length}; }
+    std::string_view keyOf(const SyllableEntry &e) const {
+        return {syllableKeys_.data() + e.offset, e.length};
+    }
     const float *weightOf(std::string_view key) const;
     void sortSyllableTable();
 };

@@ -18,8 +18,7 @@ inline bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 // a, e, i, o, u (y is decided by position where it matters).
 inline bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 inline bool isConsonant(char c) { return isAsciiLower(c) && !isVowel(c); }
-inline bool endsWith(std::string_view s, std::string_view tail)
-{
+inline bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 // True when every byte of a folded word is a lower-case letter.
