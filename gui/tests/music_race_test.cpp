@@ -6,6 +6,7 @@
 // the thread is inside it, which is the worst timing a busy machine can
 // give. A player freed while a driver runs is counted and left unfreed
 // instead of crashing.
+#include "one_note_midi.h"
 #include "gui/runtime.h"
 #include "gui/testing.h"
 
@@ -83,18 +84,8 @@ extern "C" void delete_fluid_player(fluid_player_t *player) {
 
 namespace {
 
-// One note held for a long while at 96 ticks a beat: a tick every 5 ms.
-std::string long_note_midi() {
-    const std::string track = std::string("\x00\xC0\x00", 3) +          // program 0
-                              std::string("\x00\x90\x3C\x64", 4) +      // note on
-                              std::string("\x8F\x00\x80\x3C\x40", 5) +  // 1920 ticks: off
-                              std::string("\x00\xFF\x2F\x00", 4);       // end of track
-    std::string midi = std::string("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
-    midi += "MTrk";
-    const auto n = std::uint32_t(track.size());
-    midi += std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
-    return midi + track;
-}
+// One note held for 1920 ticks at 96 ticks a beat: a tick every 5 ms.
+std::string long_note_midi() { return one_note_midi(std::string("\x8F\x00", 2)); }
 
 TEST(MusicRace, NoPlayerIsFreedWhileTheAudioThreadSteps) {
     if (!gui::init_music()) GTEST_SKIP() << "no soundfont or audio output here";

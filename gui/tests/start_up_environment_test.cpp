@@ -66,11 +66,3 @@ TEST(StartUpWork, EndsBeforeATestAddsAVariable) {
 }
 
 }  // namespace
-
-int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::testing::InitGoogleTest(&argc, argv);
-    gui::runtime_init(argc, argv);
-    gui::testing::finish_start_up_work();
-    return RUN_ALL_TESTS();
-}

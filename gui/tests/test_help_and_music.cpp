@@ -1,4 +1,5 @@
 // The help viewer (compiled help files read with chmlib) and MIDI music.
+#include "one_note_midi.h"
 #include "fixture.h"
 
 #include <QAction>
@@ -189,18 +190,8 @@ TEST_F(Help, BrokenHelpFileShowsNotFound) {
 
 namespace {
 
-// A one-note MIDI file (format 0, one track) lasting about two seconds.
-std::string tiny_midi() {
-    const std::string track = std::string("\x00\xC0\x00", 3) +          // program 0
-                              std::string("\x00\x90\x3C\x64", 4) +      // note on
-                              std::string("\x83\x60\x80\x3C\x40", 5) +  // 480 ticks: off
-                              std::string("\x00\xFF\x2F\x00", 4);       // end of track
-    std::string midi = std::string("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
-    midi += "MTrk";
-    const auto n = std::uint32_t(track.size());
-    midi += std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
-    return midi + track;
-}
+// One note of 480 ticks: five beats, about two seconds at the default tempo.
+std::string tiny_midi() { return one_note_midi(std::string("\x83\x60", 2)); }
 
 }  // namespace
 
