@@ -16,8 +16,13 @@ struct sigaction previousChildHandler;
 
 void reap_children() {
     for (auto &slot : children) {
-        const pid_t pid = slot.load();
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) slot.store(0);
+        pid_t pid = slot.load();
+        if (pid <= 0) continue;
+        // ECHILD: reaped by the other caller (the handler and a thread may
+        // both be here); the slot goes either way, so that it never keeps a
+        // number the system may give to another child.
+        const pid_t reaped = waitpid(pid, nullptr, WNOHANG);
+        if (reaped == pid || (reaped < 0 && errno == ECHILD)) slot.compare_exchange_strong(pid, 0);
     }
 }
 
