@@ -15,3 +15,20 @@ function(qm_add_x11_test)
            WORKING_DIRECTORY ${X11_WORKING_DIRECTORY})
   set_tests_properties(${X11_NAME} PROPERTIES LABELS x11 TIMEOUT 300 RUN_SERIAL TRUE)
 endfunction()
+
+# A program started as its own process under X and worked by a test program
+# (x11test's ProgramUser). The test's source finds the program's path in the
+# macro DEFINE; the program keeps its settings in a folder of the test's own.
+#   qm_add_x11_process_test(NAME name SOURCE file PROGRAM target DEFINE macro
+#                           [DEFINITIONS more...])
+function(qm_add_x11_process_test)
+  cmake_parse_arguments(P "" "NAME;SOURCE;PROGRAM;DEFINE" "DEFINITIONS" ${ARGN})
+  add_executable(${P_NAME}_test ${P_SOURCE})
+  target_link_libraries(${P_NAME}_test PRIVATE quillmark::x11_testing GTest::gtest_main)
+  set(program_path "${P_DEFINE}=\"$<TARGET_FILE:${P_PROGRAM}>\"")
+  target_compile_definitions(${P_NAME}_test PRIVATE "${program_path}" ${P_DEFINITIONS})
+  add_dependencies(${P_NAME}_test ${P_PROGRAM})
+  qm_add_x11_test(NAME ${P_NAME} COMMAND $<TARGET_FILE:${P_NAME}_test>)
+  set_tests_properties(${P_NAME} PROPERTIES
+    ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/process-home/config")
+endfunction()
