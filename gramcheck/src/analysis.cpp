@@ -81,7 +81,7 @@ public:
 
     bool atOrAfter(int id, int i) {
         if (!built_) build();
-        const Entry &e = table()[static_cast<std::size_t>(id)];
+        const Entry &e = (*table_)[static_cast<std::size_t>(id)];
         return e.stamp == stamp_ && e.last >= i;
     }
 
@@ -101,7 +101,9 @@ private:
 
     void build() {
         built_ = true;
-        std::vector<Entry> &t = table();
+        // Held once: a thread-local is a call away in a shared library.
+        table_ = &table();
+        std::vector<Entry> &t = *table_;
         if (t.size() < rules_.wordIds.size()) t.resize(rules_.wordIds.size());
         stamp_ = ++stamps();
         for (int j = ctx_.first(); j < ctx_.end(); ++j) {
@@ -114,6 +116,7 @@ private:
     const SentenceContext &ctx_;
     const std::vector<int> &ids_;
     bool built_ = false;
+    std::vector<Entry> *table_ = nullptr;
     unsigned long long stamp_ = 0;
 };
 

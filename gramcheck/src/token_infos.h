@@ -40,7 +40,7 @@ public:
         if (i < 0 || block >= isWord_.size()) return nullptr;
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
         if (!(isWord_[block] & bit)) return nullptr;
-        const int wordsInBlock = __builtin_popcountll(isWord_[block] & (bit - 1));
+        const int wordsInBlock = bitsSet(isWord_[block] & (bit - 1));
         return &infos_[wordsBefore_[block] + static_cast<std::uint32_t>(wordsInBlock)];
     }
 
@@ -51,6 +51,15 @@ public:
     }
 
 private:
+    // Counted inline: without a popcnt instruction in the baseline
+    // instruction set, __builtin_popcountll is a call into libgcc.
+    static int bitsSet(std::uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555u;
+        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<int>((x * 0x0101010101010101u) >> 56);
+    }
+
     std::vector<std::uint64_t> isWord_;       // a bit per token
     std::vector<std::uint32_t> wordsBefore_;  // word tokens before each block of 64
     std::vector<WordInfo> infos_;             // per word token, in text order
