@@ -216,17 +216,13 @@ void Session::ignore(std::uint32_t code, bool on) {
 
 void Session::analyzePiece(std::int32_t first, std::int32_t end, std::int32_t minBegin,
                            std::int32_t mustEndAfter) {
-    SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
-    std::vector<BuiltinFinding> marks;
-    markFindingsIn(text_, tokens_.tokens, paragraphFindings_, first, end, &marks);
     std::vector<Finding> found;
-    collectFindings(ruleSet(), ctx, marks, &found);
+    collectPiece(first, end, &found);
     // Ignored codes go first, so that another rule's report of the same
     // span is not lost to one the caller ignores.
     found.erase(std::remove_if(found.begin(), found.end(),
                                [&](const Finding &f) { return ignored(ruleSet().rules[f.rule].code()); }),
                 found.end());
-    for (Finding &f : found) fitArticle(text_, ruleSet().rules[f.rule], lexicon_.get(), &f);
     orderFindings(&found, ruleSet());
     queue_.clear();
     queueNext_ = 0;
@@ -235,6 +231,16 @@ void Session::analyzePiece(std::int32_t first, std::int32_t end, std::int32_t mi
         if (f.begin < mustEndAfter && f.end <= mustEndAfter) continue;
         queue_.push_back(std::move(f));
     }
+}
+
+void Session::collectPiece(std::int32_t first, std::int32_t end, std::vector<Finding> *out) {
+    SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
+    std::vector<BuiltinFinding> marks;
+    markFindingsIn(text_, tokens_.tokens, paragraphFindings_, first, end, &marks);
+    const std::size_t before = out->size();
+    collectFindings(ruleSet(), ctx, marks, out);
+    for (std::size_t i = before; i < out->size(); ++i)
+        fitArticle(text_, ruleSet().rules[(*out)[i].rule], lexicon_.get(), &(*out)[i]);
 }
 
 bool Session::run(RunRecord *out) {
@@ -448,13 +454,7 @@ std::vector<Finding> Session::allFindings() {
     for (const Sentence &sen : tokens_.sentences) {
         for (std::int32_t first = sen.firstToken; first < sen.endToken;) {
             const std::int32_t end = pieceEnd(tokens_, sen, first);
-            SentenceContext ctx(text_, tokens_.tokens, first, end, infos_, &tokenInfos_);
-            std::vector<BuiltinFinding> marks;
-            markFindingsIn(text_, tokens_.tokens, paragraphFindings_, first, end, &marks);
-            const std::size_t before = all.size();
-            collectFindings(ruleSet(), ctx, marks, &all);
-            for (std::size_t i = before; i < all.size(); ++i)
-                fitArticle(text_, ruleSet().rules[all[i].rule], lexicon_.get(), &all[i]);
+            collectPiece(first, end, &all);
             first = end;
         }
     }

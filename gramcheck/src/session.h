@@ -101,6 +101,9 @@ private:
     // Checks tokens [first, end) of a sentence (the whole of it or one
     // piece of an over-long one) into the queue.
     void analyzePiece(std::int32_t first, std::int32_t end, std::int32_t minBegin, std::int32_t mustEndAfter);
+    // Appends the findings of the piece [first, end) of a sentence, each
+    // taking in the article before it where a replacement needs the other.
+    void collectPiece(std::int32_t first, std::int32_t end, std::vector<Finding> *out);
     void resumeAt(std::int32_t index, std::int32_t minBegin, std::int32_t mustEndAfter);
     bool ignored(std::uint32_t code) const;
     void replaceText(std::int32_t index, std::int32_t length, const std::string &with);
